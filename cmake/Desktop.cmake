@@ -1,0 +1,12 @@
+# The desktop window is optional: without SDL2 the executable runs headless only.
+if(RECESS_DESKTOP)
+  find_package(SDL2 QUIET)
+endif()
+if(RECESS_DESKTOP AND SDL2_FOUND)
+  file(GLOB_RECURSE DESKTOP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/desktop/*.cpp)
+  if(DESKTOP_SOURCES)
+    target_sources(recess PRIVATE ${DESKTOP_SOURCES})
+    target_link_libraries(recess PRIVATE SDL2::SDL2)
+    target_compile_definitions(recess PRIVATE RECESS_HAS_DESKTOP=1)
+  endif()
+endif()

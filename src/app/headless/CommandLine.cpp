@@ -1,0 +1,162 @@
+#include "app/headless/CommandLine.h"
+
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <unistd.h>
+
+#include "app/headless/GameCommands.h"
+#include "app/headless/HeadlessRunner.h"
+#include "game/GameTypes.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/Engine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* const Usage =
+    "usage: recess [--headless] [--data DIR] [--content DIR] [--script FILE|-] [--seed N] [--ads FILE|none]\n"
+    "       recess --check-content [--content DIR]\n"
+    "       recess --screenshot FILE.png [--script FILE] [--data DIR]\n";
+
+void AttachStderr(Engine& engine) {
+    engine.GetLog().AddSink([](const LogEntry& entry) { std::cerr << Log::Format(entry) << '\n'; });
+}
+}  // namespace
+
+bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--check-content") {
+            options.checkContent = true;
+        } else if (arg == "--data") {
+            if (!value(text)) return false;
+            options.data = text;
+        } else if (arg == "--content") {
+            if (!value(text)) return false;
+            options.content = text;
+        } else if (arg == "--script") {
+            if (!value(options.script)) return false;
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshot)) return false;
+        } else if (arg == "--ads") {
+            if (!value(options.ads)) return false;
+        } else if (arg == "--seed") {
+            if (!value(text)) return false;
+            try {
+                size_t used = 0;
+                options.seed = std::stoull(text, &used);
+                if (used != text.size()) throw std::invalid_argument(text);
+            } catch (const std::exception&) {
+                error = "--seed needs a whole number, not '" + text + "'";
+                return false;
+            }
+            options.seedGiven = true;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+fs::path DefaultContentFolder(const char* argv0) {
+    std::error_code ec;
+    fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (ec && argv0) exe = fs::absolute(argv0, ec);
+    std::vector<fs::path> candidates;
+    if (!exe.empty()) candidates.push_back(exe.parent_path().parent_path() / "share" / "recess" / "content");
+#ifdef RECESS_SOURCE_CONTENT
+    candidates.emplace_back(RECESS_SOURCE_CONTENT);
+#endif
+#ifdef RECESS_INSTALLED_CONTENT
+    candidates.emplace_back(RECESS_INSTALLED_CONTENT);
+#endif
+    for (auto& candidate : candidates) {
+        if (fs::is_directory(candidate / "scenes", ec)) return candidate;
+    }
+    return candidates.empty() ? fs::path("content") : candidates.front();
+}
+
+EngineConfig GameEngineConfig(const LaunchOptions& options) {
+    EngineConfig config;
+    config.contentFolder = options.content.empty() ? DefaultContentFolder(nullptr) : options.content;
+    config.dataFolder = options.data;
+    config.seed = options.seedGiven ? options.seed : std::random_device{}();
+    config.registerTypes = RegisterGameTypes;
+    return config;
+}
+
+int RunHeadless(const LaunchOptions& options, std::istream& input) {
+    Engine engine(GameEngineConfig(options));
+    AttachStderr(engine);
+    if (!engine.Start()) return 2;
+    HeadlessRunner runner(engine, std::cout);
+    AddGameCommands(runner);
+    std::string line;
+    while (!runner.QuitRequested() && std::getline(input, line)) runner.Execute(line);
+    return runner.ErrorCount() > 0 ? 1 : 0;
+}
+
+namespace {
+int CheckContent(const LaunchOptions& options) {
+    LaunchOptions quiet = options;
+    quiet.data = fs::temp_directory_path() / ("recess-check-" + std::to_string(::getpid()));
+    int errors = 0;
+    {
+        EngineConfig config = GameEngineConfig(quiet);
+        config.inMemoryStore = true;
+        Engine engine(config);
+        AttachStderr(engine);
+        if (!engine.Start()) {
+            errors = 1;
+        } else {
+            errors = engine.Content().CheckAll() + engine.Content().ErrorCount() + CheckGameContent(engine);
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(quiet.data, ec);
+    if (errors > 0) {
+        std::cerr << "content check failed: " << errors << " problem(s)\n";
+        return 1;
+    }
+    std::cout << "content check passed\n";
+    return 0;
+}
+}  // namespace
+
+int RunRecess(int argc, char** argv, DesktopEntry desktop) {
+    LaunchOptions options;
+    std::string error;
+    if (!ParseLaunchOptions(argc, argv, options, error)) {
+        std::cerr << "recess: " << error << "\n" << Usage;
+        return 2;
+    }
+    if (options.content.empty()) options.content = DefaultContentFolder(argc > 0 ? argv[0] : nullptr);
+    if (options.checkContent) return CheckContent(options);
+    if (options.headless) {
+        if (options.script.empty() || options.script == "-") return RunHeadless(options, std::cin);
+        std::ifstream script(options.script);
+        if (!script) {
+            std::cerr << "recess: cannot read the script " << options.script << "\n";
+            return 2;
+        }
+        return RunHeadless(options, script);
+    }
+    if (!desktop) {
+        std::cerr << "recess: this build has no desktop window; run it with --headless\n";
+        return 2;
+    }
+    return desktop(options);
+}

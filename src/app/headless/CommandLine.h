@@ -1,0 +1,33 @@
+#pragma once
+// The recess executable's command line:
+//   recess                         the desktop window (when built with it)
+//   recess --headless [--data DIR] [--content DIR] [--script FILE|-] [--seed N]
+//   recess --check-content [--content DIR]
+#include <filesystem>
+#include <functional>
+#include <string>
+
+struct EngineConfig;
+
+struct LaunchOptions {
+    bool headless = false;
+    bool checkContent = false;
+    std::filesystem::path data;
+    std::filesystem::path content;
+    std::string script;
+    std::string screenshot;
+    std::string ads;
+    unsigned long long seed = 0;
+    bool seedGiven = false;
+};
+
+using DesktopEntry = std::function<int(const LaunchOptions&)>;
+
+// Parses, then runs the headless runner, the content check or the desktop entry. Returns the exit code.
+int RunRecess(int argc, char** argv, DesktopEntry desktop = nullptr);
+bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::string& error);
+std::filesystem::path DefaultContentFolder(const char* argv0);
+// The engine configuration the game runs with: its types, content, data folder and seed.
+EngineConfig GameEngineConfig(const LaunchOptions& options);
+// Headless run over `input`; the exit code (non-zero after any error).
+int RunHeadless(const LaunchOptions& options, std::istream& input);

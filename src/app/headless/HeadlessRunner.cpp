@@ -1,0 +1,75 @@
+#include "app/headless/HeadlessRunner.h"
+
+#include <cmath>
+
+#include "app/headless/BasicCommands.h"
+#include "platform/engine/Engine.h"
+#include "platform/reflect/Registry.h"
+#include "platform/scene/SceneManager.h"
+
+HeadlessRunner::HeadlessRunner(Engine& engine, std::ostream& out) : _engine(engine), _out(out) {
+    AddBasicCommands(*this);
+}
+
+void HeadlessRunner::AddDumpField(const std::string& name, DumpField field) {
+    for (auto& entry : _dumpFields) {
+        if (entry.first == name) {
+            entry.second = std::move(field);
+            return;
+        }
+    }
+    _dumpFields.emplace_back(name, std::move(field));
+}
+
+void HeadlessRunner::Execute(const std::string& rawLine) {
+    std::string line = rawLine;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') return;
+    line = line.substr(start);
+    size_t space = line.find(' ');
+    std::string name = line.substr(0, space);
+    std::string arguments = space == std::string::npos ? "" : line.substr(line.find_first_not_of(' ', space));
+    auto it = _commands.find(name);
+    if (it == _commands.end()) {
+        Error("unknown command '" + name + "'");
+        return;
+    }
+    it->second(*this, arguments);
+}
+
+bool HeadlessRunner::QuitRequested() const { return _quit || _engine.App().QuitRequested(); }
+
+void HeadlessRunner::Error(const std::string& message) {
+    ++_errors;
+    _engine.GetLog().Error("headless: " + message);
+}
+
+void HeadlessRunner::RunFrames(long count) {
+    for (long i = 0; i < count && !_engine.App().QuitRequested(); ++i) _engine.Tick(FrameSeconds);
+}
+
+void HeadlessRunner::RunSeconds(double seconds) {
+    double until = _engine.GetClock().UnscaledTime() + seconds;
+    while (_engine.GetClock().UnscaledTime() + 1e-9 < until && !_engine.App().QuitRequested()) {
+        _engine.Tick(FrameSeconds);
+    }
+}
+
+SceneNode* HeadlessRunner::FindTarget(const std::string& target, Component** typed) {
+    if (typed) *typed = nullptr;
+    if (target.starts_with("@")) {
+        const TypeInfo* type = _engine.GetRegistry().Find(target.substr(1));
+        if (!type) return nullptr;
+        Component* component = _engine.Scenes().FindActiveComponent(type);
+        if (typed) *typed = component;
+        return component ? &component->Node() : nullptr;
+    }
+    return _engine.Scenes().FindNode(target);
+}
+
+nlohmann::ordered_json HeadlessRunner::Dump() {
+    nlohmann::ordered_json dump = nlohmann::ordered_json::object();
+    for (auto& [name, field] : _dumpFields) dump[name] = field(_engine);
+    return dump;
+}

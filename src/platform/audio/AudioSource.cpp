@@ -1,0 +1,53 @@
+#include "platform/audio/AudioSource.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/Engine.h"
+#include "platform/reflect/Registry.h"
+
+void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
+    type.Field("clip", &AudioSource::clip)
+        .Field("volume", &AudioSource::volume)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Op("Play", &AudioSource::Play)
+        .Op("Stop", &AudioSource::Stop);
+}
+
+void AudioSource::Play() {
+    if (!clip) {
+        _playing = false;
+        return;
+    }
+    _playing = true;
+    _time = 0;
+    ++_playCount;
+    if (Node().GetEngine()) GetEngine().Audio().Started(this);
+}
+
+void AudioSource::Stop() {
+    _playing = false;
+    _time = 0;
+}
+
+void AudioSource::OnEnabled() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisabled() { Stop(); }
+
+void AudioSource::OnFrame() {
+    if (!_playing) return;
+    AudioClip* current = clip.Get();
+    if (!current) {
+        _playing = false;
+        return;
+    }
+    _time += GetEngine().GetClock().DeltaTime();
+    if (_time < current->length) return;
+    if (loop && current->length > 0) {
+        while (_time >= current->length) _time -= current->length;
+    } else {
+        _playing = false;
+        _time = 0;
+    }
+}

@@ -1,0 +1,487 @@
+#include "platform/content/ContentLibrary.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/reflect/FieldCodec.h"
+#include "platform/reflect/LoadContext.h"
+#include "platform/reflect/Registry.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneNode.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+constexpr int MaxTemplateDepth = 16;
+const char* const NodeKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
+                                "components", "children", "template", "overrides"};
+
+bool IsNodeKey(const std::string& key) {
+    for (const char* k : NodeKeys) {
+        if (key == k) return true;
+    }
+    return false;
+}
+}  // namespace
+
+// Builds the nodes of one file and resolves its references once they all exist.
+class ContentBuilder : public LoadContext {
+public:
+    ContentBuilder(ContentLibrary& library, Engine& engine, std::string file)
+        : _library(library), _engine(engine), _file(std::move(file)) {}
+
+    std::string Where() const override {
+        std::string where = _file;
+        if (!_nodePath.empty()) where += ": node " + _nodePath;
+        if (!_component.empty()) where += ": component " + _component;
+        if (!field.empty()) where += ": field " + field;
+        return where;
+    }
+    void Report(const std::string& where, std::string_view message) override {
+        ++_library._errors;
+        _engine.GetLog().Error(where + ": " + std::string(message));
+    }
+    void Defer(std::function<void()> resolve) override { _deferred.push_back(std::move(resolve)); }
+    SceneNode* CurrentNode() const override { return _current; }
+    SceneNode* ResolveNode(std::string_view path, SceneNode* from) override {
+        if (path.starts_with("scene:")) {
+            if (_checking) return _library._checkPlaceholder;
+            return _engine.Scenes().FindNode(path.substr(6));
+        }
+        if (path.starts_with("/")) return _fileRoot ? _fileRoot->Find(path.substr(1)) : nullptr;
+        return from ? from->Find(path) : nullptr;
+    }
+    DataAsset* FindAsset(std::string_view id) override { return _library.FindAsset(id); }
+    const TypeInfo* FindType(std::string_view name) const override { return _engine.GetRegistry().Find(name); }
+    const TypeInfo* FindType(std::type_index type) const override { return _engine.GetRegistry().Find(type); }
+
+    void SetFileRoot(SceneNode* root) { _fileRoot = root; }
+    void SetChecking(bool checking) { _checking = checking; }
+    void ResolveAll() {
+        _nodePath.clear();
+        _component.clear();
+        field.clear();
+        for (size_t i = 0; i < _deferred.size(); ++i) _deferred[i]();
+        _deferred.clear();
+    }
+
+    // A node with every template instance expanded.
+    json Expand(const json& node, int depth) {
+        if (!node.is_object()) {
+            Error("a node must be an object");
+            return json::object();
+        }
+        if (!node.contains("template")) {
+            json out = node;
+            if (out.contains("children") && out["children"].is_array()) {
+                for (auto& child : out["children"]) child = Expand(child, depth);
+            }
+            return out;
+        }
+        if (depth >= MaxTemplateDepth || !node["template"].is_string()) {
+            Error("template instance is not a path or nests too deep");
+            return json::object();
+        }
+        std::string path = node["template"].get<std::string>();
+        const json* source = _library.ReadFile(fs::path("templates") / (path + ".json"));
+        if (!source) {
+            Error("no template '" + path + "'");
+            return json::object();
+        }
+        json out = Expand(*source, depth + 1);
+        for (auto& [key, value] : node.items()) {
+            if (key == "template" || key == "overrides") continue;
+            if (key == "children") {
+                if (!value.is_array()) continue;
+                for (auto& child : value) out["children"].push_back(Expand(child, depth));
+            } else if (key == "components") {
+                if (!value.is_array()) continue;
+                for (auto& component : value) out["components"].push_back(component);
+            } else {
+                out[key] = value;
+            }
+        }
+        if (node.contains("overrides")) ApplyOverrides(out, node["overrides"], path);
+        return out;
+    }
+
+    bool Unverifiable(std::string_view path) const override { return _checking && path.starts_with("scene:"); }
+
+    std::unique_ptr<SceneNode> Build(const json& node, SceneNode* parent) {
+        std::string name = node.value("name", std::string("Node"));
+        if (node.contains("name") && !node["name"].is_string()) name = "Node";
+        std::string savedPath = _nodePath;
+        _nodePath += "/" + name;
+        auto built = std::make_unique<SceneNode>(name);
+        SceneNode* raw = built.get();
+        _current = raw;
+        for (auto& [key, value] : node.items()) {
+            if (!IsNodeKey(key)) Error("unknown node property '" + key + "'");
+        }
+        ReadNodeProperties(node, *raw);
+        if (node.contains("components")) {
+            if (!node["components"].is_array()) {
+                Error("\"components\" must be a list");
+            } else {
+                for (auto& component : node["components"]) BuildComponent(component, *raw);
+            }
+        }
+        if (node.contains("children")) {
+            if (!node["children"].is_array()) {
+                Error("\"children\" must be a list");
+            } else {
+                for (auto& child : node["children"]) {
+                    auto builtChild = Build(child, raw);
+                    raw->AdoptChild(std::move(builtChild), false);
+                }
+            }
+        }
+        _current = parent;
+        _nodePath = savedPath;
+        return built;
+    }
+
+private:
+    void ReadNodeProperties(const json& node, SceneNode& target) {
+        auto read = [&](const char* key, auto& value) {
+            if (!node.contains(key)) return false;
+            field = key;
+            ReadValue(node[key], value, *this);
+            field.clear();
+            return true;
+        };
+        std::string tag;
+        if (read("tag", tag)) target.SetTag(tag);
+        int layer = 0;
+        if (read("layer", layer)) target.SetLayer(layer);
+        bool active = true;
+        if (read("active", active)) target._activeSelf = active;
+        Vector3 position;
+        if (read("position", position)) target.SetLocalPosition(position);
+        Quaternion rotation;
+        if (read("rotation", rotation)) target.SetLocalRotation(rotation);
+        Vector3 scale = Vector3::One();
+        if (read("scale", scale)) target.SetLocalScale(scale);
+    }
+
+    void BuildComponent(const json& component, SceneNode& node) {
+        if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) {
+            Error("a component needs a \"type\"");
+            return;
+        }
+        std::string typeName = component["type"].get<std::string>();
+        const TypeInfo* type = FindType(typeName);
+        if (!type || type->kind != TypeInfo::Kind::Component) {
+            Error("unknown component '" + typeName + "'");
+            return;
+        }
+        _component = typeName;
+        std::unique_ptr<Component> created = type->createComponent();
+        Component* raw = created.get();
+        node.AddComponent(std::move(created));
+        for (auto& [key, value] : component.items()) {
+            if (key == "type") continue;
+            if (key == "enabled") {
+                bool enabled = true;
+                field = key;
+                ReadValue(value, enabled, *this);
+                raw->SetEnabled(enabled);
+                field.clear();
+                continue;
+            }
+            const FieldInfo* info = type->FindField(key);
+            field = key;
+            if (!info) {
+                Error("unknown field '" + key + "' of " + typeName);
+            } else {
+                info->load(static_cast<void*>(static_cast<Object*>(raw)), value, *this);
+            }
+            field.clear();
+        }
+        _component.clear();
+    }
+
+    // Overrides: {"Child/Path": {"Type": {field: value}, "active": false}}; "." is the instance root.
+    void ApplyOverrides(json& root, const json& overrides, const std::string& templatePath) {
+        if (!overrides.is_object()) {
+            Error("\"overrides\" must be an object");
+            return;
+        }
+        for (auto& [path, changes] : overrides.items()) {
+            json* target = FindExpanded(root, path);
+            if (!target) {
+                Error("override of template '" + templatePath + "': no node '" + path + "'");
+                continue;
+            }
+            if (!changes.is_object()) continue;
+            for (auto& [key, value] : changes.items()) {
+                if (IsNodeKey(key)) {
+                    (*target)[key] = value;
+                    continue;
+                }
+                json* component = nullptr;
+                if (target->contains("components")) {
+                    for (auto& c : (*target)["components"]) {
+                        if (c.value("type", std::string()) == key) {
+                            component = &c;
+                            break;
+                        }
+                    }
+                }
+                if (!component || !value.is_object()) {
+                    Error("override of template '" + templatePath + "': node '" + path + "' has no component " + key);
+                    continue;
+                }
+                for (auto& [fieldName, fieldValue] : value.items()) (*component)[fieldName] = fieldValue;
+            }
+        }
+    }
+
+    static json* FindExpanded(json& root, const std::string& path) {
+        json* node = &root;
+        std::stringstream parts(path);
+        std::string part;
+        while (std::getline(parts, part, '/')) {
+            if (part.empty() || part == ".") continue;
+            json* next = nullptr;
+            if (node->contains("children")) {
+                for (auto& child : (*node)["children"]) {
+                    if (child.value("name", std::string()) == part) {
+                        next = &child;
+                        break;
+                    }
+                }
+            }
+            if (!next) return nullptr;
+            node = next;
+        }
+        return node;
+    }
+
+    ContentLibrary& _library;
+    Engine& _engine;
+    std::string _file;
+    std::string _nodePath;
+    std::string _component;
+    SceneNode* _current = nullptr;
+    SceneNode* _fileRoot = nullptr;
+    bool _checking = false;
+    std::vector<std::function<void()>> _deferred;
+};
+
+ContentLibrary::ContentLibrary(Engine& engine, fs::path root) : _engine(engine), _root(std::move(root)) {}
+
+ContentLibrary::~ContentLibrary() = default;
+
+const json* ContentLibrary::ReadFile(const fs::path& relative) {
+    std::string key = relative.generic_string();
+    if (auto it = _cache.find(key); it != _cache.end()) return &it->second;
+    std::ifstream in(_root / relative, std::ios::binary);
+    if (!in) return nullptr;
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        auto [it, inserted] = _cache.emplace(key, json::parse(text.str(), nullptr, true, true));
+        return &it->second;
+    } catch (const json::parse_error& error) {
+        ++_errors;
+        _engine.GetLog().Error(key + ": not valid JSON: " + error.what());
+        return nullptr;
+    }
+}
+
+bool ContentLibrary::LoadAll() {
+    std::error_code ec;
+    if (!fs::is_directory(_root, ec)) {
+        _engine.GetLog().Error("Content folder " + _root.string() + " does not exist");
+        return false;
+    }
+    for (const char* folder : {"settings", "assets"}) {
+        fs::path dir = _root / folder;
+        if (!fs::is_directory(dir, ec)) continue;
+        std::vector<fs::path> files;
+        for (auto& entry : fs::recursive_directory_iterator(dir, ec)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (auto& file : files) {
+            fs::path relative = fs::relative(file, _root);
+            if (std::string(folder) == "settings") {
+                if (const json* settings = ReadFile(relative); settings && settings->is_object()) {
+                    _settings.update(*settings);
+                }
+            } else {
+                LoadAssetFile(relative);
+            }
+        }
+    }
+    return true;
+}
+
+void ContentLibrary::LoadAssetFile(const fs::path& relative) {
+    const json* file = ReadFile(relative);
+    if (!file) return;
+    ContentBuilder builder(*this, _engine, relative.generic_string());
+    const json& list = file->contains("assets") ? (*file)["assets"] : *file;
+    auto load = [&](const json& entry) {
+        if (!entry.is_object() || !entry.contains("id") || !entry.contains("type") || !entry["id"].is_string() ||
+            !entry["type"].is_string()) {
+            builder.Error("an asset needs an \"id\" and a \"type\"");
+            return;
+        }
+        std::string id = entry["id"].get<std::string>();
+        std::string typeName = entry["type"].get<std::string>();
+        const TypeInfo* type = builder.FindType(typeName);
+        if (!type || type->kind != TypeInfo::Kind::Asset) {
+            builder.Error("asset '" + id + "': unknown asset type '" + typeName + "'");
+            return;
+        }
+        if (_assets.count(id)) {
+            builder.Error("asset '" + id + "' is defined twice");
+            return;
+        }
+        std::unique_ptr<DataAsset> asset = type->createAsset();
+        asset->SetId(id);
+        for (auto& [key, value] : entry.items()) {
+            if (key == "id" || key == "type") continue;
+            const FieldInfo* info = type->FindField(key);
+            builder.field = "asset " + id + "." + key;
+            if (!info) {
+                builder.Error("unknown field '" + key + "' of " + typeName);
+            } else {
+                info->load(static_cast<void*>(static_cast<Object*>(asset.get())), value, builder);
+            }
+            builder.field.clear();
+        }
+        _assets.emplace(id, std::move(asset));
+    };
+    if (list.is_array()) {
+        for (auto& entry : list) load(entry);
+    } else {
+        load(list);
+    }
+    builder.ResolveAll();
+}
+
+DataAsset* ContentLibrary::FindAsset(std::string_view id) const {
+    auto it = _assets.find(id);
+    return it == _assets.end() ? nullptr : it->second.get();
+}
+
+std::string ContentLibrary::Setting(const std::string& key, const std::string& fallback) const {
+    auto it = _settings.find(key);
+    if (it == _settings.end() || !it->is_string()) return fallback;
+    return it->get<std::string>();
+}
+
+bool ContentLibrary::HasScene(const std::string& name) const {
+    std::error_code ec;
+    return fs::is_regular_file(_root / "scenes" / (name + ".json"), ec);
+}
+
+std::vector<SceneNode*> ContentLibrary::BuildScene(const std::string& name, SceneNode* root) {
+    std::vector<SceneNode*> built;
+    std::string file = "scenes/" + name + ".json";
+    const json* scene = ReadFile(file);
+    ContentBuilder builder(*this, _engine, file);
+    if (!scene) {
+        builder.Error("scene file is missing");
+        return built;
+    }
+    if (!scene->contains("nodes") || !(*scene)["nodes"].is_array()) {
+        builder.Error("a scene needs a \"nodes\" list");
+        return built;
+    }
+    builder.SetFileRoot(root);
+    for (auto& node : (*scene)["nodes"]) {
+        json expanded = builder.Expand(node, 0);
+        built.push_back(root->AdoptChild(builder.Build(expanded, nullptr), false));
+    }
+    builder.ResolveAll();
+    return built;
+}
+
+SceneNode* ContentLibrary::BuildNode(const json& node, const std::string& file, SceneNode* parent, bool activate) {
+    ContentBuilder builder(*this, _engine, file);
+    json expanded = builder.Expand(node, 0);
+    std::unique_ptr<SceneNode> built = builder.Build(expanded, nullptr);
+    builder.SetFileRoot(built.get());
+    SceneNode* raw = parent ? parent->AdoptChild(std::move(built), false)
+                            : _engine.Scenes().SceneRoot()->AdoptChild(std::move(built), false);
+    builder.ResolveAll();
+    if (activate) raw->RefreshActivation();
+    return raw;
+}
+
+SceneNode* ContentLibrary::Instantiate(const std::string& templatePath, SceneNode* parent) {
+    std::string file = "templates/" + templatePath + ".json";
+    const json* node = ReadFile(file);
+    if (!node) {
+        ++_errors;
+        _engine.GetLog().Error("No template at " + file);
+        return nullptr;
+    }
+    return BuildNode(*node, file, parent, true);
+}
+
+bool ContentLibrary::ResourceExists(const std::string& path) const {
+    std::error_code ec;
+    return fs::is_regular_file(_root / "resources" / (path + ".json"), ec);
+}
+
+SceneNode* ContentLibrary::InstantiateResource(const std::string& path, SceneNode* parent) {
+    std::string file = "resources/" + path + ".json";
+    if (!ResourceExists(path)) return nullptr;
+    const json* node = ReadFile(file);
+    if (!node) return nullptr;
+    return BuildNode(*node, file, parent, true);
+}
+
+void ContentLibrary::ReleaseUnusedResources() {
+    std::erase_if(_cache, [](const auto& entry) { return entry.first.starts_with("resources/"); });
+}
+
+int ContentLibrary::CheckAll() {
+    int before = _errors;
+    std::error_code ec;
+    auto placeholder = std::make_unique<SceneNode>("(scene reference)");
+    _checkPlaceholder = placeholder.get();
+    for (const char* folder : {"scenes", "templates", "resources"}) {
+        fs::path dir = _root / folder;
+        if (!fs::is_directory(dir, ec)) continue;
+        std::vector<fs::path> files;
+        for (auto& entry : fs::recursive_directory_iterator(dir, ec)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (auto& path : files) {
+            std::string file = fs::relative(path, _root).generic_string();
+            const json* content = ReadFile(file);
+            if (!content) continue;
+            ContentBuilder builder(*this, _engine, file);
+            builder.SetChecking(true);
+            auto detachedRoot = std::make_unique<SceneNode>("(check)");
+            if (std::string(folder) == "scenes") {
+                builder.SetFileRoot(detachedRoot.get());
+                if (!content->contains("nodes") || !(*content)["nodes"].is_array()) {
+                    builder.Error("a scene needs a \"nodes\" list");
+                    continue;
+                }
+                for (auto& node : (*content)["nodes"]) {
+                    detachedRoot->AdoptChild(builder.Build(builder.Expand(node, 0), nullptr), false);
+                }
+            } else {
+                SceneNode* built = detachedRoot->AdoptChild(builder.Build(builder.Expand(*content, 0), nullptr), false);
+                builder.SetFileRoot(built);
+            }
+            builder.ResolveAll();
+        }
+    }
+    _checkPlaceholder = nullptr;
+    _cache.clear();
+    return _errors - before;
+}

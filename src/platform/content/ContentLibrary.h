@@ -1,0 +1,89 @@
+#pragma once
+// Authored content: scenes, templates, level resources, data assets and settings, read from
+// human-editable JSON files (comments allowed) under the content folder.
+//
+//   scenes/<Name>.json          {"nodes": [node, ...]}
+//   templates/<Path>.json       node
+//   resources/<Path>.json       node (loaded by path at run time, e.g. "Levels/Chapter 1/ClassRoom/Level2")
+//   assets/**.json              {"assets": [{"id": ..., "type": ..., fields...}, ...]}
+//   settings/*.json             configuration values by key
+//
+// A node: {"name", "tag", "layer", "active", "position", "rotation" (Euler degrees), "scale",
+//          "components": [{"type": "Type", "enabled": bool, <field>: value, ...}], "children": [...]}
+// A template instance: {"template": "Path", <node properties to override>,
+//          "overrides": {"Child/Path": {"Type": {<field>: value}, "active": false}}, "children": [...]}
+//
+// Anything unknown, missing or mistyped is logged as one error naming the file, the node and the
+// field, and the rest loads; nothing throws.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/DataAsset.h"
+
+class Engine;
+class SceneNode;
+class Registry;
+struct TypeInfo;
+
+class ContentLibrary {
+public:
+    ContentLibrary(Engine& engine, std::filesystem::path root);
+    ~ContentLibrary();
+
+    const std::filesystem::path& Root() const { return _root; }
+    // Loads settings and every data asset; false when the content folder is unusable.
+    bool LoadAll();
+
+    DataAsset* FindAsset(std::string_view id) const;
+    template <class T> T* Asset(std::string_view id) const { return dynamic_cast<T*>(FindAsset(id)); }
+    template <class T> std::vector<T*> AssetsOfType() const;
+
+    // Settings are merged from every file of settings/; a missing key reads as the fallback.
+    const nlohmann::json& Settings() const { return _settings; }
+    std::string Setting(const std::string& key, const std::string& fallback = "") const;
+
+    bool HasScene(const std::string& name) const;
+    // Builds the scene's nodes under `root`, inactive; returns the new top-level nodes.
+    std::vector<SceneNode*> BuildScene(const std::string& name, SceneNode* root);
+
+    // Templates and resources: built under `parent` and activated if the parent is active.
+    SceneNode* Instantiate(const std::string& templatePath, SceneNode* parent);
+    bool ResourceExists(const std::string& path) const;
+    SceneNode* InstantiateResource(const std::string& path, SceneNode* parent);
+    void ReleaseUnusedResources();
+
+    // Loads every file and resolves every reference, without keeping anything; returns the error count.
+    int CheckAll();
+    int ErrorCount() const { return _errors; }
+
+    // Parsed file (cached); nullopt, with one error line, when missing or malformed.
+    const nlohmann::json* ReadFile(const std::filesystem::path& relative);
+
+private:
+    friend class ContentBuilder;
+    void LoadAssetFile(const std::filesystem::path& relative);
+    SceneNode* BuildNode(const nlohmann::json& node, const std::string& file, SceneNode* parent, bool activate);
+
+    Engine& _engine;
+    std::filesystem::path _root;
+    nlohmann::json _settings = nlohmann::json::object();
+    std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> _assets;
+    std::map<std::string, nlohmann::json> _cache;
+    int _errors = 0;
+    SceneNode* _checkPlaceholder = nullptr;  // stands for "scene:" references while checking
+};
+
+template <class T>
+std::vector<T*> ContentLibrary::AssetsOfType() const {
+    std::vector<T*> found;
+    for (auto& [id, asset] : _assets) {
+        if (auto* typed = dynamic_cast<T*>(asset.get())) found.push_back(typed);
+    }
+    return found;
+}

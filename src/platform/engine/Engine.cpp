@@ -1,0 +1,111 @@
+#include "platform/engine/Engine.h"
+
+#include <cassert>
+
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/PlatformTypes.h"
+#include "platform/reflect/Registry.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sdk/GameAnalytics.h"
+#include "platform/sdk/NotificationService.h"
+#include "platform/sim/FileAppAnalytics.h"
+#include "platform/sim/FileGameAnalytics.h"
+#include "platform/sim/FileNotificationService.h"
+#include "platform/store/PrefsStore.h"
+
+namespace {
+Engine* s_current = nullptr;
+}
+
+Engine* Engine::Current() { return s_current; }
+
+Engine::Engine(EngineConfig config) : _config(std::move(config)), _random(_config.seed) {
+    assert(!s_current && "one engine at a time");
+    s_current = this;
+    if (!_config.wallClock) _config.wallClock = [] { return std::chrono::system_clock::now(); };
+    if (_config.dataFolder.empty()) _config.dataFolder = Application::DefaultDataFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(_config.dataFolder, ec);
+    _logFile.open(_config.dataFolder / "recess.log", std::ios::trunc);
+    if (_logFile) {
+        _log.AddSink([this](const LogEntry& entry) { _logFile << Log::Format(entry) << '\n' << std::flush; });
+    }
+
+    _application = std::make_unique<Application>("com.recess.game", _config.dataFolder, _log);
+    _registry = std::make_unique<Registry>();
+    RegisterPlatformTypes(*_registry);
+    if (_config.registerTypes) _config.registerTypes(*_registry);
+
+    _content = std::make_unique<ContentLibrary>(*this, _config.contentFolder);
+    _routines = std::make_unique<RoutineScheduler>(_clock.TimeRef(), _clock.UnscaledTimeRef());
+    _scenes = std::make_unique<SceneManager>(*this);
+    _prefs = _config.inMemoryStore ? PrefsStore::InMemory(_log) : PrefsStore::Open(_config.dataFolder / "prefs.db", _log);
+    auto gameTime = [this] { return _clock.Time(); };
+    _appAnalytics = std::make_unique<FileAppAnalytics>(_config.dataFolder / "analytics" / "app.jsonl", _mainThread,
+                                                       gameTime, _config.analyticsDependency);
+    _gameAnalytics = std::make_unique<FileGameAnalytics>(_config.dataFolder / "analytics" / "game.jsonl", gameTime);
+    _notifications = std::make_unique<FileNotificationService>(_config.dataFolder / "notifications.json",
+                                                               _config.wallClock, _log);
+}
+
+Engine::~Engine() {
+    _scenes->DestroyAll();
+    _scenes.reset();
+    _services.clear();
+    _routines.reset();
+    _content.reset();
+    _notifications.reset();
+    _gameAnalytics.reset();
+    _appAnalytics.reset();
+    _prefs.reset();
+    s_current = nullptr;
+}
+
+std::chrono::system_clock::time_point Engine::WallClock() const { return _config.wallClock(); }
+
+bool Engine::Start() {
+    if (!_content->LoadAll()) return false;
+    const auto& settings = _content->Settings();
+    std::vector<std::string> table;
+    if (auto it = settings.find("scenes"); it != settings.end() && it->is_array()) {
+        for (auto& name : *it) {
+            if (name.is_string()) table.push_back(name.get<std::string>());
+        }
+    }
+    if (table.empty()) {
+        _log.Error("The content has no scene table (settings \"scenes\")");
+        return false;
+    }
+    _scenes->SetSceneTable(table);
+    _application->SetIdentifier(_content->Setting("applicationIdentifier", _application->Identifier()));
+    if (!_content->HasScene(table.front())) {
+        _log.Error("The start-up scene '" + table.front() + "' has no file in " + _content->Root().string());
+        return false;
+    }
+    _scenes->LoadSceneNow(0);
+    return true;
+}
+
+void Engine::Tick(double frameSeconds) {
+    _clock.BeginFrame(frameSeconds);
+    _mainThread.Drain();
+    _scenes->RunFirstFrames();
+    while (_clock.TakePhysicsStep()) {
+        _scenes->RunPhysicsStep();
+        for (auto& service : _services) service->PhysicsStep();
+    }
+    _clock.EndPhysicsSteps();
+    _scenes->RunFrame();
+    _routines->ResumeDue();
+    _routines->RunDueInvokes();
+    _scenes->RunLateFrame();
+    _notifications->Update();
+    for (size_t i = 0; i < _services.size(); ++i) _services[i]->Update();
+    _scenes->EndFrame();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    _application->SetPausedFlag(paused);
+    _scenes->SendApplicationPause(paused);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The engine owns every platform service: log, clock, random source, registry, content, scenes,
+// routines, saved store, application, input, audio and the SDKs. One engine lives at a time and is
+// reachable as Engine::Current() while it does; tests build a fresh one and throw it away.
+//
+// A frame (Tick): main-thread work posted by SDKs, first-frame notifications, physics steps, every
+// frame, due routines and timed calls, late frame, services, then deferred destroys and scene load.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/EngineService.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Random.h"
+#include "platform/sdk/AppAnalytics.h"
+
+class AppAnalytics;
+class ContentLibrary;
+class GameAnalytics;
+class NotificationService;
+class PrefsStore;
+class Registry;
+class RoutineScheduler;
+class SceneManager;
+
+struct EngineConfig {
+    std::filesystem::path contentFolder;
+    std::filesystem::path dataFolder;
+    uint64_t seed = 0;
+    bool inMemoryStore = false;                       // tests that need no file
+    DependencyStatus analyticsDependency = DependencyStatus::Available;  // what the analytics check answers
+    std::function<std::chrono::system_clock::time_point()> wallClock;    // device time; system clock by default
+    std::function<void(Registry&)> registerTypes;     // the game's types
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    // Loads settings, assets and the scene table, then scene 0. False when the content cannot start
+    // the game (one error line says why).
+    bool Start();
+    void Tick(double frameSeconds);
+    // The application going to the background (true) or coming back (false).
+    void SetApplicationPaused(bool paused);
+
+    const EngineConfig& Config() const { return _config; }
+    Log& GetLog() { return _log; }
+    Clock& GetClock() { return _clock; }
+    Random& GetRandom() { return _random; }
+    Registry& GetRegistry() { return *_registry; }
+    ContentLibrary& Content() { return *_content; }
+    SceneManager& Scenes() { return *_scenes; }
+    RoutineScheduler& Routines() { return *_routines; }
+    MainThreadQueue& MainThread() { return _mainThread; }
+    PrefsStore& Prefs() { return *_prefs; }
+    Application& App() { return *_application; }
+    Input& GetInput() { return _input; }
+    AudioSystem& Audio() { return _audio; }
+    AppAnalytics& AppAnalyticsService() { return *_appAnalytics; }
+    GameAnalytics& GameAnalyticsService() { return *_gameAnalytics; }
+    NotificationService& Notifications() { return *_notifications; }
+    std::chrono::system_clock::time_point WallClock() const;
+
+    template <class T> T* Service() const;
+    template <class T> T& AddService(std::unique_ptr<T> service);
+
+private:
+    EngineConfig _config;
+    Log _log;
+    std::ofstream _logFile;
+    Clock _clock;
+    Random _random;
+    MainThreadQueue _mainThread;
+    Input _input;
+    AudioSystem _audio;
+    std::unique_ptr<Registry> _registry;
+    std::unique_ptr<Application> _application;
+    std::unique_ptr<PrefsStore> _prefs;
+    std::unique_ptr<AppAnalytics> _appAnalytics;
+    std::unique_ptr<GameAnalytics> _gameAnalytics;
+    std::unique_ptr<NotificationService> _notifications;
+    std::vector<std::unique_ptr<EngineService>> _services;
+    std::unordered_map<std::type_index, EngineService*> _servicesByType;
+    std::unique_ptr<ContentLibrary> _content;
+    std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<SceneManager> _scenes;
+};
+
+template <class T>
+T* Engine::Service() const {
+    auto it = _servicesByType.find(typeid(T));
+    return it == _servicesByType.end() ? nullptr : static_cast<T*>(it->second);
+}
+
+template <class T>
+T& Engine::AddService(std::unique_ptr<T> service) {
+    T& ref = *service;
+    _servicesByType[typeid(T)] = service.get();
+    _services.push_back(std::move(service));
+    return ref;
+}

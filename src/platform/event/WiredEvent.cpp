@@ -1,0 +1,125 @@
+#include "platform/event/WiredEvent.h"
+
+#include "platform/content/DataAsset.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneNode.h"
+
+void WiredEvent::Invoke() const {
+    auto calls = _calls;
+    for (const WiredCall& call : calls) {
+        SceneNode* target = call.target.Get();
+        if (!target || !call.operation) continue;
+        Component* component = target->FindComponent(call.type);
+        if (!component) continue;
+        Arg arg = call.arg;
+        if (KindOf(arg) == ArgKind::Node) {
+            arg = static_cast<SceneNode*>(call.argObject.Get());
+        } else if (KindOf(arg) == ArgKind::Asset) {
+            arg = static_cast<DataAsset*>(call.argObject.Get());
+        }
+        call.operation->call(*component, arg);
+    }
+    _listeners.Raise();
+}
+
+#include <nlohmann/json.hpp>
+
+#include "platform/reflect/FieldCodec.h"
+#include "platform/reflect/LoadContext.h"
+
+namespace {
+bool ArgFromJson(const nlohmann::json& value, ArgKind kind, Arg& arg) {
+    switch (kind) {
+        case ArgKind::None: return value.is_null();
+        case ArgKind::Bool:
+            if (!value.is_boolean()) return false;
+            arg = value.get<bool>();
+            return true;
+        case ArgKind::Int:
+            if (!value.is_number_integer()) return false;
+            arg = value.get<int>();
+            return true;
+        case ArgKind::Float:
+            if (!value.is_number()) return false;
+            arg = value.get<float>();
+            return true;
+        case ArgKind::String:
+            if (!value.is_string()) return false;
+            arg = value.get<std::string>();
+            return true;
+        case ArgKind::Node:
+            if (!value.is_string() && !value.is_null()) return false;
+            arg = static_cast<SceneNode*>(nullptr);
+            return true;
+        case ArgKind::Asset:
+            if (!value.is_string() && !value.is_null()) return false;
+            arg = static_cast<DataAsset*>(nullptr);
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+void FieldCodec<WiredEvent>::Read(const nlohmann::json& value, WiredEvent& out, LoadContext& context) {
+    if (!value.is_array()) return context.Error("expected a list of calls, got " + JsonKind(value));
+    std::string field = context.field;
+    for (size_t i = 0; i < value.size(); ++i) {
+        context.field = field + "[" + std::to_string(i) + "]";
+        const auto& entry = value[i];
+        if (!entry.is_object() || !entry.contains("target") || !entry.contains("component") || !entry.contains("op")) {
+            context.Error("a call needs \"target\", \"component\" and \"op\"");
+            continue;
+        }
+        if (!entry["target"].is_string() || !entry["component"].is_string() || !entry["op"].is_string()) {
+            context.Error("\"target\", \"component\" and \"op\" must be strings");
+            continue;
+        }
+        std::string typeName = entry["component"].get<std::string>();
+        std::string opName = entry["op"].get<std::string>();
+        const TypeInfo* type = context.FindType(typeName);
+        if (!type || type->kind != TypeInfo::Kind::Component) {
+            context.Error("unknown component '" + typeName + "'");
+            continue;
+        }
+        const OperationInfo* operation = type->FindOperation(opName);
+        if (!operation) {
+            context.Error("unknown operation '" + opName + "' on " + typeName);
+            continue;
+        }
+        WiredCall call;
+        call.type = type;
+        call.operation = operation;
+        nlohmann::json argJson = entry.contains("arg") ? entry["arg"] : nlohmann::json();
+        if (!ArgFromJson(argJson, operation->arg, call.arg)) {
+            context.Error(typeName + "." + opName + " takes " + ArgKindName(operation->arg) + ", got " +
+                          JsonKind(argJson));
+            continue;
+        }
+        out.AddCall(std::move(call));
+        size_t index = out.Calls().size() - 1;
+        std::string where = context.Where();
+        std::string targetPath = entry["target"].get<std::string>();
+        SceneNode* from = context.CurrentNode();
+        WiredEvent* event = &out;
+        context.Defer([event, index, where, targetPath, from, argJson, typeName, &context] {
+            WiredCall& call = event->EditCall(index);
+            if (context.Unverifiable(targetPath)) return;
+            SceneNode* target = context.ResolveNode(targetPath, from);
+            if (!target) return context.Report(where, "no node at '" + targetPath + "'");
+            if (!target->FindComponent(call.type))
+                return context.Report(where, "node '" + targetPath + "' has no " + typeName);
+            call.target = target;
+            if (argJson.is_string() && KindOf(call.arg) == ArgKind::Node) {
+                SceneNode* node = context.ResolveNode(argJson.get<std::string>(), from);
+                if (!node) return context.Report(where, "no node at '" + argJson.get<std::string>() + "'");
+                call.argObject = node;
+            } else if (argJson.is_string() && KindOf(call.arg) == ArgKind::Asset) {
+                DataAsset* asset = context.FindAsset(argJson.get<std::string>());
+                if (!asset) return context.Report(where, "no asset with the id '" + argJson.get<std::string>() + "'");
+                call.argObject = asset;
+            }
+        });
+    }
+    context.field = field;
+}

@@ -1,0 +1,184 @@
+#pragma once
+// Reading authored values into typed fields. Every reader reports a mistyped value through the
+// context and leaves the field as it was.
+#include <array>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/DataAsset.h"
+#include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/reflect/LoadContext.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneNode.h"
+
+template <class T> struct FieldCodec;
+
+// Plain records (registered with Registry::Record) read field by field.
+void ReadRecord(const TypeInfo* type, void* record, const nlohmann::json& value, LoadContext& context);
+const TypeInfo* FindRecordType(std::type_index type, LoadContext& context);
+std::string JsonKind(const nlohmann::json& value);
+
+template <class T>
+void ReadValue(const nlohmann::json& value, T& out, LoadContext& context) {
+    FieldCodec<T>::Read(value, out, context);
+}
+
+template <class T>
+struct FieldCodec {
+    static void Read(const nlohmann::json& value, T& out, LoadContext& context) {
+        if constexpr (std::is_enum_v<T>) {
+            if (!value.is_number_integer()) return context.Error("expected an integer, got " + JsonKind(value));
+            out = static_cast<T>(value.get<int>());
+        } else {
+            const TypeInfo* type = FindRecordType(typeid(T), context);
+            if (type) ReadRecord(type, &out, value, context);
+        }
+    }
+};
+
+template <>
+struct FieldCodec<bool> {
+    static void Read(const nlohmann::json& value, bool& out, LoadContext& context) {
+        if (!value.is_boolean()) return context.Error("expected true or false, got " + JsonKind(value));
+        out = value.get<bool>();
+    }
+};
+
+template <>
+struct FieldCodec<int> {
+    static void Read(const nlohmann::json& value, int& out, LoadContext& context) {
+        if (!value.is_number_integer()) return context.Error("expected an integer, got " + JsonKind(value));
+        out = value.get<int>();
+    }
+};
+
+template <>
+struct FieldCodec<float> {
+    static void Read(const nlohmann::json& value, float& out, LoadContext& context) {
+        if (!value.is_number()) return context.Error("expected a number, got " + JsonKind(value));
+        out = value.get<float>();
+    }
+};
+
+template <>
+struct FieldCodec<double> {
+    static void Read(const nlohmann::json& value, double& out, LoadContext& context) {
+        if (!value.is_number()) return context.Error("expected a number, got " + JsonKind(value));
+        out = value.get<double>();
+    }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void Read(const nlohmann::json& value, std::string& out, LoadContext& context) {
+        if (!value.is_string()) return context.Error("expected a string, got " + JsonKind(value));
+        out = value.get<std::string>();
+    }
+};
+
+bool ReadFloats(const nlohmann::json& value, float* out, size_t count, LoadContext& context);
+
+template <>
+struct FieldCodec<Vector2> {
+    static void Read(const nlohmann::json& value, Vector2& out, LoadContext& context) {
+        float v[2];
+        if (ReadFloats(value, v, 2, context)) out = Vector2{v[0], v[1]};
+    }
+};
+
+template <>
+struct FieldCodec<Vector3> {
+    static void Read(const nlohmann::json& value, Vector3& out, LoadContext& context) {
+        float v[3];
+        if (ReadFloats(value, v, 3, context)) out = Vector3{v[0], v[1], v[2]};
+    }
+};
+
+// Rotations are authored as Euler angles in degrees.
+template <>
+struct FieldCodec<Quaternion> {
+    static void Read(const nlohmann::json& value, Quaternion& out, LoadContext& context) {
+        float v[3];
+        if (ReadFloats(value, v, 3, context)) out = Quaternion::Euler(Vector3{v[0], v[1], v[2]});
+    }
+};
+
+// "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
+template <>
+struct FieldCodec<Color> {
+    static void Read(const nlohmann::json& value, Color& out, LoadContext& context);
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void Read(const nlohmann::json& value, std::vector<T>& out, LoadContext& context) {
+        if (!value.is_array()) return context.Error("expected an array, got " + JsonKind(value));
+        // Sized first: deferred references keep pointing at their element.
+        out.clear();
+        out.resize(value.size());
+        std::string field = context.field;
+        for (size_t i = 0; i < value.size(); ++i) {
+            context.field = field + "[" + std::to_string(i) + "]";
+            FieldCodec<T>::Read(value[i], out[i], context);
+        }
+        context.field = field;
+    }
+};
+
+template <class T, size_t N>
+struct FieldCodec<std::array<T, N>> {
+    static void Read(const nlohmann::json& value, std::array<T, N>& out, LoadContext& context) {
+        if (!value.is_array() || value.size() != N)
+            return context.Error("expected an array of " + std::to_string(N) + ", got " + JsonKind(value));
+        std::string field = context.field;
+        for (size_t i = 0; i < N; ++i) {
+            context.field = field + "[" + std::to_string(i) + "]";
+            FieldCodec<T>::Read(value[i], out[i], context);
+        }
+        context.field = field;
+    }
+};
+
+// References: a node by path, a component by the path of its node, an asset by id. null is allowed.
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void Read(const nlohmann::json& value, Ref<T>& out, LoadContext& context) {
+        if (value.is_null()) {
+            out = nullptr;
+            return;
+        }
+        if (!value.is_string()) return context.Error("expected a reference (string), got " + JsonKind(value));
+        std::string text = value.get<std::string>();
+        std::string where = context.Where();
+        if constexpr (std::is_base_of_v<DataAsset, T>) {
+            context.Defer([&out, text, where, &context] {
+                DataAsset* asset = context.FindAsset(text);
+                if (!asset) return context.Report(where, "no asset with the id '" + text + "'");
+                T* typed = dynamic_cast<T*>(asset);
+                if (!typed) return context.Report(where, "asset '" + text + "' is not of the expected type");
+                out = typed;
+            });
+        } else {
+            SceneNode* from = context.CurrentNode();
+            context.Defer([&out, text, where, from, &context] {
+                if (context.Unverifiable(text)) return;
+                SceneNode* node = context.ResolveNode(text, from);
+                if (!node) return context.Report(where, "no node at '" + text + "'");
+                if constexpr (std::is_same_v<T, SceneNode>) {
+                    out = node;
+                } else {
+                    T* component = node->GetComponent<T>();
+                    if (!component) return context.Report(where, "node '" + text + "' has no such component");
+                    out = component;
+                }
+            });
+        }
+    }
+};

@@ -1,0 +1,102 @@
+#pragma once
+// A routine is a C++20 coroutine owned by a component: straight-line game logic that waits and
+// resumes later on the main thread.
+//
+//   Routine Splash::LoadMenuAfter(float delay) {
+//       co_await Seconds(delay);
+//       GetEngine().Scenes().LoadScene(1);
+//   }
+//   StartRoutine(LoadMenuAfter(3));
+//
+// Awaitables: Seconds (game time; time scale applies), SecondsRealtime (unscaled), NextFrame, Until
+// (a condition checked once per frame) and another Routine (runs it to its end inside this one).
+// Parameters are taken by value and coroutine lambdas capture nothing: a routine outlives the call
+// that created it. Its owner destroys it when the node becomes inactive or is destroyed.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+class RoutineScheduler;
+
+// Names a running routine weakly: stopping a finished one does nothing.
+struct RoutineHandle {
+    uint32_t slot = 0;
+    uint32_t generation = 0;
+    explicit operator bool() const { return generation != 0; }
+};
+
+class [[nodiscard]] Routine {
+public:
+    struct promise_type {
+        RoutineScheduler* scheduler = nullptr;
+        uint32_t slot = 0;
+        std::coroutine_handle<> continuation;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> handle) noexcept;
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+    Routine& operator=(Routine&& other) noexcept;
+    ~Routine();
+
+    bool Done() const { return !_handle || _handle.done(); }
+    std::coroutine_handle<promise_type> Handle() const { return _handle; }
+
+    // Awaiting a routine runs it inside the awaiting one and resumes when it ends.
+    bool await_ready() const noexcept { return Done(); }
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> awaiting) noexcept {
+        auto& child = _handle.promise();
+        child.scheduler = awaiting.promise().scheduler;
+        child.slot = awaiting.promise().slot;
+        child.continuation = awaiting;
+        return _handle;
+    }
+    void await_resume() const noexcept {}
+
+private:
+    explicit Routine(std::coroutine_handle<promise_type> handle) : _handle(handle) {}
+    std::coroutine_handle<promise_type> _handle;
+};
+
+// Awaitables. Each one registers the suspended routine with its scheduler.
+struct Seconds {
+    explicit Seconds(double seconds) : seconds(seconds) {}
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
+    void await_resume() const noexcept {}
+};
+
+struct SecondsRealtime {
+    explicit SecondsRealtime(double seconds) : seconds(seconds) {}
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
+    void await_resume() const noexcept {}
+};
+
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
+    void await_resume() const noexcept {}
+};
+
+struct Until {
+    explicit Until(std::function<bool()> condition) : condition(std::move(condition)) {}
+    std::function<bool()> condition;
+    bool await_ready() const { return condition(); }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle);
+    void await_resume() const noexcept {}
+};

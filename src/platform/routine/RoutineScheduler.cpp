@@ -1,0 +1,173 @@
+#include "platform/routine/RoutineScheduler.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/engine/Log.h"
+#include "platform/reflect/Registry.h"
+#include "platform/scene/Component.h"
+
+RoutineScheduler::RoutineScheduler(const double& gameTime, const double& unscaledTime)
+    : _gameTime(gameTime), _unscaledTime(unscaledTime) {
+    _slots.emplace_back();  // slot 0 is never used, so a zero handle names nothing
+}
+
+uint32_t RoutineScheduler::AcquireSlot(Component* owner) {
+    uint32_t slot;
+    if (!_freeSlots.empty()) {
+        slot = _freeSlots.back();
+        _freeSlots.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(_slots.size());
+        _slots.emplace_back();
+    }
+    Slot& s = _slots[slot];
+    s.inUse = true;
+    s.finished = false;
+    s.owner = owner;
+    s.resume = {};
+    return slot;
+}
+
+void RoutineScheduler::ReleaseSlot(uint32_t slot) {
+    if (slot == 0 || slot >= _slots.size() || !_slots[slot].inUse) return;
+    Slot& s = _slots[slot];
+    s.inUse = false;
+    s.owner = nullptr;
+    s.resume = {};
+    ++s.generation;
+    _freeSlots.push_back(slot);
+}
+
+RoutineHandle RoutineScheduler::Start(Routine& routine, Component* owner) {
+    auto handle = routine.Handle();
+    assert(handle && !handle.promise().scheduler && "a routine is started once");
+    uint32_t slot = AcquireSlot(owner);
+    handle.promise().scheduler = this;
+    handle.promise().slot = slot;
+    RoutineHandle result{slot, _slots[slot].generation};
+    Resume(slot, result.generation, handle);
+    return result;
+}
+
+void RoutineScheduler::Stop(Routine&& routine) {
+    uint32_t slot = routine.Handle() ? routine.Handle().promise().slot : 0;
+    if (std::find(_running.begin(), _running.end(), slot) != _running.end()) {
+        _deferredStops.push_back(std::move(routine));
+        return;
+    }
+    Routine dropped(std::move(routine));
+}
+
+bool RoutineScheduler::IsAlive(RoutineHandle handle) const {
+    return handle.slot < _slots.size() && _slots[handle.slot].inUse &&
+           _slots[handle.slot].generation == handle.generation && !_slots[handle.slot].finished;
+}
+
+void RoutineScheduler::WaitSeconds(uint32_t slot, std::coroutine_handle<> resume, double seconds, bool realtime) {
+    Slot& s = _slots[slot];
+    s.resume = resume;
+    auto& heap = realtime ? _realtime : _timed;
+    double now = realtime ? _unscaledTime : _gameTime;
+    heap.push_back({now + seconds, _order++, slot, s.generation});
+    std::push_heap(heap.begin(), heap.end(), std::greater<>{});
+}
+
+void RoutineScheduler::WaitFrame(uint32_t slot, std::coroutine_handle<> resume) {
+    _frames.push_back({slot, _slots[slot].generation, resume, {}});
+}
+
+void RoutineScheduler::WaitUntil(uint32_t slot, std::coroutine_handle<> resume, std::function<bool()> condition) {
+    _conditions.push_back({slot, _slots[slot].generation, resume, std::move(condition)});
+}
+
+void RoutineScheduler::Finished(uint32_t slot) {
+    if (slot < _slots.size()) _slots[slot].finished = true;
+}
+
+void RoutineScheduler::Resume(uint32_t slot, uint32_t generation, std::coroutine_handle<> handle) {
+    Slot& s = _slots[slot];
+    if (!s.inUse || s.generation != generation || s.finished) return;
+    _running.push_back(slot);
+    handle.resume();
+    _running.pop_back();
+    Slot& after = _slots[slot];
+    if (after.inUse && after.generation == generation && after.finished && after.owner) {
+        after.owner->ReleaseRoutine(slot);
+    }
+    if (_running.empty()) FlushDeferredStops();
+}
+
+void RoutineScheduler::FlushDeferredStops() {
+    while (!_deferredStops.empty()) {
+        auto stops = std::move(_deferredStops);
+        _deferredStops.clear();
+        stops.clear();
+    }
+}
+
+void RoutineScheduler::ResumeHeap(std::vector<TimedWait>& heap, double now) {
+    while (!heap.empty() && heap.front().due <= now) {
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>{});
+        TimedWait wait = heap.back();
+        heap.pop_back();
+        const Slot& s = _slots[wait.slot];
+        if (s.inUse && s.generation == wait.generation) Resume(wait.slot, wait.generation, s.resume);
+    }
+}
+
+void RoutineScheduler::ResumeDue() {
+    if (!_frames.empty()) {
+        auto frames = std::move(_frames);
+        _frames.clear();
+        for (auto& wait : frames) Resume(wait.slot, wait.generation, wait.resume);
+    }
+    if (!_conditions.empty()) {
+        auto conditions = std::move(_conditions);
+        _conditions.clear();
+        for (auto& wait : conditions) {
+            const Slot& s = _slots[wait.slot];
+            if (!s.inUse || s.generation != wait.generation) continue;
+            if (wait.condition()) {
+                Resume(wait.slot, wait.generation, wait.resume);
+            } else {
+                _conditions.push_back(std::move(wait));
+            }
+        }
+    }
+    ResumeHeap(_timed, _gameTime);
+    ResumeHeap(_realtime, _unscaledTime);
+}
+
+void RoutineScheduler::AddInvoke(Component* owner, const std::string& operation, double delay) {
+    _invokes.push_back({_gameTime + delay, _order++, Ref<Component>(owner), operation});
+}
+
+void RoutineScheduler::CancelInvokes(const Component* owner, const std::string* operation) {
+    std::erase_if(_invokes, [&](const PendingInvoke& invoke) {
+        Component* target = invoke.owner.Get();
+        return !target || (target == owner && (!operation || invoke.operation == *operation));
+    });
+}
+
+bool RoutineScheduler::IsInvoking(const Component* owner, const std::string& operation) const {
+    return std::any_of(_invokes.begin(), _invokes.end(), [&](const PendingInvoke& invoke) {
+        return invoke.owner.Get() == owner && invoke.operation == operation;
+    });
+}
+
+void RoutineScheduler::RunDueInvokes() {
+    if (_invokes.empty()) return;
+    std::vector<PendingInvoke> due;
+    std::erase_if(_invokes, [&](PendingInvoke& invoke) {
+        if (invoke.due > _gameTime) return false;
+        due.push_back(std::move(invoke));
+        return true;
+    });
+    std::sort(due.begin(), due.end(), [](const PendingInvoke& a, const PendingInvoke& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (auto& invoke : due) {
+        if (Component* target = invoke.owner.Get()) Registry::CallByName(*target, invoke.operation, {});
+    }
+}

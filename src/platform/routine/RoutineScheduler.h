@@ -1,0 +1,94 @@
+#pragma once
+// Resumes suspended routines when their wait is over. Owned by the Engine.
+//
+// Timed waits sit in a heap ordered by due time, so a waiting routine is not touched until it is due;
+// frame waits and conditions are lists walked once per frame. Every top-level routine has a slot;
+// stopping it bumps the slot's generation, which turns its pending wait entries stale.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/routine/Routine.h"
+#include "platform/scene/Object.h"
+
+class Component;
+
+class RoutineScheduler {
+public:
+    RoutineScheduler(const double& gameTime, const double& unscaledTime);
+
+    // Binds a new top-level routine to a slot and runs it until it first waits.
+    RoutineHandle Start(Routine& routine, Component* owner);
+    // Destroys the routine, or defers that until the routine currently running returns control.
+    void Stop(Routine&& routine);
+    bool IsAlive(RoutineHandle handle) const;
+    uint32_t SlotOf(const Routine& routine) const { return routine.Handle().promise().slot; }
+
+    void WaitSeconds(uint32_t slot, std::coroutine_handle<> resume, double seconds, bool realtime);
+    void WaitFrame(uint32_t slot, std::coroutine_handle<> resume);
+    void WaitUntil(uint32_t slot, std::coroutine_handle<> resume, std::function<bool()> condition);
+    void Finished(uint32_t slot);
+    void SlotDestroyed(uint32_t slot) { ReleaseSlot(slot); }
+
+    // Called once per frame by the engine: frame waits, conditions, then due timed waits.
+    void ResumeDue();
+
+    // Timed calls of an operation by name.
+    void AddInvoke(Component* owner, const std::string& operation, double delay);
+    void CancelInvokes(const Component* owner, const std::string* operation);
+    bool IsInvoking(const Component* owner, const std::string& operation) const;
+    void RunDueInvokes();
+
+    size_t WaitingCount() const { return _timed.size() + _realtime.size() + _frames.size() + _conditions.size(); }
+
+private:
+    struct Slot {
+        uint32_t generation = 1;
+        bool inUse = false;
+        bool finished = false;
+        Component* owner = nullptr;
+        std::coroutine_handle<> resume;
+    };
+    struct TimedWait {
+        double due;
+        uint64_t order;
+        uint32_t slot;
+        uint32_t generation;
+        bool operator>(const TimedWait& other) const {
+            return due != other.due ? due > other.due : order > other.order;
+        }
+    };
+    struct FrameWait {
+        uint32_t slot;
+        uint32_t generation;
+        std::coroutine_handle<> resume;
+        std::function<bool()> condition;
+    };
+    struct PendingInvoke {
+        double due;
+        uint64_t order;
+        Ref<Component> owner;
+        std::string operation;
+    };
+
+    uint32_t AcquireSlot(Component* owner);
+    void ReleaseSlot(uint32_t slot);
+    void Resume(uint32_t slot, uint32_t generation, std::coroutine_handle<> handle);
+    void ResumeHeap(std::vector<TimedWait>& heap, double now);
+    void FlushDeferredStops();
+
+    const double& _gameTime;
+    const double& _unscaledTime;
+    std::vector<Slot> _slots;
+    std::vector<uint32_t> _freeSlots;
+    std::vector<TimedWait> _timed;
+    std::vector<TimedWait> _realtime;
+    std::vector<FrameWait> _frames;
+    std::vector<FrameWait> _conditions;
+    std::vector<PendingInvoke> _invokes;
+    std::vector<uint32_t> _running;
+    std::vector<Routine> _deferredStops;
+    uint64_t _order = 0;
+};

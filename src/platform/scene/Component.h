@@ -1,0 +1,98 @@
+#pragma once
+// Base of every behaviour attached to a SceneNode.
+//
+// Notifications, in the order the engine sends them:
+// 1. OnCreated      — once, when the node first becomes active in the hierarchy (fields are already loaded).
+// 2. OnEnabled      — each time the component becomes active: node active in hierarchy and component switched
+//                     on. Parents before children.
+// 3. OnFirstFrame   — once, at the start of the first frame after the first OnEnabled, before any OnFrame.
+// 4. OnFrame        — every frame while active; then OnLateFrame, after every OnFrame and due routine.
+// 5. OnPhysicsStep  — every fixed physics step (0.02 s of game time) while active, before OnFrame.
+// 6. OnDisabled     — each time it stops being active; children before parents. Its routines stop here.
+// 7. OnDestroyed    — once, when the node or component is destroyed (deferred to the end of the frame).
+// OnApplicationPause(paused) arrives when the application is sent to the background or brought back.
+//
+// Only components that override OnFrame / OnLateFrame / OnPhysicsStep are put on those lists, so a
+// component that does nothing every frame costs nothing every frame. Notifications are public so the
+// engine can detect overrides; game code never calls them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/routine/Routine.h"
+#include "platform/scene/Object.h"
+
+class Engine;
+class SceneNode;
+struct TypeInfo;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneNode& Node() const { return *_node; }
+    Engine& GetEngine() const;
+    const TypeInfo* Type() const { return _type; }
+    const std::string& TypeName() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return _active; }
+
+    template <class T> T* GetComponent() const;
+
+    // Routines are owned by the component and stop when it becomes inactive or is destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Timed call of a registered operation by name after `delay` seconds of game time.
+    void Invoke(const std::string& operation, float delay);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& operation);
+    bool IsInvoking(const std::string& operation) const;
+
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    enum Needs : uint8_t { NeedsFrame = 1, NeedsLateFrame = 2, NeedsPhysicsStep = 4 };
+    template <class T> static uint8_t NeedsOf();
+
+private:
+    friend class SceneNode;
+    friend class SceneManager;
+    friend class Engine;
+    friend class RoutineScheduler;
+    friend class Registry;
+
+    void SetActiveState(bool active);
+    void ReleaseRoutine(uint32_t slot);
+
+    SceneNode* _node = nullptr;
+    const TypeInfo* _type = nullptr;
+    uint8_t _needs = 0;
+    bool _enabled = true;
+    bool _active = false;
+    bool _created = false;
+    bool _started = false;
+    bool _destroyPending = false;
+    bool _destroyed = false;
+    int _listIndex[3] = {-1, -1, -1};
+    std::vector<Routine> _routines;
+};
+
+template <class T>
+uint8_t Component::NeedsOf() {
+    uint8_t needs = 0;
+    if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) needs |= NeedsFrame;
+    if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) needs |= NeedsLateFrame;
+    if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) needs |= NeedsPhysicsStep;
+    return needs;
+}

@@ -1,0 +1,130 @@
+#pragma once
+// A node of the scene graph: name, tag, layer, own active flag, parent, ordered children,
+// a transform (local position, rotation and scale) and components.
+//
+// Contract:
+// - Nodes are owned by their parent (top-level nodes by the SceneManager). Destroy() is deferred to
+//   the end of the frame, so pointers taken during a frame stay valid until it ends.
+// - Changing the active flag runs the component notifications at once: became-active parent before
+//   children, became-inactive children before parent (see Component.h).
+// - Re-parenting keeps the world pose unless asked otherwise.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Object.h"
+
+class Component;
+class Engine;
+class SceneManager;
+struct TypeInfo;
+
+class SceneNode : public Object {
+public:
+    explicit SceneNode(std::string name = "Node");
+    ~SceneNode() override;
+
+    // Identity
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    std::string Path() const;  // "/Root/Child" from the top of its tree
+
+    // Activity
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+    bool IsDestroyed() const { return _destroyPending; }
+    void Destroy();  // deferred to the end of the frame
+    bool IsPersistent() const;
+
+    // Hierarchy
+    SceneNode* Parent() const { return _parent; }
+    SceneNode* Root();
+    size_t ChildCount() const { return _children.size(); }
+    SceneNode* Child(size_t index) const { return _children[index].get(); }
+    std::vector<SceneNode*> Children() const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    SceneNode* Find(std::string_view relativePath) const;  // "A/B" below this node
+    SceneNode* FindInDescendants(std::string_view name);   // depth-first, hierarchy order
+    SceneNode* CreateChild(std::string name);
+    // Takes a node built apart (content loading); activates it now unless told to wait.
+    SceneNode* AdoptChild(std::unique_ptr<SceneNode> child, bool activate = true);
+    // Brings the node's activity in line with its parent's (after an adoption that waited).
+    void RefreshActivation();
+    void SetParent(SceneNode* parent, bool keepWorldPose = true);
+    bool IsDescendantOf(const SceneNode* ancestor) const;
+
+    // Transform
+    const Vector3& LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    const Quaternion& LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
+    const Vector3& LocalScale() const { return _localScale; }
+    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Quaternion::Euler(degrees); }
+    Vector3 Position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    Vector3 LossyScale() const;
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    void LookAt(const Vector3& worldTarget);
+    void Translate(const Vector3& worldDelta) { SetPosition(Position() + worldDelta); }
+
+    // Components
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+    template <class T> T* AddComponent();
+    Component* AddComponent(std::unique_ptr<Component> component);
+    Component* FindComponent(const TypeInfo* type) const;  // first whose registered type is (or derives from) type
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    void RemoveComponent(Component* component);  // deferred, like Destroy
+
+    Engine* GetEngine() const { return _engine; }
+
+private:
+    friend class SceneManager;
+    friend class Component;
+    friend class ContentBuilder;
+
+    void PropagateActivation(bool active);
+    void Attach(Engine* engine);
+    void MarkDestroyed();
+
+    std::string _name;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _destroyPending = false;
+    bool _isRoot = false;  // the hidden top of a scene or of the persistent nodes
+    SceneNode* _parent = nullptr;
+    Engine* _engine = nullptr;
+    std::vector<std::unique_ptr<SceneNode>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    Vector3 _localPosition = Vector3::Zero();
+    Quaternion _localRotation = Quaternion::Identity();
+    Vector3 _localScale = Vector3::One();
+};
+
+#include "platform/scene/SceneNode.inl"

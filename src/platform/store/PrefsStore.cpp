@@ -1,0 +1,341 @@
+#include "platform/store/PrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "platform/engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum StoredType : int { StoredInt = 0, StoredFloat = 1, StoredString = 2 };
+
+constexpr const char* CreateSql =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* LoadSql = "SELECT key, type, value FROM prefs";
+constexpr const char* SetSql = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)";
+constexpr const char* DeleteSql = "DELETE FROM prefs WHERE key = ?1";
+
+struct Failure {
+    int code = SQLITE_OK;
+    std::string message;
+};
+
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+bool SameValue(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    // Bitwise for floats, so -0 replaces 0 and NaN is not compared away.
+    if (const float* fa = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
+    fs::path result = path;
+    result += suffix;
+    return result;
+}
+
+bool AnyExists(const fs::path& base) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (fs::exists(fs::symlink_status(WithSuffix(base, suffix), ec))) return true;
+    return false;
+}
+
+// An earlier aside from the same second is never overwritten.
+fs::path AsideName(const fs::path& file) {
+    fs::path base = WithSuffix(file, ".corrupt-" + UtcStamp());
+    fs::path aside = base;
+    for (int n = 2; AnyExists(aside); ++n) aside = WithSuffix(base, "-" + std::to_string(n));
+    return aside;
+}
+
+// The -wal goes along with the file: left behind, it would be replayed into the fresh store.
+bool MoveAside(const fs::path& file, const fs::path& aside, std::string& error) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path from = WithSuffix(file, suffix);
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(from, ec))) continue;
+        fs::rename(from, WithSuffix(aside, suffix), ec);
+        if (ec) {
+            error = "moving " + Quoted(from) + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+struct PrefsStore::Database {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* set = nullptr;
+    sqlite3_stmt* remove = nullptr;
+
+    Database() = default;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database() {
+        sqlite3_finalize(set);
+        sqlite3_finalize(remove);
+        sqlite3_close(db);
+    }
+
+    Failure Fail(int code) const { return {code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)}; }
+
+    Failure Exec(const char* sql) {
+        int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        return rc == SQLITE_OK ? Failure{} : Fail(rc);
+    }
+
+    Failure CheckIntegrity() {
+        sqlite3_stmt* check = nullptr;
+        int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc);
+        std::string verdict;
+        while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+            const char* row = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            if (!verdict.empty()) verdict += "; ";
+            verdict += row ? row : "";
+        }
+        Failure failure = rc == SQLITE_DONE ? Failure{} : Fail(rc);
+        sqlite3_finalize(check);
+        if (failure.code == SQLITE_OK && verdict != "ok") failure = {SQLITE_CORRUPT, "integrity check: " + verdict};
+        return failure;
+    }
+
+    Failure Load(std::map<std::string, PrefValue>& values) {
+        sqlite3_stmt* load = nullptr;
+        int rc = sqlite3_prepare_v2(db, LoadSql, -1, &load, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc);
+        while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
+            std::string key(reinterpret_cast<const char*>(sqlite3_column_blob(load, 0)),
+                            static_cast<size_t>(sqlite3_column_bytes(load, 0)));
+            switch (sqlite3_column_int(load, 1)) {
+                case StoredInt: {
+                    sqlite3_int64 value = sqlite3_column_int64(load, 2);
+                    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+                        values.insert_or_assign(std::move(key), static_cast<int>(value));
+                    break;
+                }
+                case StoredFloat:
+                    // SQLite keeps NaN as NULL.
+                    values.insert_or_assign(std::move(key),
+                                            sqlite3_column_type(load, 2) == SQLITE_NULL
+                                                ? std::numeric_limits<float>::quiet_NaN()
+                                                : static_cast<float>(sqlite3_column_double(load, 2)));
+                    break;
+                case StoredString: {
+                    const unsigned char* text = sqlite3_column_text(load, 2);
+                    size_t size = static_cast<size_t>(sqlite3_column_bytes(load, 2));
+                    values.insert_or_assign(std::move(key),
+                                            text ? std::string(reinterpret_cast<const char*>(text), size) : std::string());
+                    break;
+                }
+                default: break;
+            }
+        }
+        Failure failure = rc == SQLITE_DONE ? Failure{} : Fail(rc);
+        sqlite3_finalize(load);
+        return failure;
+    }
+
+    // Opens, checks and loads the file; on any failure the caller drops this Database.
+    Failure Connect(const fs::path& file, std::map<std::string, PrefValue>& values) {
+        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc);
+        sqlite3_extended_result_codes(db, 1);
+        // Until the file proved sound, closing must not checkpoint or delete its -wal: it goes aside as found.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // journal_mode is the first statement that reads the file, so a non-database fails here.
+        if (Failure f = Exec("PRAGMA journal_mode=WAL"); f.code != SQLITE_OK) return f;
+        if (Failure f = Exec("PRAGMA synchronous=NORMAL"); f.code != SQLITE_OK) return f;
+        if (Failure f = CheckIntegrity(); f.code != SQLITE_OK) return f;
+        if (Failure f = Exec(CreateSql); f.code != SQLITE_OK) return f;
+        if (Failure f = Load(values); f.code != SQLITE_OK) return f;
+        // A journal_mode that did not take (e.g. no -wal could be made) would lose the crash guarantee.
+        if (Failure f = ExpectWal(); f.code != SQLITE_OK) return f;
+        if ((rc = sqlite3_prepare_v3(db, SetSql, -1, SQLITE_PREPARE_PERSISTENT, &set, nullptr)) != SQLITE_OK)
+            return Fail(rc);
+        if ((rc = sqlite3_prepare_v3(db, DeleteSql, -1, SQLITE_PREPARE_PERSISTENT, &remove, nullptr)) != SQLITE_OK)
+            return Fail(rc);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        return {};
+    }
+
+    Failure ExpectWal() {
+        sqlite3_stmt* mode = nullptr;
+        int rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc);
+        std::string name;
+        if ((rc = sqlite3_step(mode)) == SQLITE_ROW) {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(mode, 0));
+            name = text ? text : "";
+        }
+        Failure failure = rc == SQLITE_ROW ? Failure{} : Fail(rc);
+        sqlite3_finalize(mode);
+        if (failure.code == SQLITE_OK && name != "wal") failure = {SQLITE_CANTOPEN, "journal mode is " + name + ", not wal"};
+        return failure;
+    }
+
+    // Runs a bound statement to completion; leaves it reset for the next call.
+    Failure Run(sqlite3_stmt* statement) {
+        int rc = sqlite3_step(statement);
+        Failure failure = rc == SQLITE_DONE ? Failure{} : Fail(rc);
+        sqlite3_reset(statement);
+        // The bound texts belong to the caller.
+        sqlite3_clear_bindings(statement);
+        return failure;
+    }
+};
+
+PrefsStore::PrefsStore(fs::path path, Log& log, std::unique_ptr<Database> database,
+                       std::map<std::string, PrefValue> values)
+    : _path(std::move(path)), _log(log), _database(std::move(database)), _values(std::move(values)) {}
+
+PrefsStore::~PrefsStore() = default;
+
+std::unique_ptr<PrefsStore> PrefsStore::InMemory(Log& log) {
+    return std::unique_ptr<PrefsStore>(new PrefsStore({}, log, nullptr, {}));
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& file, Log& log) {
+    auto attempt = [&file](std::map<std::string, PrefValue>& values, Failure& failure) {
+        auto database = std::make_unique<Database>();
+        values.clear();
+        failure = database->Connect(file, values);
+        if (failure.code != SQLITE_OK) database.reset();
+        return database;
+    };
+    auto inMemory = [&](const std::string& why) {
+        log.Error("PrefsStore: " + why + "; keeping prefs in memory only, they will not be saved");
+        return std::unique_ptr<PrefsStore>(new PrefsStore(file, log, nullptr, {}));
+    };
+
+    if (file.has_parent_path()) {
+        std::error_code ignored;
+        fs::create_directories(file.parent_path(), ignored);
+    }
+
+    std::map<std::string, PrefValue> values;
+    Failure failure;
+    if (auto database = attempt(values, failure))
+        return std::unique_ptr<PrefsStore>(new PrefsStore(file, log, std::move(database), std::move(values)));
+
+    std::error_code ec;
+    bool exists = fs::exists(fs::symlink_status(file, ec));
+    int primary = failure.code & 0xff;
+    // A lock held by someone else says nothing about the file's health.
+    if (!exists || primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return inMemory("could not open " + Quoted(file) + " (" + failure.message + ")");
+
+    fs::path aside = AsideName(file);
+    std::string moveError;
+    if (!MoveAside(file, aside, moveError))
+        return inMemory(Quoted(file) + " is unreadable (" + failure.message + ") and could not be moved aside to " +
+                        Quoted(aside) + " (" + moveError + ")");
+
+    std::string reason = failure.message;
+    if (auto database = attempt(values, failure)) {
+        log.Error("PrefsStore: " + Quoted(file) + " is unreadable (" + reason + "); moved it aside to " +
+                  Quoted(aside) + " and started a fresh store");
+        return std::unique_ptr<PrefsStore>(new PrefsStore(file, log, std::move(database), std::move(values)));
+    }
+    return inMemory(Quoted(file) + " is unreadable (" + reason + "), moved it aside to " + Quoted(aside) +
+                    ", and a fresh store could not be created (" + failure.message + ")");
+}
+
+bool PrefsStore::HasKey(const std::string& key) const { return _values.contains(key); }
+
+int PrefsStore::GetInt(const std::string& key, int defaultValue) const {
+    auto found = _values.find(key);
+    if (found == _values.end()) return defaultValue;
+    const int* value = std::get_if<int>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+float PrefsStore::GetFloat(const std::string& key, float defaultValue) const {
+    auto found = _values.find(key);
+    if (found == _values.end()) return defaultValue;
+    const float* value = std::get_if<float>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+std::string PrefsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    auto found = _values.find(key);
+    if (found == _values.end()) return defaultValue;
+    const std::string* value = std::get_if<std::string>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+void PrefsStore::SetInt(const std::string& key, int value) { Set(key, value); }
+void PrefsStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+void PrefsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+void PrefsStore::Set(const std::string& key, PrefValue value) {
+    auto found = _values.find(key);
+    // The file already holds exactly this.
+    if (found != _values.end() && SameValue(found->second, value)) return;
+
+    if (_database) {
+        sqlite3_stmt* set = _database->set;
+        sqlite3_bind_text(set, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (const int* i = std::get_if<int>(&value)) {
+            sqlite3_bind_int(set, 2, StoredInt);
+            sqlite3_bind_int(set, 3, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            sqlite3_bind_int(set, 2, StoredFloat);
+            if (std::isnan(*f))
+                sqlite3_bind_null(set, 3);
+            else
+                sqlite3_bind_double(set, 3, *f);
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_int(set, 2, StoredString);
+            sqlite3_bind_text(set, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+        Failure failure = _database->Run(set);
+        if (failure.code != SQLITE_OK) {
+            _log.Error("PrefsStore: could not save \"" + key + "\": " + failure.message);
+            return;
+        }
+    }
+    if (found != _values.end())
+        found->second = std::move(value);
+    else
+        _values.emplace(key, std::move(value));
+}
+
+void PrefsStore::DeleteKey(const std::string& key) {
+    auto found = _values.find(key);
+    if (found == _values.end()) return;
+    if (_database) {
+        sqlite3_bind_text(_database->remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        Failure failure = _database->Run(_database->remove);
+        if (failure.code != SQLITE_OK) {
+            _log.Error("PrefsStore: could not delete \"" + key + "\": " + failure.message);
+            return;
+        }
+    }
+    _values.erase(found);
+}
+
+std::vector<std::pair<std::string, PrefValue>> PrefsStore::All() const { return {_values.begin(), _values.end()}; }
