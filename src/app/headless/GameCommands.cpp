@@ -1,5 +1,12 @@
 #include "app/headless/GameCommands.h"
 
+#include "app/headless/AdCommands.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/headless/LevelCommands.h"
+#include "app/headless/MenuCommands.h"
 
-void AddGameCommands(HeadlessRunner& /*runner*/) {}
+void AddGameCommands(HeadlessRunner& runner) {
+    AddMenuCommands(runner);
+    AddAdCommands(runner);
+    AddLevelCommands(runner);
+}

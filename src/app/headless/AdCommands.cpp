@@ -1,0 +1,5 @@
+#include "app/headless/AdCommands.h"
+
+#include "app/headless/HeadlessRunner.h"
+
+void AddAdCommands(HeadlessRunner& /*runner*/) {}

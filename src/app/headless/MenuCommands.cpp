@@ -1,0 +1,5 @@
+#include "app/headless/MenuCommands.h"
+
+#include "app/headless/HeadlessRunner.h"
+
+void AddMenuCommands(HeadlessRunner& /*runner*/) {}

@@ -1,0 +1,6 @@
+#pragma once
+class Registry;
+class Engine;
+
+void RegisterMinigameTypes(Registry& registry);
+int CheckMinigameContent(Engine& engine);

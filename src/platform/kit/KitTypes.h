@@ -1,0 +1,3 @@
+#pragma once
+class Registry;
+void RegisterKitTypes(Registry& registry);

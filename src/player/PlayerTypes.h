@@ -1,0 +1,6 @@
+#pragma once
+class Registry;
+class Engine;
+
+void RegisterPlayerTypes(Registry& registry);
+int CheckPlayerContent(Engine& engine);
