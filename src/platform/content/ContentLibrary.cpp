@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -18,7 +19,7 @@ using nlohmann::json;
 namespace {
 constexpr int MaxTemplateDepth = 16;
 const char* const NodeKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                "components", "children", "template", "overrides"};
+                                "components", "children", "template", "overrides", "$template"};
 
 bool IsNodeKey(const std::string& key) {
     for (const char* k : NodeKeys) {
@@ -52,7 +53,11 @@ public:
             if (_checking) return _library._checkPlaceholder;
             return _engine.Scenes().FindNode(path.substr(6));
         }
-        if (path.starts_with("/")) return _fileRoot ? _fileRoot->Find(path.substr(1)) : nullptr;
+        if (path.starts_with("/")) {
+            auto it = _rootOf.find(from);
+            SceneNode* root = it != _rootOf.end() ? it->second : _fileRoot;
+            return root ? root->Find(path.substr(1)) : nullptr;
+        }
         return from ? from->Find(path) : nullptr;
     }
     DataAsset* FindAsset(std::string_view id) override { return _library.FindAsset(id); }
@@ -106,6 +111,7 @@ public:
             }
         }
         if (node.contains("overrides")) ApplyOverrides(out, node["overrides"], path);
+        out["$template"] = path;  // "/" inside it means its own root
         return out;
     }
 
@@ -119,6 +125,9 @@ public:
         auto built = std::make_unique<SceneNode>(name);
         SceneNode* raw = built.get();
         _current = raw;
+        bool templateRoot = node.contains("$template");
+        if (templateRoot) _roots.push_back(raw);
+        if (!_roots.empty()) _rootOf[raw] = _roots.back();
         for (auto& [key, value] : node.items()) {
             if (!IsNodeKey(key)) Error("unknown node property '" + key + "'");
         }
@@ -140,6 +149,7 @@ public:
                 }
             }
         }
+        if (templateRoot) _roots.pop_back();
         _current = parent;
         _nodePath = savedPath;
         return built;
@@ -271,6 +281,8 @@ private:
     SceneNode* _fileRoot = nullptr;
     bool _checking = false;
     std::vector<std::function<void()>> _deferred;
+    std::vector<SceneNode*> _roots;                        // template instances being built
+    std::unordered_map<SceneNode*, SceneNode*> _rootOf;    // node -> the template root it belongs to
 };
 
 ContentLibrary::ContentLibrary(Engine& engine, fs::path root) : _engine(engine), _root(std::move(root)) {}
@@ -408,6 +420,7 @@ std::vector<SceneNode*> ContentLibrary::BuildScene(const std::string& name, Scen
 SceneNode* ContentLibrary::BuildNode(const json& node, const std::string& file, SceneNode* parent, bool activate) {
     ContentBuilder builder(*this, _engine, file);
     json expanded = builder.Expand(node, 0);
+    expanded["$template"] = file;
     std::unique_ptr<SceneNode> built = builder.Build(expanded, nullptr);
     builder.SetFileRoot(built.get());
     SceneNode* raw = parent ? parent->AdoptChild(std::move(built), false)
@@ -475,7 +488,9 @@ int ContentLibrary::CheckAll() {
                     detachedRoot->AdoptChild(builder.Build(builder.Expand(node, 0), nullptr), false);
                 }
             } else {
-                SceneNode* built = detachedRoot->AdoptChild(builder.Build(builder.Expand(*content, 0), nullptr), false);
+                json expanded = builder.Expand(*content, 0);
+                expanded["$template"] = file;
+                SceneNode* built = detachedRoot->AdoptChild(builder.Build(expanded, nullptr), false);
                 builder.SetFileRoot(built);
             }
             builder.ResolveAll();

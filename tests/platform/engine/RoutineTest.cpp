@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/reflect/Registry.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/SceneManager.h"
+#include "support/TestEngine.h"
+
+namespace {
+class Waiter : public Component {
+public:
+    std::vector<double> marks;
+    bool flag = false;
+    int steps = 0;
+    int invoked = 0;
+
+    static Routine Wait(Waiter* self, double seconds) {
+        co_await Seconds(seconds);
+        self->marks.push_back(self->GetEngine().GetClock().Time());
+    }
+    static Routine Inner(Waiter* self) {
+        co_await NextFrame{};
+        self->steps += 10;
+    }
+    static Routine Chain(Waiter* self) {
+        ++self->steps;
+        co_await Until([self] { return self->flag; });
+        ++self->steps;
+        co_await Inner(self);
+        ++self->steps;
+    }
+    static Routine StopsItsOwnNode(Waiter* self) {
+        co_await NextFrame{};
+        self->Node().SetActive(false);
+        ++self->steps;  // runs on until the next wait
+        co_await NextFrame{};
+        ++self->steps;
+    }
+    void Bump() { ++invoked; }
+    static void Describe(TypeBuilder<Waiter>& type) { type.Op("Bump", &Waiter::Bump); }
+};
+
+struct Fixture {
+    TestEngine engine{[] {
+        TestEngine::Options options;
+        options.gameTypes = false;
+        return options;
+    }()};
+    Waiter* waiter = nullptr;
+    Fixture() {
+        engine->GetRegistry().Component<Waiter>("Waiter");
+        engine.WriteSceneTable({"Empty"});
+        engine.WriteContent("scenes/Empty.json", R"({"nodes": []})");
+        EXPECT_TRUE(engine.Start());
+        waiter = engine->Scenes().CreateNode("W")->AddComponent<Waiter>();
+    }
+};
+}  // namespace
+
+TEST(Routines, SecondsFollowGameTimeAndTheTimeScale) {
+    Fixture f;
+    f.waiter->StartRoutine(Waiter::Wait(f.waiter, 1.0));
+    f.engine.Seconds(0.5);
+    f.engine->GetClock().SetTimeScale(0);
+    f.engine.Seconds(5);
+    EXPECT_TRUE(f.waiter->marks.empty()) << "a stopped clock never finishes a wait";
+    f.engine->GetClock().SetTimeScale(0.5f);
+    f.engine.Seconds(0.9);
+    EXPECT_TRUE(f.waiter->marks.empty());
+    f.engine.Seconds(0.2);
+    ASSERT_EQ(f.waiter->marks.size(), 1u);
+    EXPECT_NEAR(f.waiter->marks[0], 1.0, 1.0 / 60);
+}
+
+TEST(Routines, ConditionsAndNestedRoutinesResumeInOrder) {
+    Fixture f;
+    f.waiter->StartRoutine(Waiter::Chain(f.waiter));
+    EXPECT_EQ(f.waiter->steps, 1) << "a routine runs at once until it first waits";
+    f.engine.Frames(3);
+    EXPECT_EQ(f.waiter->steps, 1);
+    f.waiter->flag = true;
+    f.engine.Frames(1);
+    EXPECT_EQ(f.waiter->steps, 2);
+    f.engine.Frames(1);
+    EXPECT_EQ(f.waiter->steps, 13);
+}
+
+TEST(Routines, DeactivationStopsThemAndAStoppedHandleIsHarmless) {
+    Fixture f;
+    RoutineHandle handle = f.waiter->StartRoutine(Waiter::Wait(f.waiter, 1.0));
+    f.waiter->StartRoutine(Waiter::Wait(f.waiter, 2.0));
+    f.waiter->Node().SetActive(false);
+    f.waiter->Node().SetActive(true);
+    f.engine.Seconds(3);
+    EXPECT_TRUE(f.waiter->marks.empty());
+    f.waiter->StopRoutine(handle);
+    EXPECT_EQ(f.engine->Routines().WaitingCount(), 0u);
+}
+
+TEST(Routines, ARoutineThatSwitchesItsNodeOffEndsAtItsNextWait) {
+    Fixture f;
+    f.waiter->StartRoutine(Waiter::StopsItsOwnNode(f.waiter));
+    f.engine.Frames(3);
+    EXPECT_EQ(f.waiter->steps, 1);
+}
+
+TEST(Routines, StopOneByHandleLeavesTheOthers) {
+    Fixture f;
+    RoutineHandle first = f.waiter->StartRoutine(Waiter::Wait(f.waiter, 0.5));
+    f.waiter->StartRoutine(Waiter::Wait(f.waiter, 0.5));
+    f.waiter->StopRoutine(first);
+    f.engine.Seconds(1);
+    EXPECT_EQ(f.waiter->marks.size(), 1u);
+}
+
+TEST(Routines, TimedCallsByNameRunAfterTheirDelay) {
+    Fixture f;
+    f.waiter->Invoke("Bump", 0.5f);
+    f.waiter->Invoke("Bump", 1.0f);
+    EXPECT_TRUE(f.waiter->IsInvoking("Bump"));
+    f.engine.Seconds(0.6);
+    EXPECT_EQ(f.waiter->invoked, 1);
+    f.waiter->CancelInvoke("Bump");
+    f.engine.Seconds(1);
+    EXPECT_EQ(f.waiter->invoked, 1);
+}
