@@ -92,10 +92,10 @@ void RoutineScheduler::Resume(uint32_t slot, uint32_t generation, std::coroutine
     handle.resume();
     _running.pop_back();
     Slot& after = _slots[slot];
-    if (after.inUse && after.generation == generation && after.finished && after.owner) {
+    if (after.finished && after.inUse && after.generation == generation && after.owner) {
         after.owner->ReleaseRoutine(slot);
     }
-    if (_running.empty()) FlushDeferredStops();
+    if (_running.empty() && !_deferredStops.empty()) FlushDeferredStops();
 }
 
 void RoutineScheduler::FlushDeferredStops() {
@@ -118,14 +118,14 @@ void RoutineScheduler::ResumeHeap(std::vector<TimedWait>& heap, double now) {
 
 void RoutineScheduler::ResumeDue() {
     if (!_frames.empty()) {
-        auto frames = std::move(_frames);
-        _frames.clear();
-        for (auto& wait : frames) Resume(wait.slot, wait.generation, wait.resume);
+        // Double-buffered: waits made while resuming go to the next frame, and no frame allocates.
+        _framesResuming.swap(_frames);
+        for (auto& wait : _framesResuming) Resume(wait.slot, wait.generation, wait.resume);
+        _framesResuming.clear();
     }
     if (!_conditions.empty()) {
-        auto conditions = std::move(_conditions);
-        _conditions.clear();
-        for (auto& wait : conditions) {
+        _conditionsResuming.swap(_conditions);
+        for (auto& wait : _conditionsResuming) {
             const Slot& s = _slots[wait.slot];
             if (!s.inUse || s.generation != wait.generation) continue;
             if (wait.condition()) {
@@ -134,6 +134,7 @@ void RoutineScheduler::ResumeDue() {
                 _conditions.push_back(std::move(wait));
             }
         }
+        _conditionsResuming.clear();
     }
     ResumeHeap(_timed, _gameTime);
     ResumeHeap(_realtime, _unscaledTime);

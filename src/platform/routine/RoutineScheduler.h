@@ -86,7 +86,9 @@ private:
     std::vector<TimedWait> _timed;
     std::vector<TimedWait> _realtime;
     std::vector<FrameWait> _frames;
+    std::vector<FrameWait> _framesResuming;
     std::vector<FrameWait> _conditions;
+    std::vector<FrameWait> _conditionsResuming;
     std::vector<PendingInvoke> _invokes;
     std::vector<uint32_t> _running;
     std::vector<Routine> _deferredStops;
