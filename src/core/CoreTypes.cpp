@@ -1,5 +1,6 @@
 #include "core/CoreTypes.h"
 
+#include <filesystem>
 #include <string>
 
 #include "core/EventManager.h"
@@ -28,7 +29,8 @@ void RegisterCoreTypes(Registry& registry) {
     registry.Component<Splash>("Splash");
 }
 
-// The game relies on three modes of ten levels, each starting in a scene of the scene table.
+// The game relies on three modes of ten levels, each starting in a scene of the scene table, and on
+// every carried item having a template to re-create it in the hand.
 int CheckCoreContent(Engine& engine) {
     constexpr size_t Modes = 3;
     constexpr size_t LevelsPerMode = 10;
@@ -55,6 +57,17 @@ int CheckCoreContent(Engine& engine) {
                     report(asset + ": modes[" + std::to_string(m) + "].levels[" + std::to_string(l) +
                            "].levelSceneName '" + scene + "' is not in the scene table");
                 }
+            }
+        }
+    }
+    for (PickableItemsInventory* inventory : engine.Content().AssetsOfType<PickableItemsInventory>()) {
+        const auto& items = inventory->pickableItems;
+        for (size_t i = 0; i < items.size(); ++i) {
+            std::filesystem::path file = engine.Content().Root() / "templates" / (items[i].itemTemplate + ".json");
+            std::error_code error;
+            if (items[i].itemTemplate.empty() || !std::filesystem::is_regular_file(file, error)) {
+                report("PickableItemsInventory '" + inventory->Id() + "': pickableItems[" + std::to_string(i) +
+                       "].itemTemplate '" + items[i].itemTemplate + "' has no template file");
             }
         }
     }

@@ -16,8 +16,8 @@ public:
         bool bundledContent = false;          // use the game's content folder
         bool gameTypes = true;                // register the game's types
         bool inMemoryStore = true;
-        std::filesystem::path dataFolder;     // empty: a fresh temporary folder
-        std::function<std::chrono::system_clock::time_point()> wallClock;  // empty: the system clock
+        std::filesystem::path dataFolder{};   // empty: a fresh temporary folder
+        std::function<std::chrono::system_clock::time_point()> wallClock{};  // empty: the system clock
         DependencyStatus analyticsDependency = DependencyStatus::Available;
         uint64_t seed = 1;
     };
