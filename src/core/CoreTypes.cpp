@@ -1,7 +1,75 @@
 #include "core/CoreTypes.h"
 
+#include <filesystem>
+#include <string>
+
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "core/Level.h"
+#include "core/MissionObjectives.h"
+#include "core/Mode.h"
+#include "core/PickableItem.h"
+#include "core/PickableItemsInventory.h"
+#include "core/Splash.h"
+#include "core/TryReward.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/scene/SceneManager.h"
 
-void RegisterCoreTypes(Registry& /*registry*/) {}
+void RegisterCoreTypes(Registry& registry) {
+    registry.Record<TryReward>("TryReward");
+    registry.Record<Level>("Level");
+    registry.Record<Mode>("Mode");
+    registry.Record<PickableItem>("PickableItem");
+    registry.Asset<MissionObjectives>("MissionObjectives");
+    registry.Asset<PickableItemsInventory>("PickableItemsInventory");
+    registry.Component<GameManager>("GameManager");
+    registry.Component<EventManager>("EventManager");
+    registry.Component<Splash>("Splash");
+}
 
-int CheckCoreContent(Engine& /*engine*/) { return 0; }
+// The game relies on three modes of ten levels, each starting in a scene of the scene table, and on
+// every carried item having a template to re-create it in the hand.
+int CheckCoreContent(Engine& engine) {
+    constexpr size_t Modes = 3;
+    constexpr size_t LevelsPerMode = 10;
+    int problems = 0;
+    auto report = [&](const std::string& line) {
+        engine.GetLog().Error(line);
+        ++problems;
+    };
+    for (MissionObjectives* missions : engine.Content().AssetsOfType<MissionObjectives>()) {
+        const std::string asset = "MissionObjectives '" + missions->Id() + "'";
+        if (missions->modes.size() != Modes) {
+            report(asset + ": has " + std::to_string(missions->modes.size()) + " modes, the game needs " +
+                   std::to_string(Modes));
+        }
+        for (size_t m = 0; m < missions->modes.size(); ++m) {
+            const auto& levels = missions->modes[m].levels;
+            if (levels.size() != LevelsPerMode) {
+                report(asset + ": modes[" + std::to_string(m) + "] has " + std::to_string(levels.size()) +
+                       " levels, the game needs " + std::to_string(LevelsPerMode));
+            }
+            for (size_t l = 0; l < levels.size(); ++l) {
+                const std::string& scene = levels[l].levelSceneName;
+                if (engine.Scenes().BuildIndexOf(scene) < 0) {
+                    report(asset + ": modes[" + std::to_string(m) + "].levels[" + std::to_string(l) +
+                           "].levelSceneName '" + scene + "' is not in the scene table");
+                }
+            }
+        }
+    }
+    for (PickableItemsInventory* inventory : engine.Content().AssetsOfType<PickableItemsInventory>()) {
+        const auto& items = inventory->pickableItems;
+        for (size_t i = 0; i < items.size(); ++i) {
+            std::filesystem::path file = engine.Content().Root() / "templates" / (items[i].itemTemplate + ".json");
+            std::error_code error;
+            if (items[i].itemTemplate.empty() || !std::filesystem::is_regular_file(file, error)) {
+                report("PickableItemsInventory '" + inventory->Id() + "': pickableItems[" + std::to_string(i) +
+                       "].itemTemplate '" + items[i].itemTemplate + "' has no template file");
+            }
+        }
+    }
+    return problems;
+}

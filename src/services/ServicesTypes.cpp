@@ -1,7 +1,12 @@
 #include "services/ServicesTypes.h"
 
 #include "platform/reflect/Registry.h"
+#include "services/FirebaseManager.h"
+#include "services/PushNotification.h"
 
-void RegisterServicesTypes(Registry& /*registry*/) {}
+void RegisterServicesTypes(Registry& registry) {
+    registry.Component<FirebaseManager>("FirebaseManager");
+    registry.Component<PushNotification>("PushNotification");
+}
 
 int CheckServicesContent(Engine& /*engine*/) { return 0; }

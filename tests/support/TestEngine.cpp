@@ -38,6 +38,7 @@ TestEngine::TestEngine(Options options) : _options(std::move(options)) {
     config.seed = _options.seed;
     config.inMemoryStore = _options.inMemoryStore;
     config.analyticsDependency = _options.analyticsDependency;
+    config.wallClock = _options.wallClock;
     if (_options.gameTypes) config.registerTypes = RegisterGameTypes;
     _engine = std::make_unique<Engine>(config);
     _engine->GetLog().AddSink([this](const LogEntry& entry) { _entries.push_back(entry); });

@@ -1,7 +1,9 @@
 #pragma once
 // A fresh engine for one test: a temporary data folder (removed afterwards), a content folder (the
 // bundled content by default, or files the test writes), a log capture, and frame helpers.
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +16,8 @@ public:
         bool bundledContent = false;          // use the game's content folder
         bool gameTypes = true;                // register the game's types
         bool inMemoryStore = true;
-        std::filesystem::path dataFolder;     // empty: a fresh temporary folder
+        std::filesystem::path dataFolder{};   // empty: a fresh temporary folder
+        std::function<std::chrono::system_clock::time_point()> wallClock{};  // empty: the system clock
         DependencyStatus analyticsDependency = DependencyStatus::Available;
         uint64_t seed = 1;
     };

@@ -1,0 +1,100 @@
+#include "core/GameManager.h"
+
+#include "core/GamePrefsHandler.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sdk/GameAnalytics.h"
+
+GameManager* GameManager::Instance = nullptr;
+
+std::string GameManager::GetCurrentModeName() {
+    switch (GamePrefsHandler::CurrentMode()) {
+        case 0: return "Chapter 1";
+        case 1: return "Chapter 2";
+        case 2: return "Chapter 3";
+        default: return "Freshman";
+    }
+}
+
+int GameManager::GetTotalUnlockedLevels() { return GetTotalUnlockedLevels(GamePrefsHandler::CurrentMode()); }
+
+int GameManager::GetTotalUnlockedLevels(int mode) {
+    switch (mode) {
+        case 2: return GamePrefsHandler::Mode2UnlockLevel();
+        case 1: return GamePrefsHandler::Mode1UnlockLevel();
+        default: return GamePrefsHandler::Mode0UnlockLevel();
+    }
+}
+
+void GameManager::SetTotalUnlockedLevels(int value) {
+    switch (GamePrefsHandler::CurrentMode()) {
+        case 0: GamePrefsHandler::SetMode0UnlockLevel(value); break;
+        case 1: GamePrefsHandler::SetMode1UnlockLevel(value); break;
+        case 2: GamePrefsHandler::SetMode2UnlockLevel(value); break;
+        default: break;
+    }
+}
+
+int GameManager::GetTotalLevels() { return 10; }
+
+int GameManager::GetPlayerIndex() { return GetPlayerIndex(GamePrefsHandler::CurrentPlayerNo()); }
+
+int GameManager::GetPlayerIndex(int tryIndex) {
+    if (tryIndex >= 0 && tryIndex <= 8) return tryIndex / 3;
+    return 0;
+}
+
+std::string GameManager::GetItemToInstantiate() {
+    if (PickableItemsInventory* inventory = pickableItemsInventory.Get()) {
+        for (const PickableItem& item : inventory->pickableItems) {
+            if (item.itemName == tempItemName) return item.itemTemplate;
+        }
+    }
+    Debug::LogError("No item found with the name of: " + tempItemName);
+    return {};
+}
+
+void GameManager::OnCreated() {
+    Engine& engine = GetEngine();
+    engine.GetClock().SetTargetFrameRate(60);
+    engine.GameAnalyticsService().Initialize();
+    Instance = this;
+    engine.Scenes().MakePersistent(&Node());
+    WriteLaunchDefaults();
+    GamePrefsHandler::SetBool("SceneChangerTask", false);
+    GlassesTryReward = {};
+    HairsTryReward = {};
+    ClothesTryReward = {};
+}
+
+void GameManager::OnEnabled() { Instance = this; }
+
+void GameManager::OnDestroyed() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::WriteLaunchDefaults() {
+    if (!GamePrefsHandler::IsPlayerUnlocked(0)) GamePrefsHandler::UnlockPlayer(0);
+    if (!GamePrefsHandler::IsPlayerHairUnlocked(0)) GamePrefsHandler::UnlockPlayerHair(0);
+}
+
+void GameManager::Describe(TypeBuilder<GameManager>& type) {
+    type.Field("levelTry", &GameManager::levelTry)
+        .Field("pickableItemsInventory", &GameManager::pickableItemsInventory)
+        .Field("tempItemName", &GameManager::tempItemName)
+        .Field("levelPlayingAgain", &GameManager::levelPlayingAgain)
+        .Field("shopsInventory", &GameManager::shopsInventory)
+        .Field("gameEndCutSceneFlag", &GameManager::gameEndCutSceneFlag)
+        .Field("CurrentPlayerNumber", &GameManager::CurrentPlayerNumber)
+        .Field("UnlockNewMode", &GameManager::UnlockNewMode)
+        .Field("SpinPlayedAlready", &GameManager::SpinPlayedAlready)
+        .Field("CoinsReward", &GameManager::CoinsReward)
+        .Field("GlassesTryReward", &GameManager::GlassesTryReward)
+        .Field("HairsTryReward", &GameManager::HairsTryReward)
+        .Field("ClothesTryReward", &GameManager::ClothesTryReward)
+        .Op("GetTotalUnlockedLevels", static_cast<int (GameManager::*)()>(&GameManager::GetTotalUnlockedLevels))
+        .Op("SetTotalUnlockedLevels", &GameManager::SetTotalUnlockedLevels)
+        .Op("GetTotalLevels", &GameManager::GetTotalLevels)
+        .Op("GetPlayerIndex", static_cast<int (GameManager::*)()>(&GameManager::GetPlayerIndex))
+        .Op("GetItemToInstantiate", &GameManager::GetItemToInstantiate);
+}

@@ -1,0 +1,5 @@
+#include "core/PickableItemsInventory.h"
+
+void PickableItemsInventory::Describe(TypeBuilder<PickableItemsInventory>& type) {
+    type.Field("pickableItems", &PickableItemsInventory::pickableItems);
+}
