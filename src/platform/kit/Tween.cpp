@@ -43,7 +43,6 @@ Tween::Handle Tween::Add(Component& owner, float duration, std::function<void(fl
     Tween& service = Of(owner.GetEngine());
     auto entry = std::make_shared<Entry>();
     entry->owner = &owner;
-    entry->created = owner.GetEngine().GetClock().Time();
     entry->duration = duration;
     entry->step = std::move(step);
     entry->complete = std::move(onComplete);
@@ -105,6 +104,10 @@ void Tween::Update() {
     auto running = _entries;
     for (auto& entry : running) {
         if (entry->killed || !entry->owner) continue;
+        if (!entry->seen) {
+            entry->seen = true;
+            entry->created = now;
+        }
         double elapsed = now - entry->created - entry->delay;
         if (elapsed < 0) continue;
         if (!entry->started) {

@@ -2,9 +2,11 @@
 // Value tweens stepped in game time, once per frame (after the components' frame and routines).
 //
 // Each tween belongs to a component and dies with it: once the owner is destroyed it is dropped
-// without another step or its completion. A tween waits out its delay, then steps every frame
-// with the eased value — the first step at progress 0, the last exactly at the end value — and
-// calls its completion once, right after the last step. Kill() stops it without completion.
+// without another step or its completion. A tween's time starts on the first frame step after it
+// is made (the same frame when made during the components' frame). It waits out its delay, then
+// steps every frame with the eased value — the first step at progress 0, the last exactly at the
+// end value — and calls its completion once, right after the last step. Kill() stops it without
+// completion.
 // A tween with no duration jumps to its end value on its first step.
 //
 //   Tween::Int(*this, oldCoins, newCoins, 2.0f, [this](int v) { ShowCoins(v); }).SetEase(Ease::OutQuad);
@@ -30,7 +32,7 @@ public:
     public:
         Handle() = default;
         Handle& SetEase(Ease ease);
-        Handle& SetDelay(float seconds);  // counted from the tween's creation
+        Handle& SetDelay(float seconds);  // counted from the tween's first frame
         Handle& OnComplete(std::function<void()> onComplete);
         void Kill();
         bool IsRunning() const;  // neither finished, killed nor orphaned
@@ -63,7 +65,8 @@ public:
 private:
     struct Entry {
         Ref<Component> owner;
-        double created = 0;
+        bool seen = false;
+        double created = 0;  // game time of its first frame
         float delay = 0;
         float duration = 0;
         Ease ease = Ease::Linear;
