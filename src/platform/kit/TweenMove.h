@@ -26,6 +26,8 @@ public:
     // The movement-completed notice; the movement sends it at its end.
     void MovementCompleted();
 
+    void OnDestroyed() override { _running.Kill(); }
+
     static void Describe(TypeBuilder<TweenMove>& type);
 
 private:
