@@ -1,0 +1,7 @@
+#include "platform/ui/Sprite.h"
+
+#include "platform/reflect/Registry.h"
+
+void Sprite::Describe(TypeBuilder<Sprite>& type) {
+    type.Field("file", &Sprite::file).Field("size", &Sprite::size);
+}

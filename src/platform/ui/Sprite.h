@@ -1,0 +1,17 @@
+#pragma once
+// A picture a front-end can draw: an image file under the content folder and its size in pixels.
+// The headless runner never opens the file.
+#include <string>
+
+#include "platform/content/DataAsset.h"
+#include "platform/math/Vector2.h"
+
+template <class T> class TypeBuilder;
+
+class Sprite : public DataAsset {
+public:
+    std::string file;                  // path relative to the content folder, e.g. "images/coin.png"
+    Vector2 size{100.0f, 100.0f};      // natural size, pixels
+
+    static void Describe(TypeBuilder<Sprite>& type);
+};

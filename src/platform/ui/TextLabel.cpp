@@ -1,0 +1,11 @@
+#include "platform/ui/TextLabel.h"
+
+#include "platform/reflect/Registry.h"
+
+void TextLabel::Describe(TypeBuilder<TextLabel>& type) {
+    type.Field("text", &TextLabel::text)
+        .Field("fontSize", &TextLabel::fontSize)
+        .Field("color", &TextLabel::color)
+        .Field("alignment", &TextLabel::alignment)
+        .Op("SetText", &TextLabel::SetText);
+}

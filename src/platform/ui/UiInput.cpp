@@ -1,0 +1,146 @@
+#include "platform/ui/UiInput.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextLabel.h"
+
+namespace {
+
+bool Active(const Component* component) { return component && component->IsActiveAndEnabled(); }
+
+bool CatchesPointer(const SceneNode& node) {
+    for (Image* image : node.GetComponents<Image>()) {
+        if (Active(image) && image->raycastTarget) return true;
+    }
+    return Active(node.GetComponent<Button>()) || Active(node.GetComponent<Slider>());
+}
+
+bool Drawn(const SceneNode& node) {
+    return Active(node.GetComponent<Image>()) || Active(node.GetComponent<TextLabel>()) ||
+           Active(node.GetComponent<Button>()) || Active(node.GetComponent<Slider>());
+}
+
+struct CanvasTree {
+    SceneNode* root;
+    int sortingOrder;
+};
+
+void FindCanvases(SceneNode& node, std::vector<CanvasTree>& out) {
+    if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
+    if (Canvas* canvas = node.GetComponent<Canvas>(); Active(canvas)) out.push_back({&node, canvas->sortingOrder});
+    for (SceneNode* child : node.Children()) FindCanvases(*child, out);
+}
+
+void CollectTree(SceneNode& node, bool isRoot, std::vector<SceneNode*>& out) {
+    if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
+    if (!isRoot && Active(node.GetComponent<Canvas>())) return;  // drawn as its own tree
+    out.push_back(&node);
+    for (SceneNode* child : node.Children()) CollectTree(*child, false, out);
+}
+
+}  // namespace
+
+UiInput& UiInput::Of(Engine& engine) {
+    if (UiInput* existing = engine.Service<UiInput>()) return *existing;
+    return engine.AddService(std::make_unique<UiInput>(engine));
+}
+
+std::vector<SceneNode*> UiInput::DrawOrder() const {
+    std::vector<CanvasTree> canvases;
+    SceneManager& scenes = _engine.Scenes();
+    for (SceneNode* root : {scenes.SceneRoot(), scenes.PersistentRoot()}) {
+        if (!root) continue;
+        for (SceneNode* top : root->Children()) FindCanvases(*top, canvases);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const CanvasTree& a, const CanvasTree& b) { return a.sortingOrder < b.sortingOrder; });
+    std::vector<SceneNode*> nodes;
+    for (const CanvasTree& canvas : canvases) CollectTree(*canvas.root, true, nodes);
+    return nodes;
+}
+
+std::vector<SceneNode*> UiInput::Widgets() const {
+    std::vector<SceneNode*> widgets = DrawOrder();
+    std::erase_if(widgets, [](SceneNode* node) { return !Drawn(*node); });
+    return widgets;
+}
+
+Vector2 UiInput::ScreenToReference(const Vector2& screenPosition) const {
+    Vector2 screen = _engine.GetInput().ScreenSize();
+    if (screen.x <= 0 || screen.y <= 0) return screenPosition;
+    return {screenPosition.x * RectTransform::ReferenceResolution.x / screen.x,
+            screenPosition.y * RectTransform::ReferenceResolution.y / screen.y};
+}
+
+Vector2 UiInput::ReferenceToScreen(const Vector2& referencePosition) const {
+    Vector2 screen = _engine.GetInput().ScreenSize();
+    return {referencePosition.x * screen.x / RectTransform::ReferenceResolution.x,
+            referencePosition.y * screen.y / RectTransform::ReferenceResolution.y};
+}
+
+SceneNode* UiInput::HitTest(const Vector2& screenPosition) const {
+    Vector2 point = ScreenToReference(screenPosition);
+    std::vector<SceneNode*> nodes = DrawOrder();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (CatchesPointer(**it) && RectTransform::RectOf(**it).Contains(point)) return *it;
+    }
+    return nullptr;
+}
+
+Component* UiInput::HandlerAt(const Vector2& screenPosition) const {
+    for (SceneNode* node = HitTest(screenPosition); node && node->Parent(); node = node->Parent()) {
+        if (Button* button = node->GetComponent<Button>(); Active(button)) return button->interactable ? button : nullptr;
+        if (Slider* slider = node->GetComponent<Slider>(); Active(slider)) return slider->interactable ? slider : nullptr;
+    }
+    return nullptr;
+}
+
+void UiInput::PointerDown(const Vector2& screenPosition) {
+    _engine.GetInput().SetPointerPosition(screenPosition);
+    if (_down) PointerUp(screenPosition);  // a lost release
+    _down = true;
+    Component* handler = HandlerAt(screenPosition);
+    if (auto* button = dynamic_cast<Button*>(handler)) {
+        _pressedButton = button;
+        button->OnPointerDown();
+    } else if (auto* slider = dynamic_cast<Slider*>(handler)) {
+        _draggedSlider = slider;
+        slider->SetValueFromPointer(ScreenToReference(screenPosition).x);
+    }
+}
+
+void UiInput::PointerMove(const Vector2& screenPosition) {
+    _engine.GetInput().SetPointerPosition(screenPosition);
+    if (Slider* slider = _draggedSlider.Get()) slider->SetValueFromPointer(ScreenToReference(screenPosition).x);
+}
+
+void UiInput::PointerUp(const Vector2& screenPosition) {
+    _engine.GetInput().SetPointerPosition(screenPosition);
+    if (!_down) return;
+    _down = false;
+    Button* button = _pressedButton.Get();
+    Slider* slider = _draggedSlider.Get();
+    _pressedButton = nullptr;
+    _draggedSlider = nullptr;
+    if (button) {
+        if (HandlerAt(screenPosition) == button) {
+            button->OnPointerUp();
+        } else {
+            button->CancelPress();
+        }
+    }
+    if (slider) slider->SetValueFromPointer(ScreenToReference(screenPosition).x);
+}
+
+void UiInput::Tap(const SceneNode& node) {
+    Vector2 centre = ReferenceToScreen(RectTransform::RectOf(node).Center());
+    PointerDown(centre);
+    PointerUp(centre);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Routes the pointer to the user-interface widgets and lists them in draw order.
+//
+// Screen positions are in screen pixels (Input::ScreenSize, origin bottom-left, y up) and are
+// stretched onto the 1920 x 1080 reference resolution the layout uses.
+//
+// Draw order: canvases by sortingOrder, equal orders in hierarchy order (active scene, then the
+// persistent nodes); inside a canvas, hierarchy order, parents before children. Later is on top.
+// Only nodes below a canvas and active in the hierarchy take part. A node catches the pointer when
+// it has an enabled Image that is a raycast target, or a Button or a Slider. The pointer goes to the
+// first Button or Slider on the topmost caught node or its ancestors; when that widget is not
+// interactable, or there is none, the press goes nowhere but nothing behind is hit either.
+//
+// Release: the pressed button clicks when the release hits that same button, otherwise it only
+// ends its press. A slider follows the pointer from press to release.
+#include <vector>
+
+#include "platform/engine/EngineService.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Object.h"
+
+class Button;
+class Component;
+class Engine;
+class SceneNode;
+class Slider;
+
+class UiInput : public EngineService {
+public:
+    explicit UiInput(Engine& engine) : _engine(engine) {}
+
+    // The engine's UiInput, added on first use.
+    static UiInput& Of(Engine& engine);
+
+    void PointerDown(const Vector2& screenPosition);
+    void PointerMove(const Vector2& screenPosition);
+    void PointerUp(const Vector2& screenPosition);
+    bool IsPointerDown() const { return _down; }
+    // Press and release at the centre of the node's rectangle; the hit test decides what is clicked.
+    void Tap(const SceneNode& node);
+
+    // Topmost node that catches the pointer, or null.
+    SceneNode* HitTest(const Vector2& screenPosition) const;
+    // Active nodes carrying an image, a text label, a button or a slider, bottom first.
+    std::vector<SceneNode*> Widgets() const;
+
+    Vector2 ScreenToReference(const Vector2& screenPosition) const;
+    Vector2 ReferenceToScreen(const Vector2& referencePosition) const;
+
+private:
+    std::vector<SceneNode*> DrawOrder() const;
+    Component* HandlerAt(const Vector2& screenPosition) const;
+
+    Engine& _engine;
+    bool _down = false;
+    Ref<Button> _pressedButton;
+    Ref<Slider> _draggedSlider;
+};
