@@ -1,5 +1,16 @@
 #include "platform/anim/AnimTypes.h"
 
+#include "platform/anim/AnimationEvent.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorState.h"
+#include "platform/anim/AnimatorTransition.h"
 #include "platform/reflect/Registry.h"
 
-void RegisterAnimTypes(Registry& /*registry*/) {}
+void RegisterAnimTypes(Registry& registry) {
+    registry.Record<AnimationEvent>("AnimationEvent");
+    registry.Record<AnimatorState>("AnimatorState");
+    registry.Record<AnimatorTransition>("AnimatorTransition");
+    registry.Asset<AnimatorController>("AnimatorController");
+    registry.Component<Animator>("Animator");
+}

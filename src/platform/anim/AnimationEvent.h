@@ -1,0 +1,16 @@
+#pragma once
+// An operation called by name on the animated node's components when a state's normalised time
+// crosses `time` (0 = start, 1 = end of one pass).
+#include <string>
+
+#include "platform/anim/CallArgument.h"
+
+template <class T> class TypeBuilder;
+
+struct AnimationEvent {
+    float time = 0;
+    std::string operation;
+    CallArgument argument;
+
+    static void Describe(TypeBuilder<AnimationEvent>& type);
+};

@@ -1,0 +1,313 @@
+#include "platform/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "platform/anim/AnimatorIKListener.h"
+#include "platform/anim/AnimatorStateListener.h"
+#include "platform/engine/Engine.h"
+#include "platform/reflect/Registry.h"
+
+void Animator::Describe(TypeBuilder<Animator>& type) {
+    type.Field("controller", &Animator::controller)
+        .Field("speed", &Animator::speed)
+        .Field("bones", &Animator::bones)
+        .Op("SetTrigger", &Animator::SetTrigger)
+        .Op("ResetTrigger", &Animator::ResetTrigger)
+        .Op("Play", &Animator::Play)
+        .Op("SetSpeed", &Animator::SetSpeed)
+        .Op("SetController", &Animator::SetController);
+}
+
+namespace {
+const std::string Empty;
+}
+
+std::string Animator::Where() const { return "Animator on " + Node().Path(); }
+
+const AnimatorState* Animator::StateOf(const Playing& playing) {
+    if (!playing.owner || playing.index < 0 || playing.index >= static_cast<int>(playing.owner->states.size()))
+        return nullptr;
+    return &playing.owner->states[static_cast<size_t>(playing.index)];
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    AnimatorController* current = controller.Get();
+    if (current && !current->UsesTrigger(name)) {
+        Debug::LogWarning(Where() + ": controller '" + current->Id() + "' has no trigger '" + name + "'");
+        return;
+    }
+    _triggers.insert(name);
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    auto it = _triggers.find(name);
+    if (it != _triggers.end()) _triggers.erase(it);
+}
+
+bool Animator::HasState(std::string_view stateName) const {
+    return controller && controller->FindState(stateName) >= 0;
+}
+
+const std::string& Animator::CurrentStateName() const {
+    const AnimatorState* state = StateOf(_current);
+    return state ? state->name : Empty;
+}
+
+const std::string& Animator::NextStateName() const {
+    const AnimatorState* state = StateOf(_next);
+    return state ? state->name : Empty;
+}
+
+void Animator::Play(const std::string& stateName) { CrossFade(stateName, 0); }
+
+void Animator::CrossFade(const std::string& stateName, float duration) {
+    AnimatorController* current = controller.Get();
+    if (!current) {
+        Debug::LogError(Where() + ": no controller to play '" + stateName + "'");
+        return;
+    }
+    int index = current->FindState(stateName);
+    if (index < 0) {
+        Debug::LogError(Where() + ": no state '" + stateName + "' in controller '" + current->Id() + "'");
+        return;
+    }
+    BeginTransition(index, duration);
+}
+
+void Animator::SetController(AnimatorController* newController) {
+    controller = newController;
+    Restart();
+}
+
+void Animator::OnEnabled() { Restart(); }
+
+Animator::Playing Animator::Fresh(int index) const {
+    Playing playing;
+    playing.owner = controller.Get();
+    playing.index = index;
+    return playing;
+}
+
+void Animator::Restart() {
+    ++_serial;
+    _triggers.clear();
+    _next = Playing();
+    _transitionElapsed = 0;
+    _transitionDuration = 0;
+    _ik = AnimatorIKState();
+    AnimatorController* current = controller.Get();
+    int index = current ? current->DefaultStateIndex() : -1;
+    if (current && index < 0 && !current->states.empty())
+        Debug::LogError(Where() + ": no default state '" + current->defaultState + "' in controller '" +
+                        current->Id() + "'");
+    _current = Fresh(index);
+}
+
+void Animator::SwitchTo(int index) {
+    ++_serial;
+    Playing left = _current;
+    Playing leftNext = _next;
+    _current = Fresh(index);
+    _next = Playing();
+    _transitionElapsed = 0;
+    _transitionDuration = 0;
+    // The new state is entered by the step that first plays it.
+    if (left.entered) Tell(left, Moment::Exit);
+    if (leftNext.entered) Tell(leftNext, Moment::Exit);
+}
+
+void Animator::BeginTransition(int index, float duration) {
+    if (duration <= 0) return SwitchTo(index);
+    ++_serial;
+    Playing interrupted = _next;
+    _next = Fresh(index);
+    _transitionElapsed = 0;
+    _transitionDuration = duration;
+    if (interrupted.entered) Tell(interrupted, Moment::Exit);
+}
+
+void Animator::TakeTransition() {
+    AnimatorController* current = controller.Get();
+    const AnimatorState* state = StateOf(_current);
+    if (!current || !state || _current.owner != current) return;
+    for (bool any : {true, false}) {
+        for (const AnimatorTransition& transition : current->transitions) {
+            bool fromAny = transition.from == AnimatorTransition::AnyState;
+            if (fromAny != any || (!any && transition.from != state->name)) continue;
+            if (transition.trigger.empty()) {
+                // Without a trigger an "Any" transition would fire every step.
+                if (any || _current.normalizedTime < transition.exitTime) continue;
+            } else if (!IsTriggerSet(transition.trigger)) {
+                continue;
+            }
+            int target = current->FindState(transition.to);
+            if (target < 0) {
+                Debug::LogError(Where() + ": transition to unknown state '" + transition.to + "' in controller '" +
+                                current->Id() + "'");
+                continue;
+            }
+            if (!transition.trigger.empty()) ResetTrigger(transition.trigger);
+            BeginTransition(target, transition.duration);
+            return;
+        }
+    }
+}
+
+bool Animator::Tell(const Playing& playing, Moment moment) {
+    const AnimatorState* state = StateOf(playing);
+    if (!state) return true;
+    std::string name = state->name;
+    std::vector<std::string> behaviours = state->behaviours;
+    unsigned serial = _serial;
+    Registry& registry = GetEngine().GetRegistry();
+    for (const std::string& behaviour : behaviours) {
+        const TypeInfo* type = registry.Find(behaviour);
+        std::vector<Component*> targets;
+        for (auto& component : Node().Components()) {
+            if (type && component->Type() && component->Type()->IsA(type)) targets.push_back(component.get());
+        }
+        if (targets.empty() && moment == Moment::Enter) {
+            Debug::LogError(Where() + ": state '" + name + "' names behaviour '" + behaviour +
+                            "', which is not on the node");
+        }
+        for (Component* target : targets) {
+            auto* listener = dynamic_cast<AnimatorStateListener*>(target);
+            if (!listener) {
+                if (moment == Moment::Enter)
+                    Debug::LogError(Where() + ": behaviour '" + behaviour + "' does not listen to states");
+                continue;
+            }
+            switch (moment) {
+                case Moment::Enter: listener->OnStateEnter(*this, name); break;
+                case Moment::Update: listener->OnStateUpdate(*this, name); break;
+                case Moment::Exit: listener->OnStateExit(*this, name); break;
+            }
+            if (_serial != serial) return false;
+        }
+    }
+    return true;
+}
+
+bool Animator::FireEvents(const Playing& playing, double from, double to, bool fromInclusive) {
+    const AnimatorState* state = StateOf(playing);
+    if (!state || state->events.empty() || to <= from) return true;
+    std::vector<size_t> order(state->events.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [state](size_t a, size_t b) { return state->events[a].time < state->events[b].time; });
+    std::vector<AnimationEvent> events = state->events;
+    std::string name = state->name;
+    long firstPass = state->loop ? static_cast<long>(std::floor(from)) : 0;
+    long lastPass = state->loop ? static_cast<long>(std::floor(to)) : 0;
+    for (long pass = firstPass; pass <= lastPass; ++pass) {
+        for (size_t i : order) {
+            const AnimationEvent& event = events[i];
+            if (!state->loop && event.time > 1.0f) continue;
+            double at = static_cast<double>(pass) + event.time;
+            bool crossed = (at > from || (fromInclusive && at == from)) && at <= to;
+            if (!crossed) continue;
+            if (!Registry::SendMessage(Node(), event.operation, event.argument.Value())) {
+                Debug::LogError(Where() + ": animation event '" + event.operation + "' of state '" + name +
+                                "' has no receiver");
+            }
+            if (!Intact()) return false;
+        }
+    }
+    return true;
+}
+
+bool Animator::Advance(Playing& playing, float deltaSeconds) {
+    const AnimatorState* state = StateOf(playing);
+    if (!state) return true;
+    if (!playing.entered) {
+        playing.entered = true;
+        if (!Tell(playing, Moment::Enter)) return false;
+    }
+    double from = playing.normalizedTime;
+    double to = state->length > 0 ? from + static_cast<double>(deltaSeconds) * state->speed / state->length
+                                  : std::max(from, 1.0);
+    bool inclusive = playing.fromInclusive;
+    playing.normalizedTime = to;
+    playing.fromInclusive = false;
+    return FireEvents(playing, from, to, inclusive);
+}
+
+void Animator::OnFrame() {
+    _stepSerial = _serial;
+    if (StateOf(_current)) {
+        float delta = GetEngine().GetClock().DeltaTime() * speed;
+        bool intact = true;
+        if (!IsInTransition()) {
+            TakeTransition();
+            _stepSerial = _serial;
+        }
+        intact = Advance(_current, delta);
+        if (intact && IsInTransition()) intact = Advance(_next, delta);
+        if (intact) intact = Tell(_current, Moment::Update);
+        if (intact && IsInTransition()) intact = Tell(_next, Moment::Update);
+        if (intact && IsInTransition()) {
+            _transitionElapsed += delta;
+            if (_transitionElapsed >= _transitionDuration) {
+                Playing left = _current;
+                _current = _next;
+                _next = Playing();
+                ++_serial;
+                Tell(left, Moment::Exit);
+            }
+        }
+    }
+    RunIKPass();
+}
+
+void Animator::RunIKPass() {
+    _ik = AnimatorIKState();
+    std::vector<Ref<Component>> listeners;
+    for (auto& component : Node().Components()) {
+        if (dynamic_cast<AnimatorIKListener*>(component.get())) listeners.emplace_back(component.get());
+    }
+    for (auto& ref : listeners) {
+        Component* component = ref.Get();
+        if (!component || !component->IsActiveAndEnabled()) continue;
+        dynamic_cast<AnimatorIKListener*>(component)->OnAnimatorIK(0);
+    }
+}
+
+SceneNode* Animator::GetBoneTransform(HumanBone bone) const {
+    size_t slot = static_cast<size_t>(bone);
+    if (slot >= _boneCache.size()) return nullptr;
+    if (SceneNode* cached = _boneCache[slot].Get()) return cached;
+    const std::string& path = bones.PathOf(bone);
+    if (path.empty()) return nullptr;
+    SceneNode* found = Node().Find(path);
+    if (!found) {
+        Debug::LogError(Where() + ": no node at '" + path + "' for bone " + HumanBoneName(bone));
+        return nullptr;
+    }
+    _boneCache[slot] = found;
+    return found;
+}
+
+namespace {
+float Weight(float value) { return std::clamp(value, 0.0f, 1.0f); }
+}  // namespace
+
+void Animator::SetIKPosition(IKGoal goal, const Vector3& position) { _ik.goals[static_cast<size_t>(goal)].position = position; }
+void Animator::SetIKPositionWeight(IKGoal goal, float weight) {
+    _ik.goals[static_cast<size_t>(goal)].positionWeight = Weight(weight);
+}
+void Animator::SetIKRotation(IKGoal goal, const Quaternion& rotation) {
+    _ik.goals[static_cast<size_t>(goal)].rotation = rotation;
+}
+void Animator::SetIKRotationWeight(IKGoal goal, float weight) {
+    _ik.goals[static_cast<size_t>(goal)].rotationWeight = Weight(weight);
+}
+void Animator::SetIKHintPosition(IKHint hint, const Vector3& position) {
+    _ik.hints[static_cast<size_t>(hint)].position = position;
+}
+void Animator::SetIKHintPositionWeight(IKHint hint, float weight) {
+    _ik.hints[static_cast<size_t>(hint)].weight = Weight(weight);
+}
+void Animator::SetLookAtPosition(const Vector3& position) { _ik.lookAtPosition = position; }
+void Animator::SetLookAtWeight(float weight) { _ik.lookAtWeight = Weight(weight); }

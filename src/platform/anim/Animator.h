@@ -1,0 +1,109 @@
+#pragma once
+// Plays an AnimatorController on a humanoid rig: one layer of named states, triggers, transitions
+// with cross-fades, animation events, state behaviours, bone lookup and IK targets.
+//
+// Contract:
+// - Steps in OnFrame by game time times `speed` (times each state's own speed). A time scale of 0
+//   or a speed of 0 freezes it.
+// - Becoming active (and `SetController`) restarts at the default state with no triggers set; the
+//   state is entered (behaviours, events at time 0) on the next step.
+// - Each step: take the first transition whose condition holds ("Any" transitions first, then those
+//   of the current state, in authored order; none while a transition runs), consuming its trigger;
+//   advance the playing states and fire their events in time order; tell behaviours; finish a
+//   cross-fade that is done; then clear the IK targets and call every AnimatorIKListener on the node.
+// - `Play` switches at once and always restarts the state; `CrossFade` fades over seconds.
+// - Normalised time counts passes: 1.0 is the end of the first pass. Events of a looping state fire
+//   once per pass; those of a state that does not loop only in its first pass.
+// - Events and behaviours may change the animator; the step in progress then ends there.
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorIKState.h"
+#include "platform/anim/HumanBone.h"
+#include "platform/anim/HumanBoneMap.h"
+#include "platform/scene/Component.h"
+
+class Animator : public Component {
+public:
+    Ref<AnimatorController> controller;
+    float speed = 1.0f;
+    HumanBoneMap bones;
+
+    // Triggers
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    bool IsTriggerSet(std::string_view name) const { return _triggers.find(name) != _triggers.end(); }
+
+    // States
+    void Play(const std::string& stateName);
+    void CrossFade(const std::string& stateName, float duration);
+    bool HasState(std::string_view stateName) const;
+    const std::string& CurrentStateName() const;
+    double NormalizedTime() const { return _current.normalizedTime; }
+    bool IsInTransition() const { return _next.index >= 0; }
+    const std::string& NextStateName() const;  // empty unless in a transition
+    double NextNormalizedTime() const { return _next.normalizedTime; }
+
+    // Playback
+    float Speed() const { return speed; }
+    void SetSpeed(float value) { speed = value; }
+    AnimatorController* Controller() const { return controller.Get(); }
+    void SetController(AnimatorController* newController);
+
+    // Rig
+    SceneNode* GetBoneTransform(HumanBone bone) const;
+
+    // IK targets, read back through IKState(); set them from OnAnimatorIK.
+    void SetIKPosition(IKGoal goal, const Vector3& position);
+    void SetIKPositionWeight(IKGoal goal, float weight);
+    void SetIKRotation(IKGoal goal, const Quaternion& rotation);
+    void SetIKRotationWeight(IKGoal goal, float weight);
+    void SetIKHintPosition(IKHint hint, const Vector3& position);
+    void SetIKHintPositionWeight(IKHint hint, float weight);
+    void SetLookAtPosition(const Vector3& position);
+    void SetLookAtWeight(float weight);
+    const AnimatorIKState& IKState() const { return _ik; }
+
+    void OnEnabled() override;
+    void OnFrame() override;
+
+    static void Describe(TypeBuilder<Animator>& type);
+
+private:
+    struct Playing {
+        const AnimatorController* owner = nullptr;
+        int index = -1;
+        double normalizedTime = 0;
+        bool entered = false;       // behaviours were told of the entry
+        bool fromInclusive = true;  // events exactly at the current time still fire (fresh start)
+    };
+
+    enum class Moment { Enter, Update, Exit };
+
+    void Restart();
+    Playing Fresh(int index) const;
+    void SwitchTo(int index);
+    void BeginTransition(int index, float duration);
+    void TakeTransition();
+    // Each returns false when a callback changed the playing states meanwhile.
+    bool Advance(Playing& playing, float deltaSeconds);
+    bool FireEvents(const Playing& playing, double from, double to, bool fromInclusive);
+    bool Tell(const Playing& playing, Moment moment);
+    bool Intact() const { return _serial == _stepSerial; }
+    void RunIKPass();
+    static const AnimatorState* StateOf(const Playing& playing);
+    std::string Where() const;
+
+    Playing _current;
+    Playing _next;
+    float _transitionElapsed = 0;
+    float _transitionDuration = 0;
+    std::set<std::string, std::less<>> _triggers;
+    unsigned _serial = 0;  // changes whenever the playing states change
+    unsigned _stepSerial = 0;
+    AnimatorIKState _ik;
+    mutable std::array<Ref<SceneNode>, HumanBoneCount> _boneCache;
+};

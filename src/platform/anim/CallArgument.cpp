@@ -1,0 +1,21 @@
+#include "platform/anim/CallArgument.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/reflect/FieldCodec.h"
+
+void FieldCodec<CallArgument>::Read(const nlohmann::json& value, CallArgument& out, LoadContext& context) {
+    if (value.is_null()) {
+        out = CallArgument();
+    } else if (value.is_boolean()) {
+        out = CallArgument(value.get<bool>());
+    } else if (value.is_number_integer()) {
+        out = CallArgument(value.get<int>());
+    } else if (value.is_number()) {
+        out = CallArgument(value.get<float>());
+    } else if (value.is_string()) {
+        out = CallArgument(value.get<std::string>());
+    } else {
+        context.Error("expected null, true/false, a number or a string, got " + JsonKind(value));
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The optional argument authored beside an operation name (animation events, cut-scene signals):
+// absent or null for none, otherwise a bool, an integer, a number or a string.
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/reflect/Arg.h"
+
+class LoadContext;
+template <class T> struct FieldCodec;
+
+class CallArgument {
+public:
+    CallArgument() = default;
+    explicit CallArgument(Arg value) : _value(std::move(value)) {}
+
+    const Arg& Value() const { return _value; }
+
+private:
+    Arg _value;
+};
+
+template <>
+struct FieldCodec<CallArgument> {
+    static void Read(const nlohmann::json& value, CallArgument& out, LoadContext& context);
+};

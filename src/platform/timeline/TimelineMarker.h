@@ -1,0 +1,16 @@
+#pragma once
+// A signal on a track: the operation is called by name on the bound node's components when the
+// playhead reaches `time` (seconds).
+#include <string>
+
+#include "platform/anim/CallArgument.h"
+
+template <class T> class TypeBuilder;
+
+struct TimelineMarker {
+    float time = 0;
+    std::string operation;
+    CallArgument argument;
+
+    static void Describe(TypeBuilder<TimelineMarker>& type);
+};

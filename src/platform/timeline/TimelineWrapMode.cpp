@@ -1,0 +1,19 @@
+#include "platform/timeline/TimelineWrapMode.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/reflect/FieldCodec.h"
+
+void FieldCodec<TimelineWrapMode>::Read(const nlohmann::json& value, TimelineWrapMode& out, LoadContext& context) {
+    std::string name = value.is_string() ? value.get<std::string>() : std::string();
+    if (name == "None") {
+        out = TimelineWrapMode::None;
+    } else if (name == "Hold") {
+        out = TimelineWrapMode::Hold;
+    } else if (name == "Loop") {
+        out = TimelineWrapMode::Loop;
+    } else {
+        context.Error("expected \"None\", \"Hold\" or \"Loop\", got " +
+                      (value.is_string() ? "'" + name + "'" : JsonKind(value)));
+    }
+}
