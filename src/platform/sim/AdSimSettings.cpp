@@ -90,6 +90,7 @@ const AdSimSettings::Network& AdSimSettings::NetworkSettings(const std::string& 
 
 AdSimSettings::Unit AdSimSettings::UnitSettings(const std::string& network, const std::string& adUnitId) const {
     Unit unit;
+    if (network == "max") unit.failCode = 204;  // each network's own "no fill" code
     const json& units = NetworkSettings(network).units;
     if (auto it = units.find("*"); it != units.end()) ApplyUnit(*it, unit, "", nullptr);
     if (adUnitId != "*") {

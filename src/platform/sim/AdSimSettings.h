@@ -13,7 +13,7 @@
 //   fill          probability that a load fills (drawn only when strictly between 0 and 1)
 //   sequence      outcomes of successive loads of the unit, "loaded" or "failed:N"; afterwards `fill` applies
 //   showSequence  outcomes of successive shows, "shown" or "failed:N"; afterwards every show succeeds
-//   failCode      error code of an unfilled load
+//   failCode      error code of an unfilled load (3 on "admob", 204 on "max" unless set)
 //   showDuration  seconds a shown full-screen advert stays up (real time)
 //   revenue       per impression, in currency units; currency
 //   networkName   the serving network the second network reports

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/sdk/MainAdNetwork.h"
 #include "platform/sim/AdSimulation.h"
 #include "platform/sim/SimSecondAdNetwork.h"
 #include "support/TestEngine.h"

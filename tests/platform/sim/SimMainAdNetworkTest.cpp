@@ -121,6 +121,16 @@ TEST(SimMainAdNetworkTest, NothingCallsBackInsideTheCallOrBeforeTheNextFrame) {
     EXPECT_FALSE(sim.Paused());
     EXPECT_FALSE(sim.Sim().ShowingAd());
 
+    // Asked for during a frame: delivered on the next one, not by that frame's end.
+    bool loadedDuringFrame = false;
+    sim.engine->MainThread().Post([&] {
+        sim.Main().LoadInterstitial("i", {}, [&](std::shared_ptr<InterstitialAd>, std::optional<AdError>) { loadedDuringFrame = true; });
+    });
+    sim.engine.Frames(1);
+    EXPECT_FALSE(loadedDuringFrame);
+    sim.engine.Frames(1);
+    EXPECT_TRUE(loadedDuringFrame);
+
     bool ran = false;
     sim.Main().RunOnMainThread([&] { ran = true; });
     EXPECT_FALSE(ran);
