@@ -10,6 +10,7 @@
 #include "game/GameTypes.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
+#include "platform/sim/AdSimulation.h"
 
 namespace fs = std::filesystem;
 
@@ -98,10 +99,19 @@ EngineConfig GameEngineConfig(const LaunchOptions& options) {
     return config;
 }
 
+bool StartGame(Engine& engine, const LaunchOptions& options) {
+    // The ad networks are set up before the first scene, whose managers ask them for adverts.
+    if (!options.ads.empty() && !AdSimulation::Of(engine).ConfigureFromFile(options.ads)) {
+        engine.GetLog().Error("The ad settings " + options.ads + " could not be read");
+        return false;
+    }
+    return engine.Start();
+}
+
 int RunHeadless(const LaunchOptions& options, std::istream& input) {
     Engine engine(GameEngineConfig(options));
     AttachStderr(engine);
-    if (!engine.Start()) return 2;
+    if (!StartGame(engine, options)) return 2;
     HeadlessRunner runner(engine, std::cout);
     AddGameCommands(runner);
     std::string line;

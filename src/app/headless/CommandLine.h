@@ -8,6 +8,7 @@
 #include <string>
 
 struct EngineConfig;
+class Engine;
 
 struct LaunchOptions {
     bool headless = false;
@@ -29,5 +30,7 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::stri
 std::filesystem::path DefaultContentFolder(const char* argv0);
 // The engine configuration the game runs with: its types, content, data folder and seed.
 EngineConfig GameEngineConfig(const LaunchOptions& options);
+// Configures what the options ask of the engine (ad settings) and starts it; false when it cannot start.
+bool StartGame(Engine& engine, const LaunchOptions& options);
 // Headless run over `input`; the exit code (non-zero after any error).
 int RunHeadless(const LaunchOptions& options, std::istream& input);
