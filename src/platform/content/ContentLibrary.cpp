@@ -306,31 +306,29 @@ const json* ContentLibrary::ReadFile(const fs::path& relative) {
     }
 }
 
+std::vector<fs::path> ContentLibrary::JsonFilesIn(const char* folder) const {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (!fs::is_directory(_root / folder, ec)) return files;
+    for (auto& entry : fs::recursive_directory_iterator(_root / folder, ec)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            files.push_back(fs::relative(entry.path(), _root));
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 bool ContentLibrary::LoadAll() {
     std::error_code ec;
     if (!fs::is_directory(_root, ec)) {
         _engine.GetLog().Error("Content folder " + _root.string() + " does not exist");
         return false;
     }
-    for (const char* folder : {"settings", "assets"}) {
-        fs::path dir = _root / folder;
-        if (!fs::is_directory(dir, ec)) continue;
-        std::vector<fs::path> files;
-        for (auto& entry : fs::recursive_directory_iterator(dir, ec)) {
-            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-        }
-        std::sort(files.begin(), files.end());
-        for (auto& file : files) {
-            fs::path relative = fs::relative(file, _root);
-            if (std::string(folder) == "settings") {
-                if (const json* settings = ReadFile(relative); settings && settings->is_object()) {
-                    _settings.update(*settings);
-                }
-            } else {
-                LoadAssetFile(relative);
-            }
-        }
+    for (auto& relative : JsonFilesIn("settings")) {
+        if (const json* settings = ReadFile(relative); settings && settings->is_object()) _settings.update(*settings);
     }
+    for (auto& relative : JsonFilesIn("assets")) LoadAssetFile(relative);
     return true;
 }
 
@@ -396,20 +394,24 @@ bool ContentLibrary::HasScene(const std::string& name) const {
 }
 
 std::vector<SceneNode*> ContentLibrary::BuildScene(const std::string& name, SceneNode* root) {
-    std::vector<SceneNode*> built;
     std::string file = "scenes/" + name + ".json";
     const json* scene = ReadFile(file);
     ContentBuilder builder(*this, _engine, file);
     if (!scene) {
         builder.Error("scene file is missing");
-        return built;
+        return {};
     }
-    if (!scene->contains("nodes") || !(*scene)["nodes"].is_array()) {
+    return BuildSceneNodes(*scene, builder, root);
+}
+
+std::vector<SceneNode*> ContentLibrary::BuildSceneNodes(const json& scene, ContentBuilder& builder, SceneNode* root) {
+    std::vector<SceneNode*> built;
+    if (!scene.contains("nodes") || !scene["nodes"].is_array()) {
         builder.Error("a scene needs a \"nodes\" list");
         return built;
     }
     builder.SetFileRoot(root);
-    for (auto& node : (*scene)["nodes"]) {
+    for (auto& node : scene["nodes"]) {
         json expanded = builder.Expand(node, 0);
         built.push_back(root->AdoptChild(builder.Build(expanded, nullptr), false));
     }
@@ -460,39 +462,24 @@ void ContentLibrary::ReleaseUnusedResources() {
 
 int ContentLibrary::CheckAll() {
     int before = _errors;
-    std::error_code ec;
     auto placeholder = std::make_unique<SceneNode>("(scene reference)");
     _checkPlaceholder = placeholder.get();
     for (const char* folder : {"scenes", "templates", "resources"}) {
-        fs::path dir = _root / folder;
-        if (!fs::is_directory(dir, ec)) continue;
-        std::vector<fs::path> files;
-        for (auto& entry : fs::recursive_directory_iterator(dir, ec)) {
-            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-        }
-        std::sort(files.begin(), files.end());
-        for (auto& path : files) {
-            std::string file = fs::relative(path, _root).generic_string();
+        for (auto& relative : JsonFilesIn(folder)) {
+            std::string file = relative.generic_string();
             const json* content = ReadFile(file);
             if (!content) continue;
             ContentBuilder builder(*this, _engine, file);
             builder.SetChecking(true);
             auto detachedRoot = std::make_unique<SceneNode>("(check)");
             if (std::string(folder) == "scenes") {
-                builder.SetFileRoot(detachedRoot.get());
-                if (!content->contains("nodes") || !(*content)["nodes"].is_array()) {
-                    builder.Error("a scene needs a \"nodes\" list");
-                    continue;
-                }
-                for (auto& node : (*content)["nodes"]) {
-                    detachedRoot->AdoptChild(builder.Build(builder.Expand(node, 0), nullptr), false);
-                }
-            } else {
-                json expanded = builder.Expand(*content, 0);
-                expanded["$template"] = file;
-                SceneNode* built = detachedRoot->AdoptChild(builder.Build(expanded, nullptr), false);
-                builder.SetFileRoot(built);
+                BuildSceneNodes(*content, builder, detachedRoot.get());
+                continue;
             }
+            json expanded = builder.Expand(*content, 0);
+            expanded["$template"] = file;
+            SceneNode* built = detachedRoot->AdoptChild(builder.Build(expanded, nullptr), false);
+            builder.SetFileRoot(built);
             builder.ResolveAll();
         }
     }

@@ -26,6 +26,7 @@
 
 #include "platform/content/DataAsset.h"
 
+class ContentBuilder;
 class Engine;
 class SceneNode;
 class Registry;
@@ -68,6 +69,8 @@ public:
 private:
     friend class ContentBuilder;
     void LoadAssetFile(const std::filesystem::path& relative);
+    std::vector<std::filesystem::path> JsonFilesIn(const char* folder) const;  // sorted, relative to the root
+    std::vector<SceneNode*> BuildSceneNodes(const nlohmann::json& scene, ContentBuilder& builder, SceneNode* root);
     SceneNode* BuildNode(const nlohmann::json& node, const std::string& file, SceneNode* parent, bool activate);
 
     Engine& _engine;

@@ -138,3 +138,19 @@ TEST(ContentLoad, MalformedJsonIsOneErrorAndNoCrash) {
     ASSERT_FALSE(f.engine.Errors().empty());
     EXPECT_NE(f.engine.Errors()[0].find("scenes/Main.json: not valid JSON"), std::string::npos);
 }
+
+TEST(ContentLoad, CheckingEveryFileCountsEachProblemOnceAndTrustsSceneReferences) {
+    Loaded f(R"({"nodes": [{"name": "Holder"}]})",
+             R"({"name": "Thing", "components": [{"type": "Probe", "buddy": "scene:/Holder", "numbr": 1}]})");
+    f.engine.WriteContent("resources/Levels/Broken.json", R"({"name": "Level", "components": [{"type": "Nope"}]})");
+    int before = static_cast<int>(f.engine.Errors().size());
+    EXPECT_EQ(f.engine->Content().CheckAll(), 2);
+    auto errors = f.engine.Errors();
+    ASSERT_EQ(static_cast<int>(errors.size()), before + 2);
+    EXPECT_NE(errors[before].find("templates/UI/Tagged.json: node /Thing: component Probe: field numbr"),
+              std::string::npos)
+        << errors[before];
+    EXPECT_NE(errors[before + 1].find("resources/Levels/Broken.json: node /Level: unknown component 'Nope'"),
+              std::string::npos)
+        << errors[before + 1];
+}
