@@ -2,4 +2,18 @@
 
 #include "platform/reflect/Registry.h"
 
-void RegisterKitTypes(Registry& /*registry*/) {}
+// Controller and camera kit.
+#include "platform/kit/Camera.h"
+#include "platform/kit/DelayedRemoval.h"
+#include "platform/kit/ThirdPersonCamera.h"
+#include "platform/kit/ThirdPersonController.h"
+#include "platform/kit/VirtualCamera.h"
+
+void RegisterKitTypes(Registry& registry) {
+    // Controller and camera kit.
+    registry.Component<ThirdPersonController>("ThirdPersonController");
+    registry.Component<ThirdPersonCamera>("ThirdPersonCamera");
+    registry.Component<VirtualCamera>("VirtualCamera");
+    registry.Component<Camera>("Camera");
+    registry.Component<DelayedRemoval>("DelayedRemoval");
+}
