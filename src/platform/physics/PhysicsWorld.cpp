@@ -219,9 +219,13 @@ void PhysicsWorld::Send(const Event& event) {
     Collider* a = event.pair.first.Get();
     Collider* b = event.pair.second.Get();
     if (!a || !b) return;
-    Ref<Collider> guardB(b);
     Notify(*a, *b, event.pair.trigger, event.phase);
-    if (guardB && event.pair.first) Notify(*b, *a, event.pair.trigger, event.phase);
+    a = event.pair.first.Get();
+    b = event.pair.second.Get();
+    if (!a || !b) return;
+    // The first side may have switched a collider off; its exits have gone out already.
+    if (event.phase != Phase::Exit && (!a->Registered() || !b->Registered())) return;
+    Notify(*b, *a, event.pair.trigger, event.phase);
 }
 
 void PhysicsWorld::Notify(Collider& self, Collider& other, bool trigger, Phase phase) {
