@@ -1,6 +1,18 @@
 #include "platform/kit/KitTypes.h"
 
+#include "platform/kit/Camera.h"
+#include "platform/kit/DelayedRemoval.h"
+#include "platform/kit/ThirdPersonCamera.h"
+#include "platform/kit/ThirdPersonController.h"
 #include "platform/kit/TweenMove.h"
+#include "platform/kit/VirtualCamera.h"
 #include "platform/reflect/Registry.h"
 
-void RegisterKitTypes(Registry& registry) { registry.Component<TweenMove>("TweenMove"); }
+void RegisterKitTypes(Registry& registry) {
+    registry.Component<TweenMove>("TweenMove");
+    registry.Component<ThirdPersonController>("ThirdPersonController");
+    registry.Component<ThirdPersonCamera>("ThirdPersonCamera");
+    registry.Component<VirtualCamera>("VirtualCamera");
+    registry.Component<Camera>("Camera");
+    registry.Component<DelayedRemoval>("DelayedRemoval");
+}

@@ -1,0 +1,26 @@
+#include "platform/kit/VirtualCamera.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/kit/CameraBrain.h"
+
+bool VirtualCamera::IsLive() const { return CameraBrain::LiveCamera(GetEngine()) == this; }
+
+void VirtualCamera::OnEnabled() { _stamp = CameraBrain::Of(GetEngine()).Add(this); }
+
+void VirtualCamera::OnDisabled() {
+    if (CameraBrain* brain = GetEngine().Service<CameraBrain>()) brain->Remove(this);
+}
+
+void VirtualCamera::OnLateFrame() {
+    if (SceneNode* target = follow.Get()) Node().SetPosition(target->Position() + followOffset);
+    if (SceneNode* target = lookAt.Get()) Node().LookAt(target->Position());
+}
+
+void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type) {
+    type.Field("priority", &VirtualCamera::priority)
+        .Field("fieldOfView", &VirtualCamera::fieldOfView)
+        .Field("follow", &VirtualCamera::follow)
+        .Field("lookAt", &VirtualCamera::lookAt)
+        .Field("followOffset", &VirtualCamera::followOffset)
+        .Op("SetPriority", &VirtualCamera::SetPriority);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// A box of `size` around `center` (local), turned with the node.
+#include "platform/physics/Collider.h"
+
+class BoxCollider : public Collider {
+public:
+    Vector3 center;
+    Vector3 size = Vector3::One();
+
+    CollisionShape WorldShape() const override;
+    static void Describe(TypeBuilder<BoxCollider>& type);
+};

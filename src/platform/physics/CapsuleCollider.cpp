@@ -1,0 +1,30 @@
+#include "platform/physics/CapsuleCollider.h"
+
+#include <cmath>
+
+#include "platform/scene/SceneNode.h"
+
+CollisionShape CapsuleCollider::CapsuleShape(const SceneNode& node, const Vector3& center, float radius, float height,
+                                             int direction) {
+    Vector3 s = node.LossyScale();
+    const float scale[3] = {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+    int axis = Mathf::Clamp(direction, 0, 2);
+    float along = scale[axis];
+    float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    float r = radius * across;
+    float halfSegment = std::max(0.0f, height * along * 0.5f - r);
+    const Vector3 localAxes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
+    Vector3 worldAxis = node.Rotation() * localAxes[axis];
+    Vector3 c = node.TransformPoint(center);
+    return CollisionShape::Capsule(c - worldAxis * halfSegment, c + worldAxis * halfSegment, r);
+}
+
+CollisionShape CapsuleCollider::WorldShape() const { return CapsuleShape(Node(), center, radius, height, direction); }
+
+void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {
+    DescribeCollider(type);
+    type.Field("center", &CapsuleCollider::center)
+        .Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A capsule around `center` (local): `height` is the full length including both caps, along the
+// local axis `direction` (0 x, 1 y, 2 z).
+#include "platform/physics/Collider.h"
+
+class CapsuleCollider : public Collider {
+public:
+    Vector3 center;
+    float radius = 0.5f;
+    float height = 2.0f;
+    int direction = 1;
+
+    CollisionShape WorldShape() const override;
+    static void Describe(TypeBuilder<CapsuleCollider>& type);
+
+    // Shared with the character controller.
+    static CollisionShape CapsuleShape(const SceneNode& node, const Vector3& center, float radius, float height,
+                                       int direction);
+};

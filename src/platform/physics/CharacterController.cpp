@@ -1,0 +1,89 @@
+#include "platform/physics/CharacterController.h"
+
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ShapeOverlap.h"
+#include "platform/scene/SceneNode.h"
+
+namespace {
+constexpr int kRounds = 4;
+constexpr float kWallNormal = 0.3f;  // |normal.y| below this is a wall
+}  // namespace
+
+CollisionShape CharacterController::WorldShape() const {
+    return CapsuleCollider::CapsuleShape(Node(), center, radius, height, 1);
+}
+
+bool CharacterController::Blocks(const Collider& other) const {
+    if (&other == this || other.isTrigger || other.Is2D() || !other.Registered()) return false;
+    // The character's own parts do not block it.
+    return !other.Node().IsDescendantOf(&Node()) && &other.Node() != &Node();
+}
+
+void CharacterController::Move(const Vector3& delta) {
+    SceneNode& node = Node();
+    PhysicsWorld& world = PhysicsWorld::Of(GetEngine());
+    float groundCos = std::cos(slopeLimit * Mathf::Deg2Rad);
+    Vector3 start = node.Position();
+    node.SetPosition(start + delta);
+    _grounded = false;
+    _collidedSides = false;
+
+    for (int round = 0; round < kRounds; ++round) {
+        bool pushed = false;
+        if (world.GroundPlaneEnabled()) {
+            float low = WorldShape().Lowest();
+            if (low < world.GroundHeight()) {
+                node.Translate(Vector3(0, world.GroundHeight() - low, 0));
+                _grounded = true;
+                pushed = true;
+            }
+        }
+        auto colliders = world.Colliders();
+        for (Collider* other : colliders) {
+            if (!Blocks(*other)) continue;
+            CollisionShape shape = WorldShape();
+            CollisionShape obstacle = other->WorldShape();
+            Penetration pen;
+            if (!ShapeOverlap::Test(shape, obstacle, pen)) continue;
+            pushed = true;
+            if (std::fabs(pen.normal.y) < kWallNormal && stepOffset > 0.0f) {
+                float rise = obstacle.Highest() - shape.Lowest();
+                if (rise > 0.0f && rise <= stepOffset) {
+                    node.Translate(Vector3(0, rise + 1e-3f, 0));
+                    continue;
+                }
+            }
+            node.Translate(pen.normal * pen.depth);
+            if (pen.normal.y >= groundCos) _grounded = true;
+            if (std::fabs(pen.normal.y) < kWallNormal) _collidedSides = true;
+        }
+        if (!pushed) break;
+    }
+
+    if (!_grounded) {
+        CollisionShape probe = WorldShape().Moved(Vector3(0, -skinWidth, 0));
+        if (world.GroundPlaneEnabled() && probe.Lowest() <= world.GroundHeight()) _grounded = true;
+        for (Collider* other : world.Colliders()) {
+            if (_grounded) break;
+            if (!Blocks(*other)) continue;
+            Penetration pen;
+            if (ShapeOverlap::Test(probe, other->WorldShape(), pen) && pen.normal.y >= groundCos) _grounded = true;
+        }
+    }
+
+    float dt = GetEngine().GetClock().DeltaTime();
+    _velocity = dt > 0.0f ? (node.Position() - start) / dt : Vector3::Zero();
+}
+
+void CharacterController::Describe(TypeBuilder<CharacterController>& type) {
+    type.Field("center", &CharacterController::center)
+        .Field("radius", &CharacterController::radius)
+        .Field("height", &CharacterController::height)
+        .Field("stepOffset", &CharacterController::stepOffset)
+        .Field("skinWidth", &CharacterController::skinWidth)
+        .Field("slopeLimit", &CharacterController::slopeLimit);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Moves a character by the delta asked of it, sliding along solid colliders and the ground plane
+// instead of passing through them: after each move every overlap is pushed out along its contact
+// normal (a few rounds). A ledge no higher than stepOffset above the feet is stepped onto.
+//
+// The controller is itself an upright capsule collider (never a trigger), so triggers hear it and
+// bodies bump into it; it does not push bodies.
+#include "platform/physics/Collider.h"
+
+class CharacterController : public Collider {
+public:
+    Vector3 center{0.0f, 1.0f, 0.0f};  // pivot at the feet
+    float radius = 0.5f;
+    float height = 2.0f;
+    float stepOffset = 0.3f;
+    float skinWidth = 0.08f;   // how far below the feet still counts as standing
+    float slopeLimit = 45.0f;  // steepest surface, in degrees, that counts as ground
+
+    void Move(const Vector3& delta);
+    // Standing on the ground plane or a collider after the last Move.
+    bool IsGrounded() const { return _grounded; }
+    // Touched a wall (a surface too steep to stand on) during the last Move.
+    bool CollidedSides() const { return _collidedSides; }
+    // Distance actually moved by the last Move over that frame's (or step's) time.
+    Vector3 Velocity() const { return _velocity; }
+
+    CollisionShape WorldShape() const override;
+    static void Describe(TypeBuilder<CharacterController>& type);
+
+private:
+    bool Blocks(const Collider& other) const;
+    bool _grounded = false;
+    bool _collidedSides = false;
+    Vector3 _velocity;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// A collider's shape placed in the world: a sphere, a capsule (a sphere swept along a segment) or an
+// oriented box. 2D colliders are flattened onto z = 0 and reuse the same shapes.
+#include "platform/math/Vector3.h"
+
+struct CollisionShape {
+    enum class Kind { Sphere, Capsule, Box };
+
+    Kind kind = Kind::Sphere;
+    Vector3 center;                       // sphere and box centre; capsule midpoint
+    Vector3 a, b;                         // capsule segment ends
+    float radius = 0;                     // sphere and capsule
+    Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};  // box, unit length
+    Vector3 half;                         // box half extents along axes
+
+    static CollisionShape Sphere(const Vector3& center, float radius);
+    static CollisionShape Capsule(const Vector3& a, const Vector3& b, float radius);
+    static CollisionShape Box(const Vector3& center, const Vector3 axes[3], const Vector3& half);
+
+    CollisionShape Moved(const Vector3& offset) const;
+    float Lowest() const;   // smallest world y of the shape
+    float Highest() const;  // largest world y of the shape
+    Vector3 ClosestPointOnBox(const Vector3& point) const;
+    Vector3 ClosestPointOnSegment(const Vector3& point) const;
+
+    // First entry of a ray (unit direction) within maxDistance. A ray starting inside the shape
+    // does not hit it.
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
+                 Vector3& normal) const;
+};

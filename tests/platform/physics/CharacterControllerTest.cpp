@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/PhysicsScene.h"
+
+namespace {
+
+struct Walker {
+    PhysicsScene scene;
+    SceneNode* body = scene.Node("Player");
+    CharacterController* controller = body->AddComponent<CharacterController>();
+
+    SceneNode* Box(const char* name, const Vector3& at, const Vector3& size) {
+        SceneNode* node = scene.Node(name, at);
+        node->AddComponent<BoxCollider>()->size = size;
+        return node;
+    }
+};
+
+TEST(PhysicsCharacterController, AWallBlocksAndTheMoveSlidesAlongIt) {
+    Walker w;
+    w.Box("Wall", Vector3(2, 1.5f, 0), Vector3(1, 3, 20));  // face at x = 1.5
+    for (int i = 0; i < 20; ++i) w.controller->Move(Vector3(0.2f, 0, 0.1f));
+    Vector3 p = w.body->Position();
+    EXPECT_NEAR(p.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(p.z, 2.0f, 1e-3f);  // the sideways part is kept
+    EXPECT_NEAR(p.y, 0.0f, 1e-3f);
+    EXPECT_TRUE(w.controller->CollidedSides());
+    EXPECT_TRUE(w.controller->IsGrounded());
+}
+
+TEST(PhysicsCharacterController, GroundedOnAPlatformAndNotInTheAir) {
+    Walker w;
+    w.scene.World().SetGroundPlaneEnabled(false);
+    w.Box("Platform", Vector3(0, 0.5f, 0), Vector3(4, 1, 4));
+    w.body->SetPosition(Vector3(0, 3, 0));
+    w.controller->Move(Vector3(0, -0.5f, 0));
+    EXPECT_FALSE(w.controller->IsGrounded());
+    for (int i = 0; i < 10; ++i) w.controller->Move(Vector3(0, -0.5f, 0));
+    EXPECT_TRUE(w.controller->IsGrounded());
+    EXPECT_NEAR(w.body->Position().y, 1.0f, 1e-3f);
+    // Walking off the edge: still over the platform within the skin, then falling.
+    for (int i = 0; i < 30; ++i) w.controller->Move(Vector3(0.2f, -0.05f, 0));
+    EXPECT_FALSE(w.controller->IsGrounded());
+    EXPECT_LT(w.body->Position().y, 1.0f);
+}
+
+struct StepCase {
+    const char* name;
+    float ledgeHeight;
+    bool climbs;
+};
+
+class CharacterSteps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(CharacterSteps, LedgesUpToTheStepOffsetAreClimbed) {
+    const StepCase& c = GetParam();
+    Walker w;
+    w.controller->stepOffset = 0.3f;
+    w.Box("Ledge", Vector3(3, c.ledgeHeight / 2, 0), Vector3(2, c.ledgeHeight, 4));
+    for (int i = 0; i < 30; ++i) w.controller->Move(Vector3(0.1f, -0.05f, 0));
+    Vector3 p = w.body->Position();
+    if (c.climbs) {
+        EXPECT_GT(p.x, 2.5f) << c.name;
+        EXPECT_NEAR(p.y, c.ledgeHeight, 0.01f) << c.name;
+    } else {
+        EXPECT_NEAR(p.x, 1.5f, 1e-3f) << c.name;
+        EXPECT_NEAR(p.y, 0.0f, 1e-3f) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, CharacterSteps,
+                         ::testing::Values(StepCase{"kerb", 0.2f, true}, StepCase{"wall", 0.6f, false}));
+
+TEST(PhysicsCharacterController, VelocityIsTheDistanceMovedOverTheFrameTime) {
+    Walker w;
+    w.Box("Wall", Vector3(2, 1.5f, 0), Vector3(1, 3, 20));
+    w.scene.engine.Frames(1);  // the frame time is 1/60 s outside the frame too
+    w.controller->Move(Vector3(0.05f, 0, 0));
+    EXPECT_NEAR(w.controller->Velocity().x, 0.05f * 60.0f, 1e-2f);
+    w.body->SetPosition(Vector3(0.95f, 0, 0));
+    w.controller->Move(Vector3(0.5f, 0, 0));  // stopped after 0.05 by the wall
+    EXPECT_NEAR(w.controller->Velocity().x, 0.05f * 60.0f, 1e-2f);
+}
+
+}  // namespace
