@@ -1,7 +1,26 @@
 #include "ui/UiTypes.h"
 
 #include "platform/reflect/Registry.h"
+#include "ui/AllMenus.h"
+#include "ui/GamePlayUIManager.h"
+#include "ui/LevelSelectionModeEntity.h"
+#include "ui/LevelSelectionScript.h"
+#include "ui/MainMenu.h"
+#include "ui/MenusManager.h"
+#include "ui/PlayerProfile.h"
+#include "ui/PopUpUI.h"
+#include "ui/SharedUI.h"
 
-void RegisterUiTypes(Registry& /*registry*/) {}
+void RegisterUiTypes(Registry& registry) {
+    registry.Record<AllMenus>("AllMenus");
+    registry.Record<LevelSelectionModeEntity>("LevelSelectionModeEntity");
+    registry.Component<SharedUI>("SharedUI");
+    registry.Component<MenusManager>("MenusManager");
+    registry.Component<GamePlayUIManager>("GamePlayUIManager");
+    registry.Component<MainMenu>("MainMenu");
+    registry.Component<PlayerProfile>("PlayerProfile");
+    registry.Component<LevelSelectionScript>("LevelSelectionScript");
+    registry.Component<PopUpUI>("PopUpUI");
+}
 
 int CheckUiContent(Engine& /*engine*/) { return 0; }
