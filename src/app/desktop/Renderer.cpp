@@ -1,33 +1,40 @@
 #include "app/desktop/Renderer.h"
 
+#include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "app/desktop/ShapeMesh.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/render/ShapeRenderer.h"
 #include "platform/scene/SceneManager.h"
 
 namespace {
 const char* const VertexSource = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
+out vec4 vColor;
 void main() {
-    vNormal = transpose(inverse(mat3(uModel))) * aNormal;
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+    vNormal = aNormalMatrix * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
 }
 )";
 
 const char* const FragmentSource = R"(#version 330 core
 in vec3 vNormal;
-uniform vec4 uColor;
+in vec4 vColor;
 uniform vec3 uLight;
 out vec4 fragColor;
 void main() {
     float diffuse = max(dot(normalize(vNormal), -uLight), 0.0);
-    fragColor = vec4(uColor.rgb * (0.4 + 0.6 * diffuse), uColor.a);
+    fragColor = vec4(vColor.rgb * (0.4 + 0.6 * diffuse), vColor.a);
 }
 )";
 
@@ -40,15 +47,18 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
     if (!ok) {
         char log[1024] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = log;
+        error += log;
     }
     return shader;
 }
+
+void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 }  // namespace
 
 Renderer::~Renderer() {
     for (Mesh& mesh : _meshes) {
-        glDeleteBuffers(1, &mesh.vbo);
+        GLuint buffers[] = {mesh.vertices, mesh.indices, mesh.instances};
+        glDeleteBuffers(3, buffers);
         glDeleteVertexArrays(1, &mesh.vao);
     }
     if (_program) glDeleteProgram(_program);
@@ -70,27 +80,39 @@ bool Renderer::Init() {
         Debug::LogError("renderer: the shape shader does not build: " + error);
         return false;
     }
-    _uModel = glGetUniformLocation(_program, "uModel");
     _uViewProjection = glGetUniformLocation(_program, "uViewProjection");
-    _uColor = glGetUniformLocation(_program, "uColor");
     _uLight = glGetUniformLocation(_program, "uLight");
 
     for (int i = 0; i < ShapeCount; ++i) {
-        std::vector<ShapeVertex> vertices = ShapeMesh::Build(static_cast<ShapeRenderer::Shape>(i));
+        ShapeMesh shape = ShapeMesh::Build(static_cast<ShapeRenderer::Shape>(i));
         Mesh& mesh = _meshes[i];
-        mesh.count = static_cast<GLsizei>(vertices.size());
+        mesh.count = static_cast<GLsizei>(shape.indices.size());
         glGenVertexArrays(1, &mesh.vao);
-        glGenBuffers(1, &mesh.vbo);
         glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ShapeVertex)), vertices.data(),
-                     GL_STATIC_DRAW);
+        glGenBuffers(1, &mesh.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.vertices.size() * sizeof(ShapeVertex)),
+                     shape.vertices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex),
-                              reinterpret_cast<void*>(offsetof(ShapeVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), Offset(offsetof(ShapeVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex),
-                              reinterpret_cast<void*>(offsetof(ShapeVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), Offset(offsetof(ShapeVertex, normal)));
+        glGenBuffers(1, &mesh.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.indices.size() * sizeof(uint16_t)),
+                     shape.indices.data(), GL_STATIC_DRAW);
+
+        // One Instance per drawn shape: four model columns, three normal columns, the colour.
+        glGenBuffers(1, &mesh.instances);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+        auto instanced = [](GLuint location, GLint size, size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), Offset(offset));
+            glVertexAttribDivisor(location, 1);
+        };
+        for (GLuint c = 0; c < 4; ++c) instanced(2 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
+        for (GLuint c = 0; c < 3; ++c) instanced(6 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
+        instanced(9, 4, offsetof(Instance, color));
     }
     glBindVertexArray(0);
     return glGetError() == GL_NO_ERROR;
@@ -98,14 +120,21 @@ bool Renderer::Init() {
 
 void Renderer::Render(Engine& engine, int width, int height) {
     CameraView camera = _cameraSource(engine);
+    for (int i = 0; i < ShapeCount; ++i) {
+        _opaque[i].clear();
+        _transparent[i].clear();
+    }
+    for (SceneNode* root : {engine.Scenes().SceneRoot(), engine.Scenes().PersistentRoot()}) {
+        if (root) Gather(*root);
+    }
+
     glViewport(0, 0, width, height);
     glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.0f);
+    glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);  // planes are seen from both sides
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
     float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     Matrix4x4 viewProjection = Matrix4x4::Perspective(camera.fieldOfView, aspect, camera.nearPlane, camera.farPlane) *
                                Matrix4x4::View(camera.position, camera.rotation);
@@ -115,33 +144,60 @@ void Renderer::Render(Engine& engine, int width, int height) {
     glUniform3f(_uLight, light.x, light.y, light.z);
 
     _shapesDrawn = 0;
-    for (bool transparent : {false, true}) {
-        // Transparent shapes after opaque ones, without writing depth, so they do not hide what is behind.
-        glDepthMask(transparent ? GL_FALSE : GL_TRUE);
-        for (SceneNode* root : {engine.Scenes().SceneRoot(), engine.Scenes().PersistentRoot()}) {
-            if (root) DrawTree(*root, transparent);
-        }
-    }
+    glDisable(GL_BLEND);
+    DrawBatches(_opaque);
+    // See-through shapes last and without writing depth, so they do not hide what is behind them.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawBatches(_transparent);
     glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     glUseProgram(0);
 }
 
-void Renderer::DrawTree(const SceneNode& node, bool transparentPass) {
+void Renderer::DrawBatches(Batches& batches) {
+    for (int i = 0; i < ShapeCount; ++i) {
+        if (batches[i].empty()) continue;
+        // Closed shapes hide their back faces; a plane is seen from both sides.
+        if (i == static_cast<int>(ShapeRenderer::Shape::Plane)) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+        glBindVertexArray(_meshes[i].vao);
+        glBindBuffer(GL_ARRAY_BUFFER, _meshes[i].instances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batches[i].size() * sizeof(Instance)),
+                     batches[i].data(), GL_STREAM_DRAW);
+        glDrawElementsInstanced(GL_TRIANGLES, _meshes[i].count, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(batches[i].size()));
+        _shapesDrawn += static_cast<int>(batches[i].size());
+    }
+}
+
+void Renderer::Gather(const SceneNode& node) {
     if (!node.ActiveInHierarchy()) return;
     for (const auto& component : node.Components()) {
         auto* shape = dynamic_cast<const ShapeRenderer*>(component.get());
         if (!shape || !shape->IsActiveAndEnabled()) continue;
         const Color& color = shape->GetColor();
-        if ((color.a < 1.0f) != transparentPass || color.a <= 0.0f) continue;
-        int index = static_cast<int>(shape->GetShape());
-        if (index < 0 || index >= ShapeCount) continue;
-        Matrix4x4 model = Matrix4x4::TRS(node.Position(), node.Rotation(), node.LossyScale());
-        glUniformMatrix4fv(_uModel, 1, GL_FALSE, model.Data());
-        glUniform4f(_uColor, color.r, color.g, color.b, color.a);
-        glBindVertexArray(_meshes[index].vao);
-        glDrawArrays(GL_TRIANGLES, 0, _meshes[index].count);
-        ++_shapesDrawn;
+        int kind = static_cast<int>(shape->GetShape());
+        if (color.a <= 0.0f || kind < 0 || kind >= ShapeCount) continue;
+
+        Vector3 scale = node.LossyScale();
+        auto inverse = [](float s) { return std::fabs(s) > 1e-6f ? 1.0f / s : 1e6f; };
+        Matrix4x4 model = Matrix4x4::TRS(node.Position(), node.Rotation(), scale);
+        Matrix4x4 normal = Matrix4x4::TRS(Vector3::Zero(), node.Rotation(),
+                                          Vector3(inverse(scale.x), inverse(scale.y), inverse(scale.z)));
+        Instance instance{};
+        std::copy(model.m, model.m + 16, instance.model);
+        for (int c = 0; c < 3; ++c) {
+            for (int r = 0; r < 3; ++r) instance.normal[c * 3 + r] = normal(r, c);
+        }
+        instance.color[0] = color.r;
+        instance.color[1] = color.g;
+        instance.color[2] = color.b;
+        instance.color[3] = color.a;
+        (color.a < 1.0f ? _transparent : _opaque)[kind].push_back(instance);
     }
-    for (size_t i = 0; i < node.ChildCount(); ++i) DrawTree(*node.Child(i), transparentPass);
+    for (size_t i = 0; i < node.ChildCount(); ++i) Gather(*node.Child(i));
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Draws the 3D world with OpenGL 3.3 core: every active, enabled ShapeRenderer in the running scenes,
-// lit by one directional light, seen from the camera the camera source picks. Needs a current GL
-// context from Init to destruction. Reads the scene only.
+// lit by one directional light, seen from the camera the camera source picks. Shapes are gathered
+// each frame into one instanced draw per shape kind (opaque first, then see-through ones), since a
+// software renderer pays dearly for every draw call. Needs a current GL context from Init to
+// destruction. Reads the scene only.
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "app/desktop/CameraView.h"
 #include "app/desktop/GlHeaders.h"
@@ -30,15 +33,24 @@ public:
 
 private:
     static constexpr int ShapeCount = 5;
+    struct Instance {
+        float model[16];
+        float normal[9];  // the model's rotation with inverse scale, so stretched shapes light right
+        float color[4];
+    };
     struct Mesh {
-        GLuint vao = 0, vbo = 0;
+        GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
         GLsizei count = 0;
     };
-    void DrawTree(const SceneNode& node, bool transparentPass);
+    using Batches = std::array<std::vector<Instance>, ShapeCount>;
+
+    void Gather(const SceneNode& node);
+    void DrawBatches(Batches& batches);
 
     CameraSource _cameraSource = CameraView::FromScene;
     GLuint _program = 0;
-    GLint _uModel = -1, _uViewProjection = -1, _uColor = -1, _uLight = -1;
+    GLint _uViewProjection = -1, _uLight = -1;
     std::array<Mesh, ShapeCount> _meshes{};
+    Batches _opaque, _transparent;
     int _shapesDrawn = 0;
 };

@@ -3,17 +3,12 @@
 #include <cmath>
 
 namespace {
-constexpr int Segments = 24;  // around the axis
-constexpr int Rings = 12;     // per hemisphere
+constexpr int Segments = 16;  // around the axis
+constexpr int Rings = 6;      // per hemisphere
 constexpr float Pi = 3.14159265358979f;
-
-void Quad(std::vector<ShapeVertex>& out, const ShapeVertex& a, const ShapeVertex& b, const ShapeVertex& c,
-          const ShapeVertex& d) {
-    out.insert(out.end(), {a, b, c, a, c, d});
-}
 }  // namespace
 
-std::vector<ShapeVertex> ShapeMesh::Build(ShapeRenderer::Shape shape) {
+ShapeMesh ShapeMesh::Build(ShapeRenderer::Shape shape) {
     switch (shape) {
         case ShapeRenderer::Shape::Box: return Box();
         case ShapeRenderer::Shape::Sphere: return Lathe(0.5f, 0.0f, true);
@@ -24,8 +19,18 @@ std::vector<ShapeVertex> ShapeMesh::Build(ShapeRenderer::Shape shape) {
     return Box();
 }
 
-std::vector<ShapeVertex> ShapeMesh::Box() {
-    std::vector<ShapeVertex> out;
+uint16_t ShapeMesh::Add(const ShapeVertex& vertex) {
+    vertices.push_back(vertex);
+    return static_cast<uint16_t>(vertices.size() - 1);
+}
+
+void ShapeMesh::Quad(const ShapeVertex& a, const ShapeVertex& b, const ShapeVertex& c, const ShapeVertex& d) {
+    uint16_t ia = Add(a), ib = Add(b), ic = Add(c), id = Add(d);
+    indices.insert(indices.end(), {ia, ib, ic, ia, ic, id});
+}
+
+ShapeMesh ShapeMesh::Box() {
+    ShapeMesh mesh;
     const Vector3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     for (const Vector3& n : normals) {
         // Two axes spanning the face.
@@ -35,20 +40,20 @@ std::vector<ShapeVertex> ShapeMesh::Box() {
         auto corner = [&](float a, float b, float u, float v) {
             return ShapeVertex{c + s * (0.5f * a) + t * (0.5f * b), n, u, v};
         };
-        Quad(out, corner(-1, -1, 0, 0), corner(1, -1, 1, 0), corner(1, 1, 1, 1), corner(-1, 1, 0, 1));
+        mesh.Quad(corner(-1, -1, 0, 0), corner(-1, 1, 0, 1), corner(1, 1, 1, 1), corner(1, -1, 1, 0));
     }
-    return out;
+    return mesh;
 }
 
-std::vector<ShapeVertex> ShapeMesh::Plane() {
+ShapeMesh ShapeMesh::Plane() {
     const Vector3 up{0, 1, 0};
-    std::vector<ShapeVertex> out;
-    Quad(out, {{-5, 0, -5}, up, 0, 0}, {{5, 0, -5}, up, 1, 0}, {{5, 0, 5}, up, 1, 1}, {{-5, 0, 5}, up, 0, 1});
-    return out;
+    ShapeMesh mesh;
+    mesh.Quad({{-5, 0, -5}, up, 0, 0}, {{5, 0, -5}, up, 1, 0}, {{5, 0, 5}, up, 1, 1}, {{-5, 0, 5}, up, 0, 1});
+    return mesh;
 }
 
-std::vector<ShapeVertex> ShapeMesh::Lathe(float radius, float halfHeight, bool roundEnds) {
-    // Rows from bottom to top: (ring radius, height, normal's y and its radial part).
+ShapeMesh ShapeMesh::Lathe(float radius, float halfHeight, bool roundEnds) {
+    // Rings from bottom to top: radius, height, and the normal's vertical and outward parts.
     struct Row {
         float r, y, ny, nr;
     };
@@ -72,24 +77,34 @@ std::vector<ShapeVertex> ShapeMesh::Lathe(float radius, float halfHeight, bool r
         return ShapeVertex{{row.r * cx, row.y, row.r * cz}, {row.nr * cx, row.ny, row.nr * cz},
                            static_cast<float>(segment) / Segments, v};
     };
-    std::vector<ShapeVertex> out;
+    ShapeMesh mesh;
+    const int columns = Segments + 1;  // the seam repeats for its texture coordinate
+    for (size_t i = 0; i < rows.size(); ++i) {
+        for (int s = 0; s < columns; ++s) mesh.Add(at(rows[i], s, static_cast<float>(i) / (rows.size() - 1)));
+    }
     for (size_t i = 0; i + 1 < rows.size(); ++i) {
-        float v0 = static_cast<float>(i) / (rows.size() - 1), v1 = static_cast<float>(i + 1) / (rows.size() - 1);
         for (int s = 0; s < Segments; ++s) {
-            Quad(out, at(rows[i], s, v0), at(rows[i], s + 1, v0), at(rows[i + 1], s + 1, v1), at(rows[i + 1], s, v1));
+            auto index = [&](size_t row, int column) { return static_cast<uint16_t>(row * columns + column); };
+            uint16_t a = index(i, s), b = index(i, s + 1), c = index(i + 1, s + 1), d = index(i + 1, s);
+            mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
         }
     }
     if (!roundEnds) {
         for (float y : {-halfHeight, halfHeight}) {
             Vector3 n{0, y > 0 ? 1.0f : -1.0f, 0};
-            ShapeVertex centre{{0, y, 0}, n, 0.5f, 0.5f};
-            Row rim{radius, y, 0, 0};
+            uint16_t centre = mesh.Add({{0, y, 0}, n, 0.5f, 0.5f});
+            uint16_t first = static_cast<uint16_t>(mesh.vertices.size());
+            for (int s = 0; s < columns; ++s) {
+                ShapeVertex rim = at(Row{radius, y, 0, 0}, s, 0);
+                rim.normal = n;
+                mesh.Add(rim);
+            }
             for (int s = 0; s < Segments; ++s) {
-                ShapeVertex a = at(rim, s, 0), b = at(rim, s + 1, 0);
-                a.normal = b.normal = n;
-                out.insert(out.end(), {centre, a, b});
+                auto a = static_cast<uint16_t>(first + s), b = static_cast<uint16_t>(first + s + 1);
+                if (y > 0) mesh.indices.insert(mesh.indices.end(), {centre, a, b});
+                else mesh.indices.insert(mesh.indices.end(), {centre, b, a});  // seen from below
             }
         }
     }
-    return out;
+    return mesh;
 }
