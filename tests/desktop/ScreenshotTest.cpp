@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -49,11 +50,11 @@ protected:
     void SetUp() override { _folder = TestEngine::MakeTempFolder("recess-shot"); }
     void TearDown() override { fs::remove_all(_folder); }
 
-    Outcome Screenshot(const fs::path& content, const std::string& script) {
+    Outcome Screenshot(const fs::path& content, const std::string& script, const std::string& environment = "") {
         fs::path scriptFile = _folder / "script.txt";
         std::ofstream(scriptFile) << script;
         std::string command = "env SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "
-                              "ASAN_OPTIONS=detect_leaks=0 '" RECESS_BINARY "' --screenshot '" +
+                              "ASAN_OPTIONS=detect_leaks=0 " + environment + " '" RECESS_BINARY "' --screenshot '" +
                               Shot().string() + "' --script '" + scriptFile.string() + "' --data '" +
                               (_folder / "data").string() + "' --content '" + content.string() + "'";
         return Shell(command);
@@ -125,6 +126,21 @@ TEST_F(ScreenshotTest, DrawsActiveShapesFromTheMainCamera) {
         EXPECT_TRUE(p[0] == background[0] && p[1] == background[1] && p[2] == background[2])
             << "an inactive or switched-off shape was drawn at " << x << "," << y;
     }
+}
+
+TEST_F(ScreenshotTest, TheDeveloperOverlayDrawsOverTheTopLeftOnly) {
+    WriteContent("settings/game.json", R"({"scenes": ["Empty"]})");
+    WriteContent("scenes/Empty.json", R"({"nodes": [{"name": "Main Camera"}]})");
+    Picture plain, overlaid;
+    ASSERT_EQ(Screenshot(_folder / "content", "frames 1\n").exitCode, 0);
+    ASSERT_TRUE(Load(plain));
+    Outcome run = Screenshot(_folder / "content", "frames 1\n", "RECESS_DEV_OVERLAY=1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(Load(overlaid));
+    EXPECT_EQ(plain.DistinctColours(), 1u);
+    EXPECT_GT(overlaid.DistinctColours(), 3u) << "the overlay's panel and text";
+    EXPECT_NE(std::memcmp(plain.At(200, 300), overlaid.At(200, 300), 3), 0);
+    EXPECT_EQ(std::memcmp(plain.At(1100, 600), overlaid.At(1100, 600), 3), 0);
 }
 
 TEST_F(ScreenshotTest, AWindowWithoutADisplaySaysSoInOneLine) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <fstream>
 #include <iostream>
 
@@ -33,10 +35,15 @@ int DesktopApp::Run() {
             Engine engine(GameEngineConfig(_options));
             engine.GetLog().AddSink([](const LogEntry& entry) { std::cerr << Log::Format(entry) << '\n'; });
             Renderer renderer;
+            DevOverlay overlay;
             if (!engine.Start() || !renderer.Init()) {
                 code = 2;
             } else {
-                code = screenshot ? Screenshot(engine, renderer) : Play(engine, window, renderer);
+                if (!overlay.Init(window.Window(), window.Context()))
+                    engine.GetLog().Warning("desktop: no developer overlay");
+                if (const char* open = std::getenv("RECESS_DEV_OVERLAY"); open && std::string(open) == "1")
+                    overlay.Toggle();
+                code = screenshot ? Screenshot(engine, renderer, overlay) : Play(engine, window, renderer, overlay);
             }
         }
     }
@@ -49,7 +56,7 @@ void DesktopApp::DrawFrame(Engine& engine, Renderer& renderer, int width, int he
     for (Layer& layer : _layers) layer(engine, width, height);
 }
 
-int DesktopApp::Screenshot(Engine& engine, Renderer& renderer) {
+int DesktopApp::Screenshot(Engine& engine, Renderer& renderer, DevOverlay& overlay) {
     HeadlessRunner runner(engine, std::cout);
     AddGameCommands(runner);
     if (!_options.script.empty()) {
@@ -68,6 +75,7 @@ int DesktopApp::Screenshot(Engine& engine, Renderer& renderer) {
     }
     capture.Bind();
     DrawFrame(engine, renderer, Width, Height);
+    overlay.Draw(engine, HeadlessRunner::FrameSeconds);
     if (!FrameCapture::WritePng(_options.screenshot, Width, Height, capture.ReadPixels())) {
         std::cerr << "recess: cannot write " << _options.screenshot << "\n";
         return 1;
@@ -75,10 +83,8 @@ int DesktopApp::Screenshot(Engine& engine, Renderer& renderer) {
     return runner.ErrorCount() > 0 ? 1 : 0;
 }
 
-int DesktopApp::Play(Engine& engine, GlWindow& window, Renderer& renderer) {
+int DesktopApp::Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOverlay& overlay) {
     DesktopInput input;
-    DevOverlay overlay;
-    if (!overlay.Init(window.Window(), window.Context())) engine.GetLog().Warning("desktop: no developer overlay");
     SoundDevice sound;
     if (!sound.Open()) engine.GetLog().Message("desktop: no sound device; playing silently");
 

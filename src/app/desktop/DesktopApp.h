@@ -6,12 +6,14 @@
 // A frame: events → input into the engine → Tick with the measured, clamped frame time → sound →
 // the world, then the layers drawn over it in order (widgets, adverts, fader), then the F1
 // overlay → wait for the next frame at the clock's target rate.
+// RECESS_DEV_OVERLAY=1 in the environment starts with the overlay open (screenshots too).
 #include <functional>
 #include <vector>
 
 #include "app/headless/CommandLine.h"
 
 class Engine;
+class DevOverlay;
 class GlWindow;
 class Renderer;
 
@@ -29,8 +31,8 @@ public:
     int Run();
 
 private:
-    int Play(Engine& engine, GlWindow& window, Renderer& renderer);
-    int Screenshot(Engine& engine, Renderer& renderer);
+    int Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOverlay& overlay);
+    int Screenshot(Engine& engine, Renderer& renderer, DevOverlay& overlay);
     void DrawFrame(Engine& engine, Renderer& renderer, int width, int height);
 
     LaunchOptions _options;

@@ -1,5 +1,6 @@
 #include "app/desktop/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -14,14 +15,17 @@ namespace {
 const char* const VertexSource = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in mat4 aModel;
-layout(location = 6) in mat3 aNormalMatrix;
-layout(location = 9) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
+out vec2 vUv;
 out vec4 vColor;
 void main() {
     vNormal = aNormalMatrix * aNormal;
+    vUv = aUv;
     vColor = aColor;
     gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
 }
@@ -29,12 +33,16 @@ void main() {
 
 const char* const FragmentSource = R"(#version 330 core
 in vec3 vNormal;
+in vec2 vUv;
 in vec4 vColor;
 uniform vec3 uLight;
+uniform bool uTextured;
+uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
+    vec4 surface = uTextured ? vColor * texture(uTexture, vUv) : vColor;
     float diffuse = max(dot(normalize(vNormal), -uLight), 0.0);
-    fragColor = vec4(vColor.rgb * (0.4 + 0.6 * diffuse), vColor.a);
+    fragColor = vec4(surface.rgb * (0.4 + 0.6 * diffuse), surface.a);
 }
 )";
 
@@ -61,6 +69,7 @@ Renderer::~Renderer() {
         glDeleteBuffers(3, buffers);
         glDeleteVertexArrays(1, &mesh.vao);
     }
+    for (auto& [sprite, texture] : _textures) glDeleteTextures(1, &texture);
     if (_program) glDeleteProgram(_program);
 }
 
@@ -82,6 +91,8 @@ bool Renderer::Init() {
     }
     _uViewProjection = glGetUniformLocation(_program, "uViewProjection");
     _uLight = glGetUniformLocation(_program, "uLight");
+    _uTextured = glGetUniformLocation(_program, "uTextured");
+    _uTexture = glGetUniformLocation(_program, "uTexture");
 
     for (int i = 0; i < ShapeCount; ++i) {
         ShapeMesh shape = ShapeMesh::Build(static_cast<ShapeRenderer::Shape>(i));
@@ -97,6 +108,8 @@ bool Renderer::Init() {
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), Offset(offsetof(ShapeVertex, position)));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), Offset(offsetof(ShapeVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), Offset(offsetof(ShapeVertex, u)));
         glGenBuffers(1, &mesh.indices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.indices.size() * sizeof(uint16_t)),
@@ -110,9 +123,9 @@ bool Renderer::Init() {
             glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), Offset(offset));
             glVertexAttribDivisor(location, 1);
         };
-        for (GLuint c = 0; c < 4; ++c) instanced(2 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
-        for (GLuint c = 0; c < 3; ++c) instanced(6 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
-        instanced(9, 4, offsetof(Instance, color));
+        for (GLuint c = 0; c < 4; ++c) instanced(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
+        for (GLuint c = 0; c < 3; ++c) instanced(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
+        instanced(10, 4, offsetof(Instance, color));
     }
     glBindVertexArray(0);
     return glGetError() == GL_NO_ERROR;
@@ -120,9 +133,8 @@ bool Renderer::Init() {
 
 void Renderer::Render(Engine& engine, int width, int height) {
     CameraView camera = _cameraSource(engine);
-    for (int i = 0; i < ShapeCount; ++i) {
-        _opaque[i].clear();
-        _transparent[i].clear();
+    for (Batches* batches : {&_opaque, &_transparent}) {
+        for (auto& [key, instances] : *batches) instances.clear();
     }
     for (SceneNode* root : {engine.Scenes().SceneRoot(), engine.Scenes().PersistentRoot()}) {
         if (root) Gather(*root);
@@ -142,6 +154,8 @@ void Renderer::Render(Engine& engine, int width, int height) {
     glUseProgram(_program);
     glUniformMatrix4fv(_uViewProjection, 1, GL_FALSE, viewProjection.Data());
     glUniform3f(_uLight, light.x, light.y, light.z);
+    glUniform1i(_uTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
 
     _shapesDrawn = 0;
     glDisable(GL_BLEND);
@@ -159,19 +173,52 @@ void Renderer::Render(Engine& engine, int width, int height) {
 }
 
 void Renderer::DrawBatches(Batches& batches) {
-    for (int i = 0; i < ShapeCount; ++i) {
-        if (batches[i].empty()) continue;
+    for (auto& [key, instances] : batches) {
+        auto [texture, kind] = key;
+        if (instances.empty()) continue;
         // Closed shapes hide their back faces; a plane is seen from both sides.
-        if (i == static_cast<int>(ShapeRenderer::Shape::Plane)) glDisable(GL_CULL_FACE);
+        if (kind == static_cast<int>(ShapeRenderer::Shape::Plane)) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
-        glBindVertexArray(_meshes[i].vao);
-        glBindBuffer(GL_ARRAY_BUFFER, _meshes[i].instances);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batches[i].size() * sizeof(Instance)),
-                     batches[i].data(), GL_STREAM_DRAW);
-        glDrawElementsInstanced(GL_TRIANGLES, _meshes[i].count, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(batches[i].size()));
-        _shapesDrawn += static_cast<int>(batches[i].size());
+        glUniform1i(_uTextured, texture != 0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        const Mesh& mesh = _meshes[kind];
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+                     GL_STREAM_DRAW);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(instances.size()));
+        _shapesDrawn += static_cast<int>(instances.size());
     }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+GLuint Renderer::Texture(const std::string& sprite) {
+    if (sprite.empty()) return 0;
+    auto found = _textures.find(sprite);
+    if (found != _textures.end()) return found->second;
+    GLuint texture = 0;
+    SpriteImage image;
+    if (_spriteLoader && _spriteLoader(sprite, image) && image.width > 0 && image.height > 0 &&
+        image.rgba.size() == static_cast<size_t>(image.width) * image.height * 4) {
+        // GL's first row is v = 0, the bottom of a face.
+        size_t row = static_cast<size_t>(image.width) * 4;
+        std::vector<uint8_t> flipped(image.rgba.size());
+        for (int y = 0; y < image.height; ++y) {
+            std::copy_n(image.rgba.data() + (image.height - 1 - y) * row, row, flipped.data() + y * row);
+        }
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     flipped.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    _textures[sprite] = texture;
+    return texture;
 }
 
 void Renderer::Gather(const SceneNode& node) {
@@ -197,7 +244,7 @@ void Renderer::Gather(const SceneNode& node) {
         instance.color[1] = color.g;
         instance.color[2] = color.b;
         instance.color[3] = color.a;
-        (color.a < 1.0f ? _transparent : _opaque)[kind].push_back(instance);
+        (color.a < 1.0f ? _transparent : _opaque)[{Texture(shape->Sprite()), kind}].push_back(instance);
     }
     for (size_t i = 0; i < node.ChildCount(); ++i) Gather(*node.Child(i));
 }

@@ -37,10 +37,11 @@ ShapeMesh ShapeMesh::Box() {
         Vector3 s = std::fabs(n.y) > 0.5f ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
         Vector3 t = Vector3::Cross(n, s);
         Vector3 c = n * 0.5f;
-        auto corner = [&](float a, float b, float u, float v) {
-            return ShapeVertex{c + s * (0.5f * a) + t * (0.5f * b), n, u, v};
+        // On the sides s is up and t is rightwards seen from outside: the texture's v and u.
+        auto corner = [&](float a, float b) {
+            return ShapeVertex{c + s * (0.5f * a) + t * (0.5f * b), n, (b + 1) / 2, (a + 1) / 2};
         };
-        mesh.Quad(corner(-1, -1, 0, 0), corner(-1, 1, 0, 1), corner(1, 1, 1, 1), corner(1, -1, 1, 0));
+        mesh.Quad(corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1));
     }
     return mesh;
 }
