@@ -11,13 +11,6 @@
 #include "app/desktop/Renderer.h"
 #include "support/TestEngine.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// The GL driver keeps its compiler's allocations until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libglapi\nleak:libSDL2\n";
-}
-#endif
-
 namespace {
 constexpr int Width = 320, Height = 180;
 
@@ -26,17 +19,15 @@ protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        if (window) return;
         window = new GlWindow();
         if (!GlWindow::InitVideo(true) || !window->Open("RendererTest", Width, Height, true)) {
             delete window;
             window = nullptr;
         }
     }
-    static void TearDownTestSuite() {
-        delete window;
-        window = nullptr;
-        SDL_Quit();
-    }
+    // The window and video stay open until the process ends: unloading the GL driver mid-run
+    // leaves its allocations unowned, which the leak checker would blame on us.
 
     void SetUp() override {
         ASSERT_NE(window, nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();

@@ -89,7 +89,7 @@ int DesktopApp::Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOv
     if (!sound.Open()) engine.GetLog().Message("desktop: no sound device; playing silently");
 
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 last = SDL_GetPerformanceCounter(), deadline = last;
     double frameSeconds = 1.0 / 60.0;
     bool running = true;
     while (running && !engine.App().QuitRequested()) {
@@ -120,15 +120,18 @@ int DesktopApp::Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOv
         overlay.Draw(engine, frameSeconds);
         window.Swap();
 
-        // Sleep most of what is left of the frame, then yield the last millisecond.
-        auto elapsed = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond; };
-        while (elapsed() < period) {
-            double left = period - elapsed();
-            if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-            else SDL_Delay(0);
+        // Wait for the frame's deadline: sleep most of it, yield the last millisecond. Deadlines
+        // follow each other so a late wake-up is made up next frame; after a stall they restart.
+        auto seconds = [&](Uint64 from, Uint64 to) { return static_cast<double>(to - from) / ticksPerSecond; };
+        deadline += static_cast<Uint64>(period * ticksPerSecond);
+        if (SDL_GetPerformanceCounter() > deadline + static_cast<Uint64>(period * ticksPerSecond))
+            deadline = SDL_GetPerformanceCounter();
+        while (SDL_GetPerformanceCounter() < deadline) {
+            double left = seconds(SDL_GetPerformanceCounter(), deadline);
+            SDL_Delay(left > 0.002 ? static_cast<Uint32>((left - 0.001) * 1000) : 0);
         }
         Uint64 now = SDL_GetPerformanceCounter();
-        frameSeconds = std::clamp(static_cast<double>(now - last) / ticksPerSecond, 0.0, Clock::MaximumFrameTime);
+        frameSeconds = std::clamp(seconds(last, now), 0.0, Clock::MaximumFrameTime);
         last = now;
     }
     return 0;
