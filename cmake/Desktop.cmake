@@ -8,7 +8,6 @@ if(RECESS_DESKTOP)
   find_path(IMGUI_INCLUDE_DIR imgui.h PATH_SUFFIXES imgui)
   find_path(STB_INCLUDE_DIR stb/stb_image_write.h)
   find_library(STB_LIBRARY stb)
-  find_package(Freetype QUIET)
 endif()
 file(GLOB_RECURSE DESKTOP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/desktop/*.cpp)
 if(RECESS_DESKTOP AND SDL2_FOUND AND OPENGL_FOUND AND IMGUI_LIBRARY AND IMGUI_INCLUDE_DIR AND STB_INCLUDE_DIR AND STB_LIBRARY
@@ -17,9 +16,6 @@ if(RECESS_DESKTOP AND SDL2_FOUND AND OPENGL_FOUND AND IMGUI_LIBRARY AND IMGUI_IN
   target_include_directories(recess_desktop PUBLIC ${app_inc})
   target_include_directories(recess_desktop SYSTEM PRIVATE ${IMGUI_INCLUDE_DIR} ${STB_INCLUDE_DIR})
   target_link_libraries(recess_desktop PUBLIC recess_headless SDL2::SDL2 OpenGL::GL ${IMGUI_LIBRARY} ${STB_LIBRARY})
-  if(FREETYPE_FOUND)
-    target_link_libraries(recess_desktop PUBLIC Freetype::Freetype)
-  endif()
   target_compile_definitions(recess_desktop PUBLIC RECESS_HAS_DESKTOP=1)
   target_link_libraries(recess PRIVATE recess_desktop)
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/DevOverlay.h"

@@ -27,6 +27,8 @@ public:
     using Layer = std::function<void(Engine& engine, int width, int height)>;
 
     explicit DesktopApp(const LaunchOptions& options) : _options(options) {}
+    // Drawn over the world each frame, in the order added, with the GL context current.
+    void AddLayer(Layer layer) { _layers.push_back(std::move(layer)); }
     // The exit code.
     int Run();
 
