@@ -6,6 +6,7 @@
 #include "platform/kit/KitTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/reflect/Registry.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/timeline/TimelineTypes.h"
 #include "platform/ui/PlatformUiTypes.h"
 
@@ -17,4 +18,5 @@ void RegisterPlatformTypes(Registry& registry) {
     RegisterAnimTypes(registry);
     RegisterPhysicsTypes(registry);
     RegisterTimelineTypes(registry);
+    RegisterRenderTypes(registry);
 }

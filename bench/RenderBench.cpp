@@ -1,0 +1,81 @@
+// Frames per second of the shape renderer at 1280×720 for a scene of a few hundred shapes, drawn
+// into an off-screen framebuffer and finished each frame. Run it under Mesa's software renderer
+// (it asks for it unless LIBGL_ALWAYS_SOFTWARE is already set) to see the floor the game must meet.
+#include <benchmark/benchmark.h>
+
+#ifdef RECESS_HAS_DESKTOP
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/desktop/FrameCapture.h"
+#include "app/desktop/GlWindow.h"
+#include "app/desktop/Renderer.h"
+#include "app/headless/CommandLine.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+// A room's worth of props on a floor: a grid of every shape, seen from above and behind.
+void BuildScene(Engine& engine, int shapes) {
+    SceneNode* camera = engine.Scenes().CreateNode("Main Camera");
+    camera->SetPosition(Vector3(0, 12, -22));
+    camera->SetRotation(Quaternion::Euler(28, 0, 0));
+    SceneNode* floor = engine.Scenes().CreateNode("Floor");
+    floor->SetLocalScale(Vector3(4, 1, 4));
+    floor->SetPosition(Vector3(0, -0.5f, 0));
+    floor->AddComponent<ShapeRenderer>()->SetShape(ShapeRenderer::Shape::Plane);
+    int side = 1;
+    while (side * side < shapes) ++side;
+    for (int i = 0; i < shapes; ++i) {
+        SceneNode* node = engine.Scenes().CreateNode("Prop");
+        node->SetPosition(Vector3((i % side - side / 2.0f) * 1.6f, 0, (i / side - side / 2.0f) * 1.6f));
+        node->SetRotation(Quaternion::Euler(0, i * 17.0f, 0));
+        auto* shape = node->AddComponent<ShapeRenderer>();
+        shape->SetShape(static_cast<ShapeRenderer::Shape>(i % 4));
+        shape->SetColor(Color(0.3f + 0.7f * (i % 3) / 2.0f, 0.3f + 0.7f * (i % 5) / 4.0f, 0.6f, 1.0f));
+    }
+}
+
+void RenderShapes(benchmark::State& state) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    GlWindow window;
+    if (!GlWindow::InitVideo(true) || !window.Open("RenderBench", 1280, 720, true)) {
+        state.SkipWithError("no OpenGL 3.3 context");
+        return;
+    }
+    LaunchOptions options;
+    options.content = RECESS_BENCH_CONTENT;
+    options.data = std::filesystem::temp_directory_path() / "recess-render-bench";
+    EngineConfig config = GameEngineConfig(options);
+    config.inMemoryStore = true;
+    {
+        Engine engine(config);
+        Renderer renderer;
+        FrameCapture capture;
+        if (!engine.Start() || !renderer.Init() || !capture.Create(1280, 720)) {
+            state.SkipWithError("the engine or renderer did not start");
+            return;
+        }
+        BuildScene(engine, static_cast<int>(state.range(0)));
+        engine.Tick(1.0 / 60.0);
+        capture.Bind();
+        for (auto _ : state) {
+            renderer.Render(engine, 1280, 720);
+            glFinish();
+        }
+        FrameCapture::Unbind();
+        state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        state.counters["shapes"] = renderer.ShapesDrawn();
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+    std::filesystem::remove_all(options.data);
+    SDL_Quit();
+}
+}  // namespace
+
+BENCHMARK(RenderShapes)->Arg(0)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
+
+BENCHMARK_MAIN();

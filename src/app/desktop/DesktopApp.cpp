@@ -1,0 +1,138 @@
+#include "app/desktop/DesktopApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/desktop/DesktopInput.h"
+#include "app/desktop/DevOverlay.h"
+#include "app/desktop/FrameCapture.h"
+#include "app/desktop/GlWindow.h"
+#include "app/desktop/Renderer.h"
+#include "app/desktop/SoundDevice.h"
+#include "app/headless/GameCommands.h"
+#include "app/headless/HeadlessRunner.h"
+#include "platform/engine/Engine.h"
+
+int RunDesktop(const LaunchOptions& options) { return DesktopApp(options).Run(); }
+
+int DesktopApp::Run() {
+    bool screenshot = !_options.screenshot.empty();
+    if (!GlWindow::InitVideo(screenshot)) {
+        std::cerr << "recess: no display available; run with --headless\n";
+        return 1;
+    }
+    int code = 1;
+    {
+        GlWindow window;
+        if (!window.Open("Recess", Width, Height, screenshot)) {
+            std::cerr << "recess: " << window.Error() << "\n";
+        } else {
+            Engine engine(GameEngineConfig(_options));
+            engine.GetLog().AddSink([](const LogEntry& entry) { std::cerr << Log::Format(entry) << '\n'; });
+            Renderer renderer;
+            DevOverlay overlay;
+            if (!engine.Start() || !renderer.Init()) {
+                code = 2;
+            } else {
+                if (!overlay.Init(window.Window(), window.Context()))
+                    engine.GetLog().Warning("desktop: no developer overlay");
+                if (const char* open = std::getenv("RECESS_DEV_OVERLAY"); open && std::string(open) == "1")
+                    overlay.Toggle();
+                code = screenshot ? Screenshot(engine, renderer, overlay) : Play(engine, window, renderer, overlay);
+            }
+        }
+    }
+    SDL_Quit();
+    return code;
+}
+
+void DesktopApp::DrawFrame(Engine& engine, Renderer& renderer, int width, int height) {
+    renderer.Render(engine, width, height);
+    for (Layer& layer : _layers) layer(engine, width, height);
+}
+
+int DesktopApp::Screenshot(Engine& engine, Renderer& renderer, DevOverlay& overlay) {
+    HeadlessRunner runner(engine, std::cout);
+    AddGameCommands(runner);
+    if (!_options.script.empty()) {
+        std::ifstream script(_options.script);
+        if (!script) {
+            std::cerr << "recess: cannot read the script " << _options.script << "\n";
+            return 2;
+        }
+        std::string line;
+        while (!runner.QuitRequested() && std::getline(script, line)) runner.Execute(line);
+    }
+    FrameCapture capture;
+    if (!capture.Create(Width, Height)) {
+        std::cerr << "recess: cannot make an off-screen framebuffer\n";
+        return 1;
+    }
+    capture.Bind();
+    DrawFrame(engine, renderer, Width, Height);
+    overlay.Draw(engine, HeadlessRunner::FrameSeconds);
+    if (!FrameCapture::WritePng(_options.screenshot, Width, Height, capture.ReadPixels())) {
+        std::cerr << "recess: cannot write " << _options.screenshot << "\n";
+        return 1;
+    }
+    return runner.ErrorCount() > 0 ? 1 : 0;
+}
+
+int DesktopApp::Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOverlay& overlay) {
+    DesktopInput input;
+    SoundDevice sound;
+    if (!sound.Open()) engine.GetLog().Message("desktop: no sound device; playing silently");
+
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter(), deadline = last;
+    double frameSeconds = 1.0 / 60.0;
+    bool running = true;
+    while (running && !engine.App().QuitRequested()) {
+        int target = engine.GetClock().TargetFrameRate();
+        double period = 1.0 / (target > 0 ? target : 60);
+        int width = 0, height = 0;
+        window.DrawableSize(width, height);
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(window.Window(), &windowWidth, &windowHeight);
+        input.SetWindowSize(windowWidth, windowHeight);
+
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) running = false;
+            if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F1) overlay.Toggle();
+            if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F11)
+                window.ToggleFullScreen();
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                engine.SetApplicationPaused(true);
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED)
+                engine.SetApplicationPaused(false);
+            if (!overlay.HandleEvent(event)) input.HandleEvent(event);
+        }
+        input.Apply(engine.GetInput());
+        engine.Tick(frameSeconds);
+        sound.Update(engine);
+        DrawFrame(engine, renderer, width, height);
+        overlay.Draw(engine, frameSeconds);
+        window.Swap();
+
+        // Wait for the frame's deadline: sleep most of it, yield the last millisecond. Deadlines
+        // follow each other so a late wake-up is made up next frame; after a stall they restart.
+        auto seconds = [&](Uint64 from, Uint64 to) { return static_cast<double>(to - from) / ticksPerSecond; };
+        deadline += static_cast<Uint64>(period * ticksPerSecond);
+        if (SDL_GetPerformanceCounter() > deadline + static_cast<Uint64>(period * ticksPerSecond))
+            deadline = SDL_GetPerformanceCounter();
+        while (SDL_GetPerformanceCounter() < deadline) {
+            double left = seconds(SDL_GetPerformanceCounter(), deadline);
+            SDL_Delay(left > 0.002 ? static_cast<Uint32>((left - 0.001) * 1000) : 0);
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        frameSeconds = std::clamp(seconds(last, now), 0.0, Clock::MaximumFrameTime);
+        last = now;
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The desktop front-end: a window that plays the game with the same engine, content and clock as
+// the headless runner, or (with --screenshot) runs a script of headless commands and writes what
+// the window would show to a PNG.
+//
+// A frame: events → input into the engine → Tick with the measured, clamped frame time → sound →
+// the world, then the layers drawn over it in order (widgets, adverts, fader), then the F1
+// overlay → wait for the next frame at the clock's target rate.
+// RECESS_DEV_OVERLAY=1 in the environment starts with the overlay open (screenshots too).
+#include <functional>
+#include <vector>
+
+#include "app/headless/CommandLine.h"
+
+class Engine;
+class DevOverlay;
+class GlWindow;
+class Renderer;
+
+int RunDesktop(const LaunchOptions& options);
+
+class DesktopApp {
+public:
+    static constexpr int Width = 1280;
+    static constexpr int Height = 720;
+
+    using Layer = std::function<void(Engine& engine, int width, int height)>;
+
+    explicit DesktopApp(const LaunchOptions& options) : _options(options) {}
+    // Drawn over the world each frame, in the order added, with the GL context current.
+    void AddLayer(Layer layer) { _layers.push_back(std::move(layer)); }
+    // The exit code.
+    int Run();
+
+private:
+    int Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOverlay& overlay);
+    int Screenshot(Engine& engine, Renderer& renderer, DevOverlay& overlay);
+    void DrawFrame(Engine& engine, Renderer& renderer, int width, int height);
+
+    LaunchOptions _options;
+    std::vector<Layer> _layers;
+};

@@ -1,0 +1,250 @@
+#include "app/desktop/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "app/desktop/ShapeMesh.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+const char* const VertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vNormal = aNormalMatrix * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const FragmentSource = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec3 uLight;
+uniform bool uTextured;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 surface = uTextured ? vColor * texture(uTexture, vUv) : vColor;
+    float diffuse = max(dot(normalize(vNormal), -uLight), 0.0);
+    fragColor = vec4(surface.rgb * (0.4 + 0.6 * diffuse), surface.a);
+}
+)";
+
+GLuint Compile(GLenum kind, const char* source, std::string& error) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error += log;
+    }
+    return shader;
+}
+
+void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
+}  // namespace
+
+Renderer::~Renderer() {
+    for (Mesh& mesh : _meshes) {
+        GLuint buffers[] = {mesh.vertices, mesh.indices, mesh.instances};
+        glDeleteBuffers(3, buffers);
+        glDeleteVertexArrays(1, &mesh.vao);
+    }
+    for (auto& [sprite, texture] : _textures) glDeleteTextures(1, &texture);
+    if (_program) glDeleteProgram(_program);
+}
+
+bool Renderer::Init() {
+    std::string error;
+    GLuint vertex = Compile(GL_VERTEX_SHADER, VertexSource, error);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, FragmentSource, error);
+    _program = glCreateProgram();
+    glAttachShader(_program, vertex);
+    glAttachShader(_program, fragment);
+    glLinkProgram(_program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    if (!linked || !error.empty()) {
+        Debug::LogError("renderer: the shape shader does not build: " + error);
+        return false;
+    }
+    _uViewProjection = glGetUniformLocation(_program, "uViewProjection");
+    _uLight = glGetUniformLocation(_program, "uLight");
+    _uTextured = glGetUniformLocation(_program, "uTextured");
+    _uTexture = glGetUniformLocation(_program, "uTexture");
+
+    for (int i = 0; i < ShapeCount; ++i) {
+        ShapeMesh shape = ShapeMesh::Build(static_cast<ShapeRenderer::Shape>(i));
+        Mesh& mesh = _meshes[i];
+        mesh.count = static_cast<GLsizei>(shape.indices.size());
+        glGenVertexArrays(1, &mesh.vao);
+        glBindVertexArray(mesh.vao);
+        glGenBuffers(1, &mesh.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.vertices.size() * sizeof(ShapeVertex)),
+                     shape.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), Offset(offsetof(ShapeVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), Offset(offsetof(ShapeVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), Offset(offsetof(ShapeVertex, u)));
+        glGenBuffers(1, &mesh.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.indices.size() * sizeof(uint16_t)),
+                     shape.indices.data(), GL_STATIC_DRAW);
+
+        // One Instance per drawn shape: four model columns, three normal columns, the colour.
+        glGenBuffers(1, &mesh.instances);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+        auto instanced = [](GLuint location, GLint size, size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), Offset(offset));
+            glVertexAttribDivisor(location, 1);
+        };
+        for (GLuint c = 0; c < 4; ++c) instanced(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
+        for (GLuint c = 0; c < 3; ++c) instanced(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
+        instanced(10, 4, offsetof(Instance, color));
+    }
+    glBindVertexArray(0);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void Renderer::Render(Engine& engine, int width, int height) {
+    CameraView camera = _cameraSource(engine);
+    for (Batches* batches : {&_opaque, &_transparent}) {
+        for (auto& [key, instances] : *batches) instances.clear();
+    }
+    for (SceneNode* root : {engine.Scenes().SceneRoot(), engine.Scenes().PersistentRoot()}) {
+        if (root) Gather(*root);
+    }
+
+    glViewport(0, 0, width, height);
+    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+    float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    Matrix4x4 viewProjection = Matrix4x4::Perspective(camera.fieldOfView, aspect, camera.nearPlane, camera.farPlane) *
+                               Matrix4x4::View(camera.position, camera.rotation);
+    Vector3 light = Vector3(0.3f, -1.0f, 0.45f).Normalized();
+    glUseProgram(_program);
+    glUniformMatrix4fv(_uViewProjection, 1, GL_FALSE, viewProjection.Data());
+    glUniform3f(_uLight, light.x, light.y, light.z);
+    glUniform1i(_uTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    _shapesDrawn = 0;
+    glDisable(GL_BLEND);
+    DrawBatches(_opaque);
+    // See-through shapes last and without writing depth, so they do not hide what is behind them.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawBatches(_transparent);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+void Renderer::DrawBatches(Batches& batches) {
+    for (auto& [key, instances] : batches) {
+        auto [texture, kind] = key;
+        if (instances.empty()) continue;
+        // Closed shapes hide their back faces; a plane is seen from both sides.
+        if (kind == static_cast<int>(ShapeRenderer::Shape::Plane)) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+        glUniform1i(_uTextured, texture != 0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        const Mesh& mesh = _meshes[kind];
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+                     GL_STREAM_DRAW);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(instances.size()));
+        _shapesDrawn += static_cast<int>(instances.size());
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+GLuint Renderer::Texture(const std::string& sprite) {
+    if (sprite.empty()) return 0;
+    auto found = _textures.find(sprite);
+    if (found != _textures.end()) return found->second;
+    GLuint texture = 0;
+    SpriteImage image;
+    if (_spriteLoader && _spriteLoader(sprite, image) && image.width > 0 && image.height > 0 &&
+        image.rgba.size() == static_cast<size_t>(image.width) * image.height * 4) {
+        // GL's first row is v = 0, the bottom of a face.
+        size_t row = static_cast<size_t>(image.width) * 4;
+        std::vector<uint8_t> flipped(image.rgba.size());
+        for (int y = 0; y < image.height; ++y) {
+            std::copy_n(image.rgba.data() + (image.height - 1 - y) * row, row, flipped.data() + y * row);
+        }
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     flipped.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    _textures[sprite] = texture;
+    return texture;
+}
+
+void Renderer::Gather(const SceneNode& node) {
+    if (!node.ActiveInHierarchy()) return;
+    for (const auto& component : node.Components()) {
+        auto* shape = dynamic_cast<const ShapeRenderer*>(component.get());
+        if (!shape || !shape->IsActiveAndEnabled()) continue;
+        const Color& color = shape->GetColor();
+        int kind = static_cast<int>(shape->GetShape());
+        if (color.a <= 0.0f || kind < 0 || kind >= ShapeCount) continue;
+
+        Vector3 scale = node.LossyScale();
+        auto inverse = [](float s) { return std::fabs(s) > 1e-6f ? 1.0f / s : 1e6f; };
+        Matrix4x4 model = Matrix4x4::TRS(node.Position(), node.Rotation(), scale);
+        Matrix4x4 normal = Matrix4x4::TRS(Vector3::Zero(), node.Rotation(),
+                                          Vector3(inverse(scale.x), inverse(scale.y), inverse(scale.z)));
+        Instance instance{};
+        std::copy(model.m, model.m + 16, instance.model);
+        for (int c = 0; c < 3; ++c) {
+            for (int r = 0; r < 3; ++r) instance.normal[c * 3 + r] = normal(r, c);
+        }
+        instance.color[0] = color.r;
+        instance.color[1] = color.g;
+        instance.color[2] = color.b;
+        instance.color[3] = color.a;
+        (color.a < 1.0f ? _transparent : _opaque)[{Texture(shape->Sprite()), kind}].push_back(instance);
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i) Gather(*node.Child(i));
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Draws the 3D world with OpenGL 3.3 core: every active, enabled ShapeRenderer in the running scenes,
+// lit by one directional light, seen from the camera the camera source picks; a shape naming a
+// sprite is textured with the image the sprite loader gives for it. Shapes are gathered
+// each frame into one instanced draw per shape kind and texture (opaque first, then see-through
+// ones), since a
+// software renderer pays dearly for every draw call. Needs a current GL context from Init to
+// destruction. Reads the scene only.
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/desktop/CameraView.h"
+#include "app/desktop/GlHeaders.h"
+#include "platform/math/Matrix4x4.h"
+
+class Engine;
+class SceneNode;
+
+class Renderer {
+public:
+    using CameraSource = std::function<CameraView(Engine&)>;
+    struct SpriteImage {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;  // rows from the top
+    };
+    // Fills the image for a sprite id; false when there is none (the shape is drawn in plain colour).
+    using SpriteLoader = std::function<bool(const std::string& id, SpriteImage& image)>;
+
+    Renderer() = default;
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Compiles the shader and uploads the shape meshes. False (with one log line) on failure.
+    bool Init();
+    void SetCameraSource(CameraSource source) { _cameraSource = std::move(source); }
+    void SetSpriteLoader(SpriteLoader loader) { _spriteLoader = std::move(loader); }
+    // Clears and draws into the bound framebuffer at the given pixel size.
+    void Render(Engine& engine, int width, int height);
+    int ShapesDrawn() const { return _shapesDrawn; }
+
+private:
+    static constexpr int ShapeCount = 5;
+    struct Instance {
+        float model[16];
+        float normal[9];  // the model's rotation with inverse scale, so stretched shapes light right
+        float color[4];
+    };
+    struct Mesh {
+        GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
+        GLsizei count = 0;
+    };
+    // Instances by texture (0 for none) and shape kind; the vectors are kept to reuse their memory.
+    using Batches = std::map<std::pair<GLuint, int>, std::vector<Instance>>;
+
+    void Gather(const SceneNode& node);
+    void DrawBatches(Batches& batches);
+    GLuint Texture(const std::string& sprite);
+
+    CameraSource _cameraSource = CameraView::FromScene;
+    GLuint _program = 0;
+    SpriteLoader _spriteLoader;
+    std::map<std::string, GLuint> _textures;  // 0 remembers a sprite without an image
+    GLint _uViewProjection = -1, _uLight = -1, _uTextured = -1, _uTexture = -1;
+    std::array<Mesh, ShapeCount> _meshes{};
+    Batches _opaque, _transparent;
+    int _shapesDrawn = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Draws its node as a primitive shape in the node's world pose. A mesh built from several shapes is
+// a node whose children each carry a ShapeRenderer.
+//
+// Sizes at scale 1: Box 1×1×1; Sphere 1 across; Capsule and Cylinder 1 across and 2 tall (along y);
+// Plane 10×10 in x and z, facing up. All are centred on the node.
+// `shape` is authored as a number: 0 Box, 1 Sphere, 2 Capsule, 3 Cylinder, 4 Plane.
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+
+template <class T> class TypeBuilder;
+
+class ShapeRenderer : public Component {
+public:
+    enum class Shape { Box, Sphere, Capsule, Cylinder, Plane };
+
+    Shape shape = Shape::Box;
+    Color color = Color::White();
+    std::string sprite;  // id of a sprite drawn as the surface texture; empty for plain colour
+
+    Shape GetShape() const { return shape; }
+    void SetShape(Shape value) { shape = value; }
+    const Color& GetColor() const { return color; }
+    void SetColor(const Color& value) { color = value; }
+    const std::string& Sprite() const { return sprite; }
+    void SetSprite(std::string id) { sprite = std::move(id); }
+
+    static void Describe(TypeBuilder<ShapeRenderer>& type);
+};

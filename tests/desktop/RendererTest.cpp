@@ -1,0 +1,130 @@
+// Draws small scenes with the renderer in this process (SDL's off-screen driver, Mesa's software
+// renderer) and reads the pixels back.
+#ifdef RECESS_HAS_DESKTOP
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/desktop/FrameCapture.h"
+#include "app/desktop/GlWindow.h"
+#include "app/desktop/Renderer.h"
+#include "support/TestEngine.h"
+
+namespace {
+constexpr int Width = 320, Height = 180;
+
+class RendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        if (window) return;
+        window = new GlWindow();
+        if (!GlWindow::InitVideo(true) || !window->Open("RendererTest", Width, Height, true)) {
+            delete window;
+            window = nullptr;
+        }
+    }
+    // The window and video stay open until the process ends: unloading the GL driver mid-run
+    // leaves its allocations unowned, which the leak checker would blame on us.
+
+    void SetUp() override {
+        ASSERT_NE(window, nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();
+        ASSERT_TRUE(renderer.Init());
+        ASSERT_TRUE(capture.Create(Width, Height));
+        engine.WriteSceneTable({"Room"});
+    }
+
+    std::vector<uint8_t> Draw() {
+        capture.Bind();
+        renderer.Render(*engine, Width, Height);
+        return capture.ReadPixels();
+    }
+    static const uint8_t* At(const std::vector<uint8_t>& pixels, int x, int y) {
+        return &pixels[(static_cast<size_t>(y) * Width + x) * 4];
+    }
+
+    static GlWindow* window;
+    TestEngine engine;
+    Renderer renderer;
+    FrameCapture capture;
+};
+GlWindow* RendererTest::window = nullptr;
+
+// Which primary (or yellow) a pixel shows most: 'r', 'g', 'b', 'y', or '?'.
+char Hue(const uint8_t* p) {
+    auto high = [](uint8_t v) { return v > 70; };
+    auto low = [&](uint8_t v, uint8_t of) { return v * 2 < of; };
+    if (high(p[0]) && high(p[1]) && low(p[2], p[0])) return 'y';
+    if (high(p[0]) && low(p[1], p[0]) && low(p[2], p[0])) return 'r';
+    if (high(p[1]) && low(p[0], p[1]) && low(p[2], p[1])) return 'g';
+    if (high(p[2]) && low(p[0], p[2]) && low(p[1], p[2])) return 'b';
+    return '?';
+}
+}  // namespace
+
+// A crate facing the camera, textured with four coloured quarters: each shows where it is in the
+// image, so a flipped or mirrored texture is caught.
+TEST_F(RendererTest, ASpriteTexturesAFaceTheRightWayUp) {
+    engine.WriteContent("scenes/Room.json", R"({"nodes": [
+      {"name": "Main Camera", "position": [0, 0, -3]},
+      {"name": "Crate", "scale": [2, 2, 2], "components": [{"type": "ShapeRenderer", "sprite": "Quarters"}]}
+    ]})");
+    ASSERT_TRUE(engine.Start());
+    int loads = 0;
+    renderer.SetSpriteLoader([&](const std::string& id, Renderer::SpriteImage& image) {
+        ++loads;
+        if (id != "Quarters") return false;
+        image.width = image.height = 8;
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                bool top = y < 4, left = x < 4;
+                uint8_t r = top ? 255 : (left ? 0 : 255), g = top ? (left ? 0 : 255) : (left ? 0 : 255);
+                uint8_t b = top ? 0 : (left ? 255 : 0);
+                image.rgba.insert(image.rgba.end(), {r, g, b, 255});
+            }
+        }
+        return true;
+    });
+    std::vector<uint8_t> pixels = Draw();
+    // Quarters as the loader drew them: red, yellow over blue, yellow.
+    EXPECT_EQ(Hue(At(pixels, 130, 60)), 'r');
+    EXPECT_EQ(Hue(At(pixels, 190, 60)), 'y');
+    EXPECT_EQ(Hue(At(pixels, 130, 120)), 'b');
+    EXPECT_EQ(Hue(At(pixels, 190, 120)), 'y');
+    Draw();
+    EXPECT_EQ(loads, 1) << "a sprite's image is loaded once";
+}
+
+TEST_F(RendererTest, AMissingSpriteFallsBackToTheColour) {
+    engine.WriteContent("scenes/Room.json", R"({"nodes": [
+      {"name": "Main Camera", "position": [0, 0, -3]},
+      {"name": "Crate", "components": [{"type": "ShapeRenderer", "color": "#20E020", "sprite": "Nowhere"}]}
+    ]})");
+    ASSERT_TRUE(engine.Start());
+    std::vector<uint8_t> pixels = Draw();
+    EXPECT_EQ(Hue(At(pixels, Width / 2, Height / 2)), 'g');
+}
+
+// Stretching, rotating and parenting all reach the drawing: a long flat board under a rotated,
+// scaled parent covers the points its world pose puts it on and no others.
+TEST_F(RendererTest, ShapesAreDrawnAtTheirWorldPose) {
+    engine.WriteContent("scenes/Room.json", R"({"nodes": [
+      {"name": "Main Camera", "position": [0, 0, -10]},
+      {"name": "Turntable", "rotation": [0, 0, 90], "scale": [2, 2, 2], "children": [
+        {"name": "Board", "position": [1, 0, 0], "scale": [2, 0.2, 0.2],
+         "components": [{"type": "ShapeRenderer", "color": "#E02020"}]}
+      ]}
+    ]})");
+    ASSERT_TRUE(engine.Start());
+    std::vector<uint8_t> pixels = Draw();
+    // The board runs from 0 to 4 units up the screen's centre line; 10 units away a unit is about
+    // 15.6 pixels at this size.
+    EXPECT_EQ(Hue(At(pixels, Width / 2, Height / 2 - 10)), 'r');
+    EXPECT_EQ(Hue(At(pixels, Width / 2, Height / 2 - 55)), 'r');
+    EXPECT_NE(Hue(At(pixels, Width / 2, Height / 2 + 20)), 'r') << "nothing below the pivot";
+    EXPECT_NE(Hue(At(pixels, Width / 2 + 30, Height / 2 - 30)), 'r') << "the board is thin";
+    EXPECT_EQ(renderer.ShapesDrawn(), 1);
+}
+#endif

@@ -1,0 +1,152 @@
+// Runs the recess binary in screenshot mode with SDL's off-screen driver and Mesa's software
+// renderer, then reads the picture back.
+#ifdef RECESS_HAS_DESKTOP
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <stb/stb_image.h>
+
+#include "support/TestEngine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+
+    const unsigned char* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+    size_t DistinctColours() const {
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4) colours.insert(rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2]);
+        return colours.size();
+    }
+};
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;
+};
+
+Outcome Shell(const std::string& command) {
+    Outcome run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override { _folder = TestEngine::MakeTempFolder("recess-shot"); }
+    void TearDown() override { fs::remove_all(_folder); }
+
+    Outcome Screenshot(const fs::path& content, const std::string& script, const std::string& environment = "") {
+        fs::path scriptFile = _folder / "script.txt";
+        std::ofstream(scriptFile) << script;
+        std::string command = "env SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "
+                              "ASAN_OPTIONS=detect_leaks=0 " + environment + " '" RECESS_BINARY "' --screenshot '" +
+                              Shot().string() + "' --script '" + scriptFile.string() + "' --data '" +
+                              (_folder / "data").string() + "' --content '" + content.string() + "'";
+        return Shell(command);
+    }
+
+    fs::path Shot() const { return _folder / "shot.png"; }
+
+    bool Load(Picture& picture) const {
+        int channels = 0;
+        unsigned char* data = stbi_load(Shot().c_str(), &picture.width, &picture.height, &channels, 4);
+        if (!data) return false;
+        picture.rgba.assign(data, data + static_cast<size_t>(picture.width) * picture.height * 4);
+        stbi_image_free(data);
+        return true;
+    }
+
+    void WriteContent(const std::string& relative, const std::string& text) {
+        fs::path file = _folder / "content" / relative;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
+    fs::path _folder;
+};
+
+// Red, green and blue dominance of a pixel.
+bool Reddish(const unsigned char* p) { return p[0] > 80 && p[0] > p[1] * 2 && p[0] > p[2] * 2; }
+bool Greenish(const unsigned char* p) { return p[1] > 80 && p[1] > p[0] * 2 && p[1] > p[2] * 2; }
+}  // namespace
+
+TEST_F(ScreenshotTest, BootsToTheMainMenuAndWritesAFullSizePicture) {
+    Outcome run = Screenshot(TestEngine::BundledContent(), "wait 4\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Picture picture;
+    ASSERT_TRUE(Load(picture)) << "no PNG at " << Shot();
+    EXPECT_EQ(picture.width, 1280);
+    EXPECT_EQ(picture.height, 720);
+}
+
+// A scene of shapes seen from its "Main Camera", placed away from the default view so a picture
+// drawn from anywhere else shows nothing at the centre.
+TEST_F(ScreenshotTest, DrawsActiveShapesFromTheMainCamera) {
+    WriteContent("settings/game.json", R"({"scenes": ["Shapes"]})");
+    WriteContent("scenes/Shapes.json", R"({"nodes": [
+      {"name": "Main Camera", "position": [10, 0, -5]},
+      {"name": "Crate", "position": [10, 0, 0], "scale": [2, 2, 2],
+       "components": [{"type": "ShapeRenderer", "shape": 0, "color": "#FF2020"}]},
+      {"name": "Ball", "position": [12.5, 0, 0],
+       "components": [{"type": "ShapeRenderer", "shape": 1, "color": "#20FF20"}]},
+      {"name": "Hidden", "active": false, "position": [7.5, 0, 0],
+       "components": [{"type": "ShapeRenderer", "shape": 0, "color": "#2020FF"}]},
+      {"name": "Switched Off", "position": [10, 2, 0],
+       "components": [{"type": "ShapeRenderer", "enabled": false, "shape": 0, "color": "#FFFF20"}]}
+    ]})");
+    Outcome run = Screenshot(_folder / "content", "frames 2\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Picture picture;
+    ASSERT_TRUE(Load(picture));
+    ASSERT_EQ(picture.width, 1280);
+    ASSERT_EQ(picture.height, 720);
+    EXPECT_GT(picture.DistinctColours(), 3u);
+
+    // 5 units away with a 60° view, one unit is about 125 pixels at the centre's depth.
+    EXPECT_TRUE(Reddish(picture.At(640, 360))) << "the crate at the centre";
+    EXPECT_TRUE(Greenish(picture.At(951, 360))) << "the ball to the right";
+    const unsigned char* background = picture.At(5, 5);
+    for (auto [x, y] : {std::pair{329, 360}, std::pair{640, 111}}) {
+        const unsigned char* p = picture.At(x, y);
+        EXPECT_TRUE(p[0] == background[0] && p[1] == background[1] && p[2] == background[2])
+            << "an inactive or switched-off shape was drawn at " << x << "," << y;
+    }
+}
+
+TEST_F(ScreenshotTest, TheDeveloperOverlayDrawsOverTheTopLeftOnly) {
+    WriteContent("settings/game.json", R"({"scenes": ["Empty"]})");
+    WriteContent("scenes/Empty.json", R"({"nodes": [{"name": "Main Camera"}]})");
+    Picture plain, overlaid;
+    ASSERT_EQ(Screenshot(_folder / "content", "frames 1\n").exitCode, 0);
+    ASSERT_TRUE(Load(plain));
+    Outcome run = Screenshot(_folder / "content", "frames 1\n", "RECESS_DEV_OVERLAY=1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(Load(overlaid));
+    EXPECT_EQ(plain.DistinctColours(), 1u);
+    EXPECT_GT(overlaid.DistinctColours(), 3u) << "the overlay's panel and text";
+    EXPECT_NE(std::memcmp(plain.At(200, 300), overlaid.At(200, 300), 3), 0);
+    EXPECT_EQ(std::memcmp(plain.At(1100, 600), overlaid.At(1100, 600), 3), 0);
+}
+
+TEST_F(ScreenshotTest, AWindowWithoutADisplaySaysSoInOneLine) {
+    Outcome run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" RECESS_BINARY "' --data '" +
+                    (_folder / "data").string() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "recess: no display available; run with --headless\n");
+}
+#endif
