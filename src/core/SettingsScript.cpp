@@ -3,13 +3,14 @@
 #include "core/GamePrefsHandler.h"
 #include "core/SoundController.h"
 #include "platform/engine/Engine.h"
+#include "services/AdmobManager.h"
 
 namespace {
 constexpr int FirstButtonQuality = 2;
 }
 
 void SettingsScript::OnEnabled() {
-    // ads: AdmobManager::ShowBanner("rectBanner")
+    if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("rectBanner");
     if (Slider* slider = volumeSlider.Get()) slider->SetValue(GetEngine().Audio().MasterVolume());
     SetGraphicSettings(GamePrefsHandler::GraphicQualitySetting());
 }
@@ -31,7 +32,7 @@ void SettingsScript::SetGraphicSettings(int no) {
 
 void SettingsScript::BackBtnClicked() {
     if (SoundController::Instance) SoundController::Instance->PlayBtnClickSound();
-    // ads: AdmobManager::ShowBanner("banner")
+    if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("banner");
     Node().SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "economy/MovableTextEffect.h"
 #include "platform/engine/Log.h"
 #include "platform/kit/Tween.h"
+#include "services/AdmobManager.h"
 #include "ui/SharedUI.h"
 
 CurrencyCounter* CurrencyCounter::Instance = nullptr;
@@ -79,8 +80,7 @@ void CurrencyCounter::tweenOnUpdateCallBackCurrency(int newValue) {
 
 void CurrencyCounter::SetPosition() {
     Debug::Log("SetCurrencyBarPosition");
-    // ads: AdmobManager::IsBannerReady()
-    const bool haveBanner = false;
+    const bool haveBanner = AdmobManager::Instance && AdmobManager::Instance->IsBannerReady();
     Debug::Log(haveBanner ? "Have Banner" : "No Banner");
     if (TweenMove* move = tween.Get()) {
         move->SetTarget(haveBanner ? positionWithBanner : positionWithoutBanner);

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "services/AdmobManager.h"
 #include "ui/SharedUI.h"
 
 void StageAnimationEventTrigger::InvokeAnimationEvent(int eventIndex) {
@@ -23,8 +24,7 @@ void StageAnimationEventTrigger::SwitchScene() {
 
 void StageAnimationEventTrigger::ShowRectBanner(const std::string& bannerName) {
     if (GetEngine().Scenes().ActiveSceneIndex() == 0) return;
-    (void)bannerName;
-    // ads: AdmobManager::ShowBanner(bannerName)
+    if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner(bannerName);
 }
 
 void StageAnimationEventTrigger::Describe(TypeBuilder<StageAnimationEventTrigger>& type) {

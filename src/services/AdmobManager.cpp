@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "economy/CurrencyCounter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -152,10 +153,10 @@ void AdmobManager::ShowStandardBanner() {
     Debug::Log(std::string("Admob ShowBanner:") + Debug::BoolText(_banner != nullptr));
     if (_banner) {
         _banner->Show();
-        // ads: CurrencyCounter::Instance->SetPosition() once the wallet is in
+        if (CurrencyCounter::Instance) CurrencyCounter::Instance->SetPosition();
         return;
     }
-    // ads: CurrencyCounter::Instance->SetPosition() once the wallet is in
+    if (CurrencyCounter::Instance) CurrencyCounter::Instance->SetPosition();
     Debug::Log("Admob RequestBanner");
     MainAdNetwork& network = Network();
     _banner = network.CreateBannerView(bannerID, BannerSize::Banner, bannerPosition);

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "services/AdsCaller.h"
 #include "services/Callbacks.h"
 #include "ui/GamePlayUIManager.h"
 #include "ui/MenusManager.h"
@@ -88,7 +89,7 @@ void LevelSelectionScript::PlayLevel(int index) {
     GamePrefsHandler::SetCurrentLevel(index);
     Node().SetActive(false);
     if (SharedUI::Instance && SharedUI::Instance->menuUIManager) SharedUI::Instance->menuUIManager->OpenScene();
-    // ads: AdsCaller::ShowInterstitialAd("admobMax")
+    if (AdsCaller::Instance) AdsCaller::Instance->ShowInterstitialAd("admobMax");
 }
 
 void LevelSelectionScript::WatchVideoToTryLevel(int index) {
@@ -98,7 +99,7 @@ void LevelSelectionScript::WatchVideoToTryLevel(int index) {
 
 void LevelSelectionScript::WatchVideoAd(const std::string& rewardType) {
     Callbacks::AdType = rewardType;
-    // ads: AdsCaller::ShowRewardedAd()
+    if (AdsCaller::Instance) AdsCaller::Instance->ShowRewardedAd();
 }
 
 void LevelSelectionScript::UnlockLevelWithVideo(int count) {

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GamePrefsHandler.h"
 #include "platform/engine/Log.h"
+#include "services/AdmobManager.h"
 #include "ui/SharedUI.h"
 
 MenusManager* MenusManager::Instance = nullptr;
@@ -61,7 +62,7 @@ void MenusManager::OnFirstFrame() {
     } else if (navigator) {
         navigator->SwitchMenu(GamePrefsHandler::MainMenu);
     }
-    // ads: AdmobManager::ShowBanner("banner")
+    if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("banner");
 }
 
 void MenusManager::OnDestroyed() {

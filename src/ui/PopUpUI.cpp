@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "platform/engine/Engine.h"
+#include "services/AdmobManager.h"
 
 namespace {
 void ResetTryRewards() {
@@ -25,12 +26,12 @@ void PopUpUI::OnEnabled() {
     } else if (tag == "LevelFail") {
         if (SoundController::Instance) SoundController::Instance->PlayGameOverSound();
         ResetTryRewards();
-        // ads: AdmobManager::ShowBanner("rectBanner")
+        if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("rectBanner");
     }
 }
 
 void PopUpUI::HideRectBanner() {
-    // ads: AdmobManager::ShowBanner("banner")
+    if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("banner");
 }
 
 void PopUpUI::Quit() { GetEngine().App().Quit(); }

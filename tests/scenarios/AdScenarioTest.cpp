@@ -64,7 +64,7 @@ TEST(AdScenario, AppOpenAtSixSecondsThenSwallowedOnceAfterAnInterstitial) {
     EXPECT_TRUE(dumps[4]["showing"].is_null());
     EXPECT_EQ(dumps[4]["isInterstialAdPresent"], false);
     EXPECT_EQ(dumps[5]["showing"], Showing("appOpen"));
-    EXPECT_EQ(dumps[5]["banner"], false);
+    EXPECT_EQ(dumps[5]["banner"], true) << "the main menu asked for the standard banner";
     EXPECT_EQ(dumps[5]["rectBanner"], false);
 }
 
