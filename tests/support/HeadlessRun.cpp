@@ -1,0 +1,76 @@
+#include "support/HeadlessRun.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sys/wait.h>
+#include <sstream>
+
+#include "support/TestEngine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+}  // namespace
+
+HeadlessRun::HeadlessRun(HeadlessRun&& other) noexcept
+    : status(other.status),
+      output(std::move(other.output)),
+      errors(std::move(other.errors)),
+      dumps(std::move(other.dumps)),
+      data(std::exchange(other.data, {})) {}
+
+HeadlessRun::~HeadlessRun() {
+    std::error_code ec;
+    if (!data.empty()) fs::remove_all(data, ec);
+}
+
+HeadlessRun HeadlessRun::Script(const std::string& script, const std::string& options) {
+    fs::path folder = TestEngine::MakeTempFolder("recess-script");
+    fs::path file = folder / "commands.script";
+    std::ofstream(file) << script;
+    HeadlessRun run = ScriptFile(file, options);
+    fs::remove_all(folder);
+    return run;
+}
+
+HeadlessRun HeadlessRun::ScriptFile(const fs::path& script, const std::string& options, const std::string& before) {
+    HeadlessRun run;
+    run.data = TestEngine::MakeTempFolder("recess-run");
+    fs::path input = run.data / "input.script";
+    std::ofstream(input) << before << ReadAll(script);
+    fs::path errors = run.data / "stderr.txt";
+    std::string command = "'" RECESS_BINARY "' --headless --data '" + run.data.string() + "' " + options +
+                          " --script '" + input.string() + "' 2>'" + errors.string() + "'";
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer;
+        while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), read);
+        int code = pclose(pipe);
+        run.status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+    }
+    run.errors = ReadAll(errors);
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line.front() != '{') continue;
+        auto dump = nlohmann::json::parse(line, nullptr, false);
+        if (!dump.is_discarded()) run.dumps.push_back(std::move(dump));
+    }
+    return run;
+}
+
+std::vector<std::string> HeadlessRun::DataLines(const std::string& relative) const {
+    std::vector<std::string> lines;
+    std::ifstream in(data / relative);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+fs::path ScenarioScript(const std::string& name) { return fs::path(RECESS_TEST_FIXTURES).parent_path() / "scenarios" / name; }

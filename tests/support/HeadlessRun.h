@@ -1,0 +1,29 @@
+#pragma once
+// Runs the real game binary headless on a script and collects what it printed: the exit status,
+// every dump line parsed as JSON, and the data folder (kept until the run object goes).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct HeadlessRun {
+    int status = -1;
+    std::string output;                 // standard output
+    std::string errors;                 // standard error
+    std::vector<nlohmann::json> dumps;  // each line of standard output that is JSON
+    std::filesystem::path data;
+
+    // `script` is the text of the commands; `options` are added to the command line (e.g. "--ads none").
+    static HeadlessRun Script(const std::string& script, const std::string& options = "");
+    static HeadlessRun ScriptFile(const std::filesystem::path& script, const std::string& options = "",
+                                  const std::string& before = "");
+    // The lines of a file in the data folder (the analytics sinks).
+    std::vector<std::string> DataLines(const std::string& relative) const;
+
+    HeadlessRun() = default;
+    HeadlessRun(HeadlessRun&& other) noexcept;
+    ~HeadlessRun();
+};
+
+std::filesystem::path ScenarioScript(const std::string& name);  // tests/scenarios/<name>
