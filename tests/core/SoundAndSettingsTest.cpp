@@ -28,14 +28,17 @@ protected:
 };
 
 TEST_F(Sound, AnEffectRequestedDuringAnotherRestartsThePlayingOne) {
-    using Play = void (SoundController::*)();
-    for (Play request : {&SoundController::PlayPickUpSound, &SoundController::PlayBuySound,
-                         &SoundController::PlayGameOverSound, &SoundController::PlayApplauseSound}) {
+    using Play = void (*)(SoundController&);
+    const Play requests[] = {[](SoundController& s) { s.PlayPickUpSound(); },
+                             [](SoundController& s) { s.PlayBuySound(); },
+                             [](SoundController& s) { s.PlayGameOverSound(); },
+                             [](SoundController& s) { s.PlayApplauseSound(); }};
+    for (Play request : requests) {
         sound->PlayGameCompleteSound();
         engine.Seconds(0.5);
         ASSERT_TRUE(effects->IsPlaying());
         const int plays = effects->PlayCount();
-        (sound->*request)();
+        request(*sound);
         EXPECT_EQ(effects->Clip(), sound->gameCompleteSound.Get());
         EXPECT_EQ(effects->PlayCount(), plays + 1);
         EXPECT_LT(effects->PlaybackTime(), 0.1f);
