@@ -2,13 +2,13 @@
 
 #include "core/EventManager.h"
 
-void SpecialReward::OnEnabled() { EventManager::OnSpecialMenuEnableEvent.Subscribe(this, &SpecialReward::ShowDescription); }
+void SpecialReward::OnEnabled() { EventManager::OnSpecialMenuEnableEvent.Subscribe(this, &SpecialReward::SetRewardToShow); }
 
 void SpecialReward::OnDisabled() {
-    EventManager::OnSpecialMenuEnableEvent.Unsubscribe(this, &SpecialReward::ShowDescription);
+    EventManager::OnSpecialMenuEnableEvent.Unsubscribe(this, &SpecialReward::SetRewardToShow);
 }
 
-void SpecialReward::ShowDescription(const std::string& detail) {
+void SpecialReward::SetRewardToShow(const std::string& detail) {
     if (TextLabel* label = _description.Get()) label->SetText(detail);
     if (SceneNode* popUp = _popUp.Get()) popUp->SetActive(true);
 }

@@ -10,7 +10,7 @@
 class SpecialReward : public Component {
 public:
     void ClosePopUp();
-    void ShowDescription(const std::string& detail);
+    void SetRewardToShow(const std::string& detail);
 
     void OnEnabled() override;
     void OnDisabled() override;
