@@ -1,51 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "support/TestEngine.h"
+#include "support/HeadlessRun.h"
 
 namespace {
-
-std::vector<nlohmann::json> RunScript(const std::filesystem::path& script, const std::string& setup, int& status) {
-    auto data = TestEngine::MakeTempFolder("recess-menus");
-    std::string command = "{ printf '" + setup + "'; cat '" + script.string() + "'; } | '" RECESS_BINARY
-                          "' --headless --data '" + data.string() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    if (pipe) {
-        std::array<char, 4096> buffer;
-        while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), read);
-        status = pclose(pipe);
-    }
-    std::filesystem::remove_all(data);
-    std::vector<nlohmann::json> dumps;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty() || line.front() != '{') continue;
-        auto dump = nlohmann::json::parse(line, nullptr, false);
-        if (!dump.is_discarded()) dumps.push_back(dump);
-    }
-    return dumps;
-}
-
-std::filesystem::path MenusScript() { return std::filesystem::path(RECESS_TEST_CONTENT) / "../tests/scenarios/menus.script"; }
 
 nlohmann::json Buttons(bool exit, bool back, bool pause, bool settings) {
     return {{"exit", exit}, {"back", back}, {"pause", pause}, {"settings", settings}};
 }
 
 TEST(MenusScenario, FreshStartWalksFromTheMainMenuIntoLevelOne) {
-    int status = -1;
-    auto dumps = RunScript(MenusScript(), "", status);
-    EXPECT_EQ(status, 0);
+    HeadlessRun run = HeadlessRun::ScriptFile(ScenarioScript("menus.script"));
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const auto& dumps = run.dumps;
     ASSERT_EQ(dumps.size(), 7u);
 
     const auto& main = dumps[0];
@@ -81,16 +51,10 @@ TEST(MenusScenario, FreshStartWalksFromTheMainMenuIntoLevelOne) {
 }
 
 TEST(MenusScenario, TenUnlockedLevelsOpenTheSecondChapterWithAnAnnouncement) {
-    auto folder = TestEngine::MakeTempFolder("recess-unlock-script");
-    auto script = folder / "unlock.script";
-    {
-        std::ofstream out(script);
-        // The menu appears at 2 s; the mode check runs 0.7 s later.
-        out << "wait 2.6\ndump\nwait 0.2\ndump\nclick Close\nclick Chapter 2\ndump\n";
-    }
-    int status = -1;
-    auto dumps = RunScript(script, "pref mode0_UnlockLevel int 10\\n", status);
-    std::filesystem::remove_all(folder);
+    // The menu appears at 2 s; the mode check runs 0.7 s later.
+    HeadlessRun run = HeadlessRun::Script(
+        "pref mode0_UnlockLevel int 10\nwait 2.6\ndump\nwait 0.2\ndump\nclick Close\nclick Chapter 2\ndump\n");
+    const auto& dumps = run.dumps;
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[0]["subMenus"], nlohmann::json::array());
     EXPECT_FALSE(dumps[0]["prefs"].contains("mode1"));
@@ -101,24 +65,11 @@ TEST(MenusScenario, TenUnlockedLevelsOpenTheSecondChapterWithAnAnnouncement) {
 }
 
 TEST(MenusScenario, ClickWithoutAMatchReportsOneError) {
-    auto folder = TestEngine::MakeTempFolder("recess-click-script");
-    auto script = folder / "click.script";
-    { std::ofstream(script) << "wait 2.5\nclick NoSuchButton\nclick Render#2\n"; }
-    int status = -1;
-    auto data = TestEngine::MakeTempFolder("recess-click-data");
-    std::string command = "'" RECESS_BINARY "' --headless --data '" + data.string() + "' --script '" + script.string() +
-                          "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), read);
-    status = pclose(pipe);
-    std::filesystem::remove_all(folder);
-    std::filesystem::remove_all(data);
-    EXPECT_NE(output.find("NoSuchButton"), std::string::npos) << output;
+    HeadlessRun run = HeadlessRun::Script("wait 2.5\nclick NoSuchButton\nclick Render#2\n");
+    EXPECT_NE(run.errors.find("NoSuchButton"), std::string::npos) << run.errors;
     // Level selection is not shown, so its buttons are not clickable either.
-    EXPECT_NE(output.find("Render#2"), std::string::npos) << output;
-    EXPECT_NE(status, 0);
+    EXPECT_NE(run.errors.find("Render#2"), std::string::npos) << run.errors;
+    EXPECT_NE(run.status, 0);
 }
 
 }  // namespace
