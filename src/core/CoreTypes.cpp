@@ -10,6 +10,7 @@
 #include "core/Mode.h"
 #include "core/PickableItem.h"
 #include "core/PickableItemsInventory.h"
+#include "core/SoundController.h"
 #include "core/Splash.h"
 #include "core/TryReward.h"
 #include "platform/content/ContentLibrary.h"
@@ -27,6 +28,7 @@ void RegisterCoreTypes(Registry& registry) {
     registry.Component<GameManager>("GameManager");
     registry.Component<EventManager>("EventManager");
     registry.Component<Splash>("Splash");
+    registry.Component<SoundController>("SoundController");
 }
 
 // The game relies on three modes of ten levels, each starting in a scene of the scene table, and on

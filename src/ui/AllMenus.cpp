@@ -1,0 +1,5 @@
+#include "ui/AllMenus.h"
+
+void AllMenus::Describe(TypeBuilder<AllMenus>& type) {
+    type.Field("name", &AllMenus::name).Field("menu", &AllMenus::menu);
+}

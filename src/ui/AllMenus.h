@@ -1,0 +1,14 @@
+#pragma once
+// A menu's name and the root node shown and hidden under that name.
+#include <string>
+
+#include "platform/reflect/Registry.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/SceneNode.h"
+
+struct AllMenus {
+    std::string name;
+    Ref<SceneNode> menu;
+
+    static void Describe(TypeBuilder<AllMenus>& type);
+};

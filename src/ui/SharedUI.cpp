@@ -1,0 +1,235 @@
+#include "ui/SharedUI.h"
+
+#include "core/GamePrefsHandler.h"
+#include "core/SoundController.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/GamePlayUIManager.h"
+#include "ui/MenusManager.h"
+
+SharedUI* SharedUI::Instance = nullptr;
+
+namespace {
+using P = GamePrefsHandler;
+
+void SetNodeActive(const Ref<SceneNode>& node, bool active) {
+    if (SceneNode* n = node.Get()) n->SetActive(active);
+}
+
+bool EntryActive(const std::vector<AllMenus>& entries, const std::string& name) {
+    for (const AllMenus& entry : entries) {
+        if (entry.name == name && entry.menu && entry.menu->ActiveSelf()) return true;
+    }
+    return false;
+}
+
+void HideEntries(std::vector<AllMenus>& entries) {
+    for (AllMenus& entry : entries) SetNodeActive(entry.menu, false);
+}
+
+SceneNode* FindEntry(std::vector<AllMenus>& entries, const std::string& name) {
+    for (AllMenus& entry : entries) {
+        if (entry.name == name) return entry.menu.Get();
+    }
+    return nullptr;
+}
+}  // namespace
+
+void SharedUI::OnCreated() {
+    const ContentLibrary& content = GetEngine().Content();
+    privacyPolicyLink = content.Setting("privacyPolicyLink", privacyPolicyLink);
+    moreGamesLink = content.Setting("moreGamesLink", moreGamesLink);
+}
+
+void SharedUI::OnEnabled() {
+    Instance = this;
+    GetEngine().Scenes().MakePersistent(&Node());
+    SwitchMenu(P::Loading);
+    CloseSubMenu();
+}
+
+void SharedUI::OnDestroyed() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SharedUI::MenuUIActivated(MenusManager* m) { menuUIManager = m; }
+
+void SharedUI::GameplayUIActivated(GamePlayUIManager* m) { gamePlayUIManager = m; }
+
+void SharedUI::RefreshRegistries() {
+    SceneManager& scenes = GetEngine().Scenes();
+    if (scenes.ActiveSceneIndex() == 1) {
+        menuUIManager = scenes.FindObjectOfType<MenusManager>();
+    } else if (scenes.ActiveSceneIndex() == 2) {
+        gamePlayUIManager = scenes.FindObjectOfType<GamePlayUIManager>();
+    }
+}
+
+bool SharedUI::GetActiveMenu(const std::string& menuName) {
+    if (MenusManager* menus = menuUIManager.Get(); menus && menus->GetActiveMenu(menuName)) return true;
+    if (GamePlayUIManager* gameplay = gamePlayUIManager.Get(); gameplay && gameplay->GetActiveMenu(menuName)) {
+        return true;
+    }
+    return EntryActive(allMenus, menuName);
+}
+
+void SharedUI::HideAll() {
+    if (GamePlayUIManager* gameplay = gamePlayUIManager.Get()) gameplay->HideAll();
+    if (MenusManager* menus = menuUIManager.Get()) menus->HideAll();
+    HideEntries(allMenus);
+}
+
+void SharedUI::SwitchMenu(const std::string& menuToShow) {
+    RefreshRegistries();
+    if (GetActiveMenu(menuToShow)) {
+        Debug::Log(menuToShow);
+        return;
+    }
+    HideAll();
+    SceneNode* menu = nullptr;
+    if (MenusManager* menus = menuUIManager.Get()) menu = menus->GetMenu(menuToShow);
+    if (!menu) {
+        if (GamePlayUIManager* gameplay = gamePlayUIManager.Get()) menu = gameplay->GetMenu(menuToShow);
+    }
+    if (!menu) menu = FindEntry(allMenus, menuToShow);
+    if (!menu) {
+        Debug::Log("No Menu Found! " + menuToShow);
+        return;
+    }
+    menu->SetActive(true);
+    ApplyExitBackRule();
+    ApplyPauseSettingsRule();
+    ApplyCoinsBarRule(menuToShow);
+}
+
+void SharedUI::ApplyExitBackRule() {
+    if (GetActiveMenu(P::LevelSelection) || GetActiveMenu(P::LevelComplete) || GetActiveMenu(P::ModeSelection) ||
+        GetActiveMenu(P::CharacterSelection)) {
+        SetNodeActive(exitButton, false);
+        SetNodeActive(backButton, true);
+        return;
+    }
+    SetNodeActive(backButton, false);
+    SetNodeActive(exitButton,
+                  GetActiveMenu(P::MainMenu) && !GetActiveMenu(P::HUD) && !GetActiveMenu(P::GamePlayStore));
+}
+
+void SharedUI::ApplyPauseSettingsRule() {
+    const bool menuScreen = GetActiveMenu(P::LevelSelection) || GetActiveMenu(P::MainMenu) ||
+                            GetActiveMenu(P::ModeSelection) || GetActiveMenu(P::CharacterSelection) ||
+                            GetActiveMenu(P::CoinsStore);
+    SetNodeActive(pauseButton, !menuScreen);
+    SetNodeActive(settingButton, menuScreen);
+}
+
+void SharedUI::ApplyCoinsBarRule(const std::string& menuName) {
+    struct Row {
+        const char* menu;
+        const char* heading;
+    };
+    static const Row rows[] = {
+        {P::MainMenu, "Main Menu"},           {P::CharacterSelection, "Character Selection"},
+        {P::LevelSelection, "Level Selection"}, {P::GamePlayStore, "Food Store"},
+        {P::CoinsStore, "Coins Store"},       {P::HUD, ""},
+    };
+    for (const Row& row : rows) {
+        if (menuName != row.menu) continue;
+        if (SceneNode* heading = screenHeading.Get()) {
+            heading->SetActive(true);
+            if (TextLabel* label = heading->GetComponent<TextLabel>()) label->SetText(row.heading);
+        }
+        if (SceneNode* background = CoinBarBg.Get()) {
+            if (Image* image = background->GetComponent<Image>()) {
+                if (menuName == P::MainMenu) image->SetEnabled(true);
+                if (menuName == P::HUD) image->SetEnabled(false);
+            }
+        }
+        SpecialMenus(P::CoinsBar);
+        return;
+    }
+    CloseSpecialMenu();
+    SetNodeActive(screenHeading, false);
+}
+
+void SharedUI::SubMenu(const std::string& menuToShow) {
+    HideEntries(subMenus);
+    if (SceneNode* menu = FindEntry(subMenus, menuToShow)) menu->SetActive(true);
+    if (menuToShow == P::CoinsStore) ApplyExitBackRule();
+}
+
+void SharedUI::CloseSubMenu() { HideEntries(subMenus); }
+
+void SharedUI::SpecialMenus(const std::string& menuToShow) {
+    if (SceneNode* menu = FindEntry(specialMenus, menuToShow)) menu->SetActive(true);
+}
+
+void SharedUI::CloseSpecialMenu() { HideEntries(specialMenus); }
+
+bool SharedUI::IsSubMenuActive(const std::string& menuName) const { return EntryActive(subMenus, menuName); }
+
+bool SharedUI::IsSpecialMenuActive(const std::string& menuName) const {
+    return EntryActive(specialMenus, menuName);
+}
+
+void SharedUI::BackButton() {
+    if (SoundController::Instance) SoundController::Instance->PlayBtnClickSound();
+    if (IsSubMenuActive(P::CoinsStore)) {
+        CloseSubMenu();
+        SpecialMenus(P::CoinsBar);
+    } else if (GetActiveMenu(P::ModeSelection) || GetActiveMenu(P::CharacterSelection)) {
+        SwitchMenu(P::MainMenu);
+    } else if (GetActiveMenu(P::LevelSelection)) {
+        SwitchMenu(P::CharacterSelection);
+    } else if (GetActiveMenu(P::LevelComplete)) {
+        SetNextSceneIndex(1);
+        SwitchMenu(P::Loading);
+    }
+}
+
+void SharedUI::SetNextSceneIndex(int sceneIndex) { _sceneIndexToOpen = sceneIndex; }
+
+void SharedUI::SetNextSceneIndex(const std::string& sceneName) {
+    static const char* const table[] = {P::Splash,         P::Menu,      P::ClassRoom, P::DanceFloor,
+                                        P::Library,        P::SchoolCorridor, P::Cafeteria, P::SchoolExterior};
+    for (int index = 0; index < static_cast<int>(std::size(table)); ++index) {
+        if (sceneName == table[index]) {
+            _sceneIndexToOpen = index;
+            return;
+        }
+    }
+}
+
+void SharedUI::SwitchScene() { StartRoutine(LoadPendingScene()); }
+
+Routine SharedUI::LoadPendingScene() {
+    co_await Seconds(2.0f);
+    GetEngine().Scenes().LoadScene(_sceneIndexToOpen);
+}
+
+void SharedUI::Describe(TypeBuilder<SharedUI>& type) {
+    type.Field("levelsData", &SharedUI::levelsData)
+        .Field("allMenus", &SharedUI::allMenus)
+        .Field("subMenus", &SharedUI::subMenus)
+        .Field("specialMenus", &SharedUI::specialMenus)
+        .Field("exitButton", &SharedUI::exitButton)
+        .Field("backButton", &SharedUI::backButton)
+        .Field("pauseButton", &SharedUI::pauseButton)
+        .Field("settingButton", &SharedUI::settingButton)
+        .Field("screenHeading", &SharedUI::screenHeading)
+        .Field("CoinBarBg", &SharedUI::CoinBarBg)
+        .Field("privacyPolicyLink", &SharedUI::privacyPolicyLink)
+        .Field("moreGamesLink", &SharedUI::moreGamesLink)
+        .Op("SwitchMenu", &SharedUI::SwitchMenu)
+        .Op("SubMenu", &SharedUI::SubMenu)
+        .Op("CloseSubMenu", &SharedUI::CloseSubMenu)
+        .Op("SpecialMenus", &SharedUI::SpecialMenus)
+        .Op("CloseSpecialMenu", &SharedUI::CloseSpecialMenu)
+        .Op("HideAll", &SharedUI::HideAll)
+        .Op("BackButton", &SharedUI::BackButton)
+        .Op("SetNextSceneIndex", static_cast<void (SharedUI::*)(const std::string&)>(&SharedUI::SetNextSceneIndex))
+        .Op("SetNextSceneIndexNumber", static_cast<void (SharedUI::*)(int)>(&SharedUI::SetNextSceneIndex))
+        .Op("SwitchScene", &SharedUI::SwitchScene);
+}
