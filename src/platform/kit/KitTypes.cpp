@@ -6,6 +6,9 @@
 #include "platform/kit/ThirdPersonController.h"
 #include "platform/kit/TweenMove.h"
 #include "platform/kit/VirtualCamera.h"
+#include "platform/kit/Joystick.h"
+#include "platform/kit/RadarArrows.h"
+#include "platform/kit/TouchPad.h"
 #include "platform/reflect/Registry.h"
 
 void RegisterKitTypes(Registry& registry) {
@@ -15,4 +18,8 @@ void RegisterKitTypes(Registry& registry) {
     registry.Component<VirtualCamera>("VirtualCamera");
     registry.Component<Camera>("Camera");
     registry.Component<DelayedRemoval>("DelayedRemoval");
+    // On-screen controls
+    registry.Component<Joystick>("Joystick");
+    registry.Component<TouchPad>("TouchPad");
+    registry.Component<RadarArrows>("RadarArrows");
 }

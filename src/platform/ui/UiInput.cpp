@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerDragTarget.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
@@ -15,11 +16,22 @@ namespace {
 
 bool Active(const Component* component) { return component && component->IsActiveAndEnabled(); }
 
+Component* DragTargetOn(const SceneNode& node) {
+    for (const auto& component : node.Components()) {
+        if (Active(component.get()) && dynamic_cast<PointerDragTarget*>(component.get())) return component.get();
+    }
+    return nullptr;
+}
+
+PointerDragTarget* AsDragTarget(Component* component) {
+    return Active(component) ? dynamic_cast<PointerDragTarget*>(component) : nullptr;
+}
+
 bool CatchesPointer(const SceneNode& node) {
     for (Image* image : node.GetComponents<Image>()) {
         if (Active(image) && image->raycastTarget) return true;
     }
-    return Active(node.GetComponent<Button>()) || Active(node.GetComponent<Slider>());
+    return Active(node.GetComponent<Button>()) || Active(node.GetComponent<Slider>()) || DragTargetOn(node);
 }
 
 bool Drawn(const SceneNode& node) {
@@ -98,6 +110,7 @@ Component* UiInput::HandlerAt(const Vector2& screenPosition) const {
     for (SceneNode* node = HitTest(screenPosition); node && node->Parent(); node = node->Parent()) {
         if (Button* button = node->GetComponent<Button>(); Active(button)) return button->interactable ? button : nullptr;
         if (Slider* slider = node->GetComponent<Slider>(); Active(slider)) return slider->interactable ? slider : nullptr;
+        if (Component* target = DragTargetOn(*node)) return target;
     }
     return nullptr;
 }
@@ -113,12 +126,16 @@ void UiInput::PointerDown(const Vector2& screenPosition) {
     } else if (auto* slider = dynamic_cast<Slider*>(handler)) {
         _draggedSlider = slider;
         slider->SetValueFromPointer(ScreenToReference(screenPosition).x);
+    } else if (PointerDragTarget* target = AsDragTarget(handler)) {
+        _dragTarget = handler;
+        target->OnPointerPress(ScreenToReference(screenPosition));
     }
 }
 
 void UiInput::PointerMove(const Vector2& screenPosition) {
     _engine.GetInput().SetPointerPosition(screenPosition);
     if (Slider* slider = _draggedSlider.Get()) slider->SetValueFromPointer(ScreenToReference(screenPosition).x);
+    if (PointerDragTarget* target = AsDragTarget(_dragTarget.Get())) target->OnPointerDrag(ScreenToReference(screenPosition));
 }
 
 void UiInput::PointerUp(const Vector2& screenPosition) {
@@ -129,6 +146,12 @@ void UiInput::PointerUp(const Vector2& screenPosition) {
     Slider* slider = _draggedSlider.Get();
     _pressedButton = nullptr;
     _draggedSlider = nullptr;
+    PointerDragTarget* target = AsDragTarget(_dragTarget.Get());
+    _dragTarget = nullptr;
+    if (target) {
+        target->OnPointerDrag(ScreenToReference(screenPosition));
+        target->OnPointerRelease();
+    }
     if (button) {
         if (HandlerAt(screenPosition) == button) {
             button->OnPointerUp();

@@ -7,12 +7,14 @@
 // Draw order: canvases by sortingOrder, equal orders in hierarchy order (active scene, then the
 // persistent nodes); inside a canvas, hierarchy order, parents before children. Later is on top.
 // Only nodes below a canvas and active in the hierarchy take part. A node catches the pointer when
-// it has an enabled Image that is a raycast target, or a Button or a Slider. The pointer goes to the
-// first Button or Slider on the topmost caught node or its ancestors; when that widget is not
-// interactable, or there is none, the press goes nowhere but nothing behind is hit either.
+// it has an enabled Image that is a raycast target, or a Button, a Slider or an enabled component
+// that is a PointerDragTarget. The pointer goes to the first of those handlers on the topmost caught
+// node or its ancestors (on one node: Button, then Slider, then drag target); when that widget is
+// not interactable, or there is none, the press goes nowhere but nothing behind is hit either.
 //
 // Release: the pressed button clicks when the release hits that same button, otherwise it only
-// ends its press. A slider follows the pointer from press to release.
+// ends its press. A slider and a drag target follow the pointer from press to release; a drag
+// target whose component is no longer active gets no further moves, nor the release.
 #include <vector>
 
 #include "platform/engine/EngineService.h"
@@ -55,4 +57,5 @@ private:
     bool _down = false;
     Ref<Button> _pressedButton;
     Ref<Slider> _draggedSlider;
+    Ref<Component> _dragTarget;  // a component that is a PointerDragTarget
 };

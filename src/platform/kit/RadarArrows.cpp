@@ -1,0 +1,111 @@
+#include "platform/kit/RadarArrows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneNode.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+void CollectTagged(SceneNode& node, const std::string& tag, std::vector<SceneNode*>& out) {
+    if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
+    if (node.CompareTag(tag)) out.push_back(&node);
+    for (SceneNode* child : node.Children()) CollectTagged(*child, tag, out);
+}
+
+}  // namespace
+
+bool RadarArrows::Place(const Vector3& viewPosition, const Vector2& rectSize, Vector2& offset,
+                        float& angleDegrees) const {
+    const Camera* lens = camera.Get();
+    float fov = lens ? lens->fieldOfView : 60.0f;
+    float nearClip = lens ? lens->nearClip : 0.3f;
+    Vector2 screen = GetEngine().GetInput().ScreenSize();
+    float aspect = screen.y > 0.0f ? screen.x / screen.y : 16.0f / 9.0f;
+    float tanHalf = std::tan(fov * 0.5f * Mathf::Deg2Rad);
+    if (tanHalf <= 0.0f) return false;
+
+    // Normalised screen coordinates, -1..1 inside the view; behind the camera only the side counts.
+    bool inFront = viewPosition.z > nearClip;
+    float depth = inFront ? viewPosition.z : 1.0f;
+    Vector2 ndc{viewPosition.x / (depth * tanHalf * aspect), viewPosition.y / (depth * tanHalf)};
+    if (inFront && std::fabs(ndc.x) <= 1.0f && std::fabs(ndc.y) <= 1.0f) return false;
+    if (ndc.SqrMagnitude() < 1e-12f) ndc = {0.0f, -1.0f};  // straight behind
+
+    Vector2 point{ndc.x * rectSize.x * 0.5f, ndc.y * rectSize.y * 0.5f};
+    float halfX = std::max(0.0f, rectSize.x * 0.5f - edgeMargin);
+    float halfY = std::max(0.0f, rectSize.y * 0.5f - edgeMargin);
+    float scale = 1e30f;
+    if (std::fabs(point.x) > 1e-6f) scale = std::min(scale, halfX / std::fabs(point.x));
+    if (std::fabs(point.y) > 1e-6f) scale = std::min(scale, halfY / std::fabs(point.y));
+    offset = point * scale;
+    angleDegrees = std::atan2(point.y, point.x) * Mathf::Rad2Deg;
+    return true;
+}
+
+void RadarArrows::OnLateFrame() {
+    const Camera* lens = camera.Get();
+    if (!lens || targetTag.empty()) {
+        HideArrowsFrom(0);
+        return;
+    }
+    std::vector<SceneNode*> targets;
+    SceneManager& scenes = GetEngine().Scenes();
+    for (SceneNode* root : {scenes.SceneRoot(), scenes.PersistentRoot()}) {
+        if (!root) continue;
+        for (SceneNode* top : root->Children()) CollectTagged(*top, targetTag, targets);
+    }
+
+    const SceneNode& eye = lens->Node();
+    Matrix4x4 view = Matrix4x4::View(eye.Position(), eye.Rotation());
+    Vector2 rectSize = RectTransform::RectOf(Node()).Size();
+    size_t used = 0;
+    for (SceneNode* target : targets) {
+        Vector2 offset;
+        float angle = 0.0f;
+        if (!Place(view.MultiplyPoint(target->Position()), rectSize, offset, angle)) continue;
+        SceneNode* arrow = ArrowAt(used);
+        if (!arrow) break;
+        ++used;
+        RectTransform* rect = arrow->GetComponent<RectTransform>();
+        if (!rect) rect = arrow->AddComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = Vector2{0.5f, 0.5f};
+        rect->SetAnchoredPosition(offset);
+        arrow->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, angle));
+        if (!arrow->ActiveSelf()) arrow->SetActive(true);
+    }
+    HideArrowsFrom(used);
+}
+
+SceneNode* RadarArrows::ArrowAt(size_t index) {
+    while (Node().ChildCount() <= index) {
+        if (arrowTemplate.empty() || _templateFailed) return nullptr;
+        if (!GetEngine().Content().Instantiate(arrowTemplate, &Node())) {
+            Debug::LogWarning("RadarArrows on " + Node().Path() + ": cannot copy arrow template \"" + arrowTemplate + "\"");
+            _templateFailed = true;
+            return nullptr;
+        }
+    }
+    return Node().Child(index);
+}
+
+void RadarArrows::HideArrowsFrom(size_t index) {
+    for (size_t i = index; i < Node().ChildCount(); ++i) {
+        if (Node().Child(i)->ActiveSelf()) Node().Child(i)->SetActive(false);
+    }
+}
+
+void RadarArrows::Describe(TypeBuilder<RadarArrows>& type) {
+    type.Field("camera", &RadarArrows::camera)
+        .Field("targetTag", &RadarArrows::targetTag)
+        .Field("arrowTemplate", &RadarArrows::arrowTemplate)
+        .Field("edgeMargin", &RadarArrows::edgeMargin)
+        .Op("SetTargetTag", &RadarArrows::SetTargetTag);
+}
