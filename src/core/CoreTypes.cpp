@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/BGSound.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/Level.h"
@@ -10,8 +11,11 @@
 #include "core/Mode.h"
 #include "core/PickableItem.h"
 #include "core/PickableItemsInventory.h"
+#include "core/SettingsScript.h"
 #include "core/SoundController.h"
+#include "core/SoundSlider.h"
 #include "core/Splash.h"
+#include "core/TextValuesByDefault.h"
 #include "core/TryReward.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
@@ -29,6 +33,10 @@ void RegisterCoreTypes(Registry& registry) {
     registry.Component<EventManager>("EventManager");
     registry.Component<Splash>("Splash");
     registry.Component<SoundController>("SoundController");
+    registry.Component<BGSound>("BGSound");
+    registry.Component<SettingsScript>("SettingsScript");
+    registry.Component<SoundSlider>("SoundSlider");
+    registry.Component<TextValuesByDefault>("TextValuesByDefault");
 }
 
 // The game relies on three modes of ten levels, each starting in a scene of the scene table, and on

@@ -1,7 +1,16 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/CoinMove.h"
+#include "economy/CurrencyCounter.h"
+#include "economy/MovableTextEffect.h"
+#include "economy/SpecialReward.h"
 #include "platform/reflect/Registry.h"
 
-void RegisterEconomyTypes(Registry& /*registry*/) {}
+void RegisterEconomyTypes(Registry& registry) {
+    registry.Component<CurrencyCounter>("CurrencyCounter");
+    registry.Component<MovableTextEffect>("MovableTextEffect");
+    registry.Component<CoinMove>("CoinMove");
+    registry.Component<SpecialReward>("SpecialReward");
+}
 
 int CheckEconomyContent(Engine& /*engine*/) { return 0; }

@@ -4,13 +4,13 @@
 #include "core/GamePrefsHandler.h"
 #include "core/SoundController.h"
 #include "level/LevelBasedParams.h"
-#include "level/LevelFader.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/SceneNode.h"
 #include "player/Controls.h"
+#include "player/ImageFader.h"
 #include "player/PlayerController.h"
 #include "player/vPickupItem.h"
 #include "services/FirebaseManager.h"
@@ -134,10 +134,7 @@ void GamePlayManager::CurrentLevelSettings() {
     }
     if (P::GetBool("SceneChangerTask")) {
         P::SetBool("SceneChangerTask", false);
-        StartRoutine([](Engine* engine) -> Routine {
-            co_await Seconds(1.0);
-            LevelFader::FadeOut(*engine);
-        }(&engine));
+        Invoke("FadeOutFader", 1.0f);
         if ((game && game->levelPlayingAgain) || !hasCutScene) {
             GameStart();
             return;
@@ -166,6 +163,10 @@ PlayerController* GamePlayManager::SpawnPlayer(int model, const Vector3& positio
 }
 
 SceneNode* GamePlayManager::CameraNode() const { return playerCamera ? &playerCamera->Node() : nullptr; }
+
+void GamePlayManager::FadeOutFader() {
+    if (ImageFader::Instance) ImageFader::Instance->FadeOut();
+}
 
 void GamePlayManager::GameStart() {
     SetPlayState(true, false, false, false);
@@ -392,5 +393,6 @@ void GamePlayManager::Describe(TypeBuilder<GamePlayManager>& type) {
         .Op("EnablePlayer", &GamePlayManager::EnablePlayer)
         .Op("InstantiateObjectInHand", &GamePlayManager::InstantiateObjectInHand)
         .Op("CheckPlayerModelCorrect", &GamePlayManager::CheckPlayerModelCorrect)
-        .Op("UnlockNextLevel", &GamePlayManager::UnlockNextLevel);
+        .Op("UnlockNextLevel", &GamePlayManager::UnlockNextLevel)
+        .Op("FadeOutFader", &GamePlayManager::FadeOutFader);
 }

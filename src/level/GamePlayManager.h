@@ -49,6 +49,7 @@ public:
     void InstantiateObjectInHand();
     void CheckPlayerModelCorrect(int newPlayerIndex);
     void UnlockNextLevel();
+    void FadeOutFader();  // scheduled one second after a location switch
     // The saved mode and level when the last completion began; -1 before any.
     int CompletedMode() const { return _completedMode; }
     int CompletedLevel() const { return _completedLevel; }

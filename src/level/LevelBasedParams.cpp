@@ -3,13 +3,13 @@
 #include "core/GameManager.h"
 #include "core/GamePrefsHandler.h"
 #include "level/GamePlayManager.h"
-#include "level/LevelFader.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/SceneNode.h"
 #include "player/Controls.h"
+#include "player/ImageFader.h"
 #include "player/PlayerController.h"
 #include "player/vPickupItem.h"
 #include "ui/GamePlayUIManager.h"
@@ -65,7 +65,7 @@ void LevelBasedParams::DisableObject(SceneNode* node) { StartRoutine(SetActiveAf
 
 void LevelBasedParams::StartCutScene(SceneNode* cutScene) {
     _cutScene = cutScene;
-    LevelFader::FadeInOut(GetEngine(), 1.0f);
+    if (ImageFader::Instance) ImageFader::Instance->FadeInOut(1.0f);
     StartRoutine(CutSceneAfterFade());
 }
 
@@ -74,7 +74,7 @@ void LevelBasedParams::StartCutSceneWithoutDelay(SceneNode* cutScene) { CutScene
 void LevelBasedParams::OpenScene(const std::string& sceneName) {
     GamePrefsHandler::SetBool("SceneChangerTask", true);
     _nextSceneName = sceneName;
-    LevelFader::FadeIn(GetEngine());
+    if (ImageFader::Instance) ImageFader::Instance->FadeIn();
     StartRoutine(LoadSceneAfterFade());
 }
 

@@ -6,14 +6,18 @@
 #include "player/CurveMovement.h"
 #include "player/Dialogue.h"
 #include "player/DialoguesPanel.h"
+#include "player/FillToPercentage.h"
 #include "player/FollowAI.h"
 #include "player/IKPoints.h"
+#include "player/ImageFader.h"
 #include "player/MessageBehaviour.h"
 #include "player/MesssageItem.h"
+#include "player/OnClickEvents.h"
 #include "player/PickupHold.h"
 #include "player/PlayerController.h"
 #include "player/SpawnObject.h"
 #include "player/SpawnObjectForTimeline.h"
+#include "player/StageAnimationEventTrigger.h"
 #include "player/StageEventTrigger.h"
 #include "player/TalkingPerson.h"
 #include "player/TypeDialouge.h"
@@ -37,6 +41,10 @@ void RegisterPlayerTypes(Registry& registry) {
     registry.Component<SpawnObject>("SpawnObject");
     registry.Component<SpawnObjectForTimeline>("SpawnObjectForTimeline");
     registry.Component<FollowAI>("FollowAI");
+    registry.Component<OnClickEvents>("OnClickEvents");
+    registry.Component<FillToPercentage>("FillToPercentage");
+    registry.Component<ImageFader>("ImageFader");
+    registry.Component<StageAnimationEventTrigger>("StageAnimationEventTrigger");
 }
 
 int CheckPlayerContent(Engine& /*engine*/) { return 0; }

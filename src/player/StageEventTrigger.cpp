@@ -4,13 +4,13 @@
 
 #include "core/SoundController.h"
 #include "level/GamePlayManager.h"
-#include "level/LevelFader.h"
 #include "platform/content/DataAsset.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/SceneNode.h"
+#include "player/ImageFader.h"
 #include "services/Callbacks.h"
 
 namespace {
@@ -64,22 +64,26 @@ void StageEventTrigger::InvokeEvent() {
     GuardedInvoke(fadeEvent, " : SendByOnFade");
 }
 
-void StageEventTrigger::FadeIn() { LevelFader::FadeIn(GetEngine()); }
-
-void StageEventTrigger::FadeOut() {
-    if (LevelFader::IsShown(GetEngine())) LevelFader::FadeOut(GetEngine());
+void StageEventTrigger::FadeIn() {
+    if (ImageFader::Instance) ImageFader::Instance->FadeIn();
 }
 
-void StageEventTrigger::ShowFadeMenu() { LevelFader::FadeInOut(GetEngine(), 1.0f); }
+void StageEventTrigger::FadeOut() {
+    if (ImageFader::Instance && ImageFader::Instance->Node().ActiveSelf()) ImageFader::Instance->FadeOut();
+}
+
+void StageEventTrigger::ShowFadeMenu() {
+    if (ImageFader::Instance) ImageFader::Instance->FadeInOut(1.0f);
+}
 
 void StageEventTrigger::ShowFadeMenu(float delay) {
-    LevelFader::FadeInOut(GetEngine(), delay);
+    if (ImageFader::Instance) ImageFader::Instance->FadeInOut(delay);
     StartRoutine(EnablePlayerThenFadeEvent(delay));
 }
 
 void StageEventTrigger::EndGameStartingCutScene(float delay) {
     if (GamePlayManager::Instance) GamePlayManager::Instance->CurrentLevelSettings();
-    LevelFader::FadeInOut(GetEngine(), delay);
+    if (ImageFader::Instance) ImageFader::Instance->FadeInOut(delay);
     StartRoutine(FadeEventAfter(delay));
 }
 

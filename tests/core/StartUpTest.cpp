@@ -42,10 +42,11 @@ TEST(StartUp, KeepsSavedProgressAndClearsTheSceneSwitchFlag) {
     }
 }
 
-TEST(StartUp, SplashHandsOverToTheMenuAfterThreeSeconds) {
+// The navigator's loading screen loads the menu 2 s in, before the splash's own 3 s hand-over.
+TEST(StartUp, LoadingScreenHandsOverToTheMenuAfterTwoSeconds) {
     TestEngine engine(TestEngine::Options{.bundledContent = true});
     ASSERT_TRUE(engine.Start());
-    engine.Seconds(2.9);
+    engine.Seconds(1.9);
     EXPECT_EQ(engine->Scenes().ActiveSceneIndex(), 0);
     EXPECT_EQ(engine->Scenes().ActiveSceneName(), "MySplash");
     engine.Seconds(0.2);

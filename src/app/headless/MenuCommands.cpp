@@ -1,5 +1,111 @@
 #include "app/headless/MenuCommands.h"
 
-#include "app/headless/HeadlessRunner.h"
+#include <charconv>
 
-void AddMenuCommands(HeadlessRunner& /*runner*/) {}
+#include "app/headless/HeadlessRunner.h"
+#include "core/GamePrefsHandler.h"
+#include "economy/CurrencyCounter.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiInput.h"
+#include "player/OnClickEvents.h"
+#include "services/Callbacks.h"
+#include "ui/GamePlayUIManager.h"
+#include "ui/MenusManager.h"
+#include "ui/SharedUI.h"
+
+namespace {
+using nlohmann::ordered_json;
+
+bool Matches(SceneNode& node, const std::string& target) {
+    if (node.Name() == target || node.Path() == target) return true;
+    OnClickEvents* events = node.GetComponent<OnClickEvents>();
+    return events && events->buttonName == target;
+}
+
+void Click(HeadlessRunner& runner, const std::string& arguments) {
+    std::string target = arguments;
+    int wanted = 1;
+    if (size_t hash = arguments.rfind('#'); hash != std::string::npos && hash + 1 < arguments.size()) {
+        const std::string number = arguments.substr(hash + 1);
+        int value = 0;
+        auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (error == std::errc() && end == number.data() + number.size() && value > 0) {
+            target = arguments.substr(0, hash);
+            wanted = value;
+        }
+    }
+    Engine& engine = runner.GetEngine();
+    SceneNode* found = nullptr;
+    int seen = 0;
+    engine.Scenes().ForEachNode([&](SceneNode& node) {
+        if (found || node.IsDestroyed() || !node.ActiveInHierarchy()) return;
+        Button* button = node.GetComponent<Button>();
+        if (!button || !button->Enabled() || !button->Interactable() || !Matches(node, target)) return;
+        if (++seen == wanted) found = &node;
+    });
+    if (!found) {
+        runner.Error("click: no active interactable button '" + arguments + "'" +
+                     (seen > 0 ? " (only " + std::to_string(seen) + " match)" : ""));
+        return;
+    }
+    UiInput::Of(engine).Tap(*found);
+}
+
+void AddActive(ordered_json& list, const std::vector<AllMenus>& entries) {
+    for (const AllMenus& entry : entries) {
+        if (entry.menu && entry.menu->ActiveSelf()) list.push_back(entry.name);
+    }
+}
+}  // namespace
+
+void AddMenuCommands(HeadlessRunner& runner) {
+    runner.AddCommand("click", Click);
+    runner.AddCommand("reward", [](HeadlessRunner&, const std::string&) { Callbacks::RewardedAdWatched(); });
+
+    runner.AddDumpField("menus", [](Engine&) {
+        ordered_json list = ordered_json::array();
+        SharedUI* navigator = SharedUI::Instance;
+        if (!navigator) return list;
+        if (MenusManager* menus = navigator->menuUIManager.Get()) AddActive(list, menus->allMenus);
+        if (GamePlayUIManager* gameplay = navigator->gamePlayUIManager.Get()) AddActive(list, gameplay->allMenus);
+        AddActive(list, navigator->allMenus);
+        return list;
+    });
+    runner.AddDumpField("subMenus", [](Engine&) {
+        ordered_json list = ordered_json::array();
+        if (SharedUI* navigator = SharedUI::Instance) AddActive(list, navigator->subMenus);
+        return list;
+    });
+    runner.AddDumpField("specialMenus", [](Engine&) {
+        ordered_json list = ordered_json::array();
+        if (SharedUI* navigator = SharedUI::Instance) AddActive(list, navigator->specialMenus);
+        return list;
+    });
+    runner.AddDumpField("heading", [](Engine&) -> ordered_json {
+        SharedUI* navigator = SharedUI::Instance;
+        SceneNode* heading = navigator ? navigator->screenHeading.Get() : nullptr;
+        if (!heading || !heading->ActiveInHierarchy()) return nullptr;
+        TextLabel* label = heading->GetComponent<TextLabel>();
+        return label ? ordered_json(label->Text()) : ordered_json(nullptr);
+    });
+    runner.AddDumpField("buttons", [](Engine&) {
+        SharedUI* navigator = SharedUI::Instance;
+        auto shown = [](const Ref<SceneNode>& node) { return node && node->ActiveInHierarchy(); };
+        ordered_json buttons;
+        buttons["exit"] = navigator && shown(navigator->exitButton);
+        buttons["back"] = navigator && shown(navigator->backButton);
+        buttons["pause"] = navigator && shown(navigator->pauseButton);
+        buttons["settings"] = navigator && shown(navigator->settingButton);
+        return buttons;
+    });
+    runner.AddDumpField("coins", [](Engine&) { return ordered_json(GamePrefsHandler::Coins()); });
+    runner.AddDumpField("coinsLabel", [](Engine&) -> ordered_json {
+        CurrencyCounter* wallet = CurrencyCounter::Instance;
+        TextLabel* label = wallet ? wallet->coinsText.Get() : nullptr;
+        if (!label) return nullptr;
+        return label->Text();
+    });
+}

@@ -1,0 +1,6 @@
+#include "ui/LevelSelectionModeEntity.h"
+
+void LevelSelectionModeEntity::Describe(TypeBuilder<LevelSelectionModeEntity>& type) {
+    type.Field("scrollRect", &LevelSelectionModeEntity::scrollRect)
+        .Field("levelsTransforms", &LevelSelectionModeEntity::levelsTransforms);
+}

@@ -1,0 +1,52 @@
+#include "ui/PopUpUI.h"
+
+#include "core/GameManager.h"
+#include "core/SoundController.h"
+#include "platform/engine/Engine.h"
+
+namespace {
+void ResetTryRewards() {
+    if (GameManager* game = GameManager::Instance) {
+        game->GlassesTryReward = TryReward{};
+        game->HairsTryReward = TryReward{};
+    }
+}
+}  // namespace
+
+void PopUpUI::OnEnabled() {
+    OnEnableEventFunction();
+    if (tag == "LevelComplete") {
+        if (SoundController::Instance) SoundController::Instance->PlayGameCompleteSound();
+        if (GameManager* game = GameManager::Instance) {
+            game->CoinsReward += 500;
+            if (TextLabel* label = _collectBarText.Get()) label->SetText(std::to_string(game->CoinsReward));
+        }
+        ResetTryRewards();
+    } else if (tag == "LevelFail") {
+        if (SoundController::Instance) SoundController::Instance->PlayGameOverSound();
+        ResetTryRewards();
+        // ads: AdmobManager::ShowBanner("rectBanner")
+    }
+}
+
+void PopUpUI::HideRectBanner() {
+    // ads: AdmobManager::ShowBanner("banner")
+}
+
+void PopUpUI::Quit() { GetEngine().App().Quit(); }
+
+void PopUpUI::PlayBtnSound() {
+    if (SoundController::Instance) SoundController::Instance->PlayBtnClickSound();
+}
+
+void PopUpUI::OnEnableEventFunction() { onEnableEvent.Invoke(); }
+
+void PopUpUI::Describe(TypeBuilder<PopUpUI>& type) {
+    type.Field("tag", &PopUpUI::tag)
+        .Field("onEnableEvent", &PopUpUI::onEnableEvent)
+        .Field("_collectBarText", &PopUpUI::_collectBarText)
+        .Op("HideRectBanner", &PopUpUI::HideRectBanner)
+        .Op("Quit", &PopUpUI::Quit)
+        .Op("PlayBtnSound", &PopUpUI::PlayBtnSound)
+        .Op("OnEnableEventFunction", &PopUpUI::OnEnableEventFunction);
+}
