@@ -22,6 +22,7 @@ const char* AdTypeName(AdType type) {
     switch (type) {
         case AdType::Interstitial: return "Interstitial";
         case AdType::RewardedVideo: return "RewardedVideo";
+        case AdType::Playable: return "Playable";
     }
     return "Interstitial";
 }

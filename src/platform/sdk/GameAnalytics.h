@@ -4,7 +4,7 @@
 
 enum class ProgressionStatus { Start, Complete, Fail };
 enum class AdAction { Show, FailedShow, RewardReceived };
-enum class AdType { Interstitial, RewardedVideo };
+enum class AdType { Interstitial, RewardedVideo, Playable };
 enum class ErrorSeverity { Debug, Info };
 
 const char* ProgressionStatusName(ProgressionStatus status);

@@ -1,0 +1,93 @@
+#pragma once
+// A start-up scene holding the ad managers, with its own ad accounts and simulated networks, for the
+// ad tests.
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/sim/AdSimulation.h"
+#include "services/FirebaseManager.h"
+#include "support/TestEngine.h"
+
+namespace adtest {
+
+inline constexpr const char* Accounts = R"({"ads": {
+  "admob": {"bannerId": "ban", "rectBannerId": "rect", "rewardedId": "rew", "appOpenId": "open",
+            "interstitialIds": {"Custom": "cust", "High": "high", "Medium": "med", "Simple": "all"},
+            "testDeviceIds": ["dev1"]},
+  "max": {"sdkKey": "key", "interstitialId": "mint", "rewardedId": "mrew", "platformName": "AppLovin"}}})";
+
+// Full-screen adverts stay up one second; loads take 0.1 s.
+inline nlohmann::json Network(bool fills, nlohmann::json units = nlohmann::json::object()) {
+    units["*"] = {{"loadLatency", 0.1}, {"fill", fills ? 1.0 : 0.0}, {"showDuration", 1.0}, {"revenue", 0.0025},
+                  {"networkName", "AppLovin"}};
+    return {{"initDelay", 0.1}, {"units", units}};
+}
+inline nlohmann::json Silent() { return {{"initSucceeds", false}}; }
+
+inline std::string Scene(const std::string& extraChildren = "") {
+    return R"({"nodes": [{"name": "Managers", "children": [
+        {"name": "FirebaseManager", "components": [{"type": "FirebaseManager"}]},
+        {"name": "AppOpenAdManager", "components": [{"type": "AppOpenAdManager"}]},
+        {"name": "AdmobManager", "components": [{"type": "AdmobManager"}]},
+        {"name": "AdsManager", "components": [{"type": "AdsManager"}]},
+        {"name": "AdsCaller", "components": [{"type": "AdsCaller"}]})" +
+           extraChildren + "]}]}";
+}
+
+// Starts the scene with the networks behaving as given, and waits until analytics reports.
+inline bool StartAds(TestEngine& engine, const nlohmann::json& admob, const nlohmann::json& max,
+                     const std::string& extraChildren = "", bool waitForAnalytics = true) {
+    engine.WriteSceneTable({"Start"});
+    engine.WriteContent("settings/ads.json", Accounts);
+    engine.WriteContent("scenes/Start.json", Scene(extraChildren));
+    AdSimulation::Of(engine.Get()).Configure({{"admob", admob}, {"max", max}});
+    if (!engine.Start()) return false;
+    if (!waitForAnalytics) return true;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!(FirebaseManager::Instance && FirebaseManager::Instance->IsInitialized()) &&
+           std::chrono::steady_clock::now() < deadline) {
+        engine.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return FirebaseManager::Instance && FirebaseManager::Instance->IsInitialized();
+}
+
+inline std::vector<std::string> Lines(const TestEngine& engine) {
+    std::vector<std::string> lines;
+    for (const auto& entry : engine.LogEntries()) lines.push_back(entry.text);
+    return lines;
+}
+
+// The log lines from `from` on that are one of `wanted`, in order.
+inline std::vector<std::string> Only(const TestEngine& engine, const std::vector<std::string>& wanted, size_t from = 0) {
+    std::vector<std::string> lines;
+    auto all = Lines(engine);
+    for (size_t i = from; i < all.size(); ++i) {
+        for (const auto& w : wanted) {
+            if (all[i] == w) lines.push_back(all[i]);
+        }
+    }
+    return lines;
+}
+
+inline size_t Count(const TestEngine& engine, const std::string& text) {
+    size_t count = 0;
+    for (const auto& entry : engine.LogEntries()) count += entry.text == text;
+    return count;
+}
+
+// Lines of a sink parsed as JSON, keeping only those whose `key` contains `part`.
+inline std::vector<nlohmann::json> Sent(const TestEngine& engine, const std::string& sink, const std::string& part = "") {
+    std::vector<nlohmann::json> sent;
+    for (const auto& line : engine.ReadLines(sink)) {
+        if (part.empty() || line.find(part) != std::string::npos) sent.push_back(nlohmann::json::parse(line));
+    }
+    return sent;
+}
+
+}  // namespace adtest
