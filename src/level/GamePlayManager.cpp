@@ -16,6 +16,8 @@
 #include "services/FirebaseManager.h"
 #include "ui/GamePlayUIManager.h"
 #include "ui/SharedUI.h"
+#include "services/AdCounter.h"
+#include "services/AdmobManager.h"
 
 GamePlayManager* GamePlayManager::Instance = nullptr;
 
@@ -239,7 +241,11 @@ void GamePlayManager::GameOver() {
 Routine GamePlayManager::FailAfterAdvert() {
     HidePlayScreens();
     SceneNode* countdown = Screens() ? Screens()->adCounter.Get() : nullptr;
-    // ads: if (AdmobManager::Instance->IsInterstitialAdReady()) { countdown on; co_await Until(AdCounter ad-shown flag); }
+    if (countdown && AdmobManager::Instance && AdmobManager::Instance->IsInterstitialReady()) {
+        countdown->SetActive(true);
+        Ref<AdCounter> counter(countdown->GetComponent<AdCounter>());
+        co_await Until([counter] { return !counter || counter->showAd; });
+    }
     if (countdown) countdown->SetActive(false);
     co_await NextFrame{};
     SwitchMenu(P::LevelFail);

@@ -12,6 +12,7 @@
 #include "platform/scene/SceneNode.h"
 #include "player/ImageFader.h"
 #include "services/Callbacks.h"
+#include "services/AdsCaller.h"
 
 namespace {
 std::string CallName(const WiredCall& call) {
@@ -114,7 +115,7 @@ void StageEventTrigger::GetGlassesText(SceneNode* label) { _glassesText = label 
 
 void StageEventTrigger::ShowRewardedAd(const std::string& rewardType) {
     Callbacks::AdType = rewardType;
-    // ads: AdsCaller::Instance->ShowRewardedAd();
+    if (AdsCaller::Instance) AdsCaller::Instance->ShowRewardedAd();
 }
 
 void StageEventTrigger::RegisterSpinWheelCallback() {

@@ -18,6 +18,8 @@
 #include "services/Callbacks.h"
 #include "ui/SharedUI.h"
 #include "ui/Tutorial.h"
+#include "services/AdmobManager.h"
+#include "services/AdsCaller.h"
 
 GamePlayUIManager* GamePlayUIManager::Instance = nullptr;
 
@@ -151,7 +153,7 @@ void GamePlayUIManager::EnableRadarArrows(bool flag) {
 
 void GamePlayUIManager::PauseBtnClicked() {
     ClickSound();
-    // ads: AdmobManager::Instance->ShowBanner("rectBanner");
+    if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("rectBanner");
     if (GetActiveMenu(P::HUD)) {
         _lastPanelName = P::HUD;
     } else if (GetActiveMenu(P::DialoguesPanel)) {
@@ -169,7 +171,7 @@ void GamePlayUIManager::PauseBtnClicked() {
 
 void GamePlayUIManager::PauseScreenBtnClicked(const std::string& btnName) {
     ClickSound();
-    // ads: AdmobManager::Instance->ShowBanner("banner");
+    if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("banner");
     GamePlayManager* manager = GamePlayManager::Instance;
     if (btnName == "Resume") {
         if (manager) manager->SetGameToPlay(0);
@@ -197,7 +199,7 @@ void GamePlayUIManager::PauseScreenBtnClicked(const std::string& btnName) {
 void GamePlayUIManager::GameOverScreenBtnClicked(const std::string& btnName) {
     GetEngine().GetClock().SetTimeScale(1.0f);
     ClickSound();
-    // ads: AdsCaller::Instance->ShowInterstitialAd(GamePrefsHandler::Mode0UnlockLevel() > 2 ? "maxAdmob" : "admobMax");
+    if (AdsCaller::Instance) AdsCaller::Instance->ShowInterstitialAd(GamePrefsHandler::Mode0UnlockLevel() > 2 ? "maxAdmob" : "admobMax");
     if (btnName == "Replay") {
         RestartLevel();
     } else if (btnName == "SkipLevel") {
@@ -210,7 +212,7 @@ void GamePlayUIManager::GameOverScreenBtnClicked(const std::string& btnName) {
 void GamePlayUIManager::GameCompleteScreenBtnClicked(const std::string& btnName) {
     GetEngine().GetClock().SetTimeScale(1.0f);
     ClickSound();
-    // ads: AdsCaller::Instance->ShowInterstitialAd("admobMax");
+    if (AdsCaller::Instance) AdsCaller::Instance->ShowInterstitialAd("admobMax");
     GameManager* game = GameManager::Instance;
     if (btnName == "Next") {
         std::string unlockNewMode = std::to_string(game ? game->UnlockNewMode : 0);
@@ -258,7 +260,7 @@ void GamePlayUIManager::RestartLevel() { LoadCurrentLevel(); }
 
 void GamePlayUIManager::AskSkipLevel() {
     Callbacks::AdType = Callbacks::SkipLevel;
-    // ads: AdsCaller::Instance->ShowRewardedAd();
+    if (AdsCaller::Instance) AdsCaller::Instance->ShowRewardedAd();
 }
 
 void GamePlayUIManager::LoadCurrentLevel() {

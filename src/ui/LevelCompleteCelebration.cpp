@@ -1,9 +1,11 @@
 #include "ui/LevelCompleteCelebration.h"
 
 #include "platform/scene/SceneNode.h"
+#include "core/GamePrefsHandler.h"
+#include "services/AdsCaller.h"
 
 void LevelCompleteCelebration::StopCompleteCelebration() {
-    // ads: AdsCaller::Instance->ShowInterstitialAd(GamePrefsHandler::Mode0UnlockLevel() > 2 ? "maxAdmob" : "admobMax");
+    if (AdsCaller::Instance) AdsCaller::Instance->ShowInterstitialAd(GamePrefsHandler::Mode0UnlockLevel() > 2 ? "maxAdmob" : "admobMax");
     if (SceneNode* wheel = spinWheel.Get()) wheel->SetActive(true);
     Node().SetActive(false);
 }
