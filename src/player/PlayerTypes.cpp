@@ -20,6 +20,7 @@
 #include "player/StageAnimationEventTrigger.h"
 #include "player/StageEventTrigger.h"
 #include "player/TalkingPerson.h"
+#include "player/TriggerZone.h"
 #include "player/TypeDialouge.h"
 #include "player/vPickupItem.h"
 
@@ -41,6 +42,7 @@ void RegisterPlayerTypes(Registry& registry) {
     registry.Component<SpawnObject>("SpawnObject");
     registry.Component<SpawnObjectForTimeline>("SpawnObjectForTimeline");
     registry.Component<FollowAI>("FollowAI");
+    registry.Component<TriggerZone>("TriggerZone");
     registry.Component<OnClickEvents>("OnClickEvents");
     registry.Component<FillToPercentage>("FillToPercentage");
     registry.Component<ImageFader>("ImageFader");
