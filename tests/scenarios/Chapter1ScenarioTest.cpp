@@ -22,10 +22,10 @@ struct GameRun {
     std::string output;
     int status = -1;
 
-    GameRun(const std::string& setup, const std::filesystem::path& script) {
+    GameRun(const std::string& setup, const std::filesystem::path& script, const std::string& options = "") {
         std::string cat = script.empty() ? "" : "cat '" + script.string() + "';";
         std::string command = "{ printf '" + setup + "'; " + cat + " } | '" RECESS_BINARY "' --headless --data '" +
-                              data.string() + "' 2>&1";
+                              data.string() + "' " + options + " 2>&1";
         if (FILE* pipe = popen(command.c_str(), "r")) {
             std::array<char, 4096> buffer;
             while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), read);
@@ -114,6 +114,46 @@ TEST(Chapter1Scenario, FreshInstallPlaysLevelOneAndTwo) {
     }
     EXPECT_EQ(start, 1);
     EXPECT_EQ(complete, 1);
+}
+
+// From a fresh install to the first level's HUD.
+constexpr const char* IntoLevelOne = "wait 3.5\\nclick Chapter 1\\nclick Play\\nclick Render#1\\nwait 10.5\\nclick OK\\nwait 1\\n";
+
+TEST(Chapter1Scenario, FailingWithAnInterstitialReadyCountsDownFirst) {
+    // Sample the countdown in the middle of its steps, then frame by frame around its end.
+    std::string script = std::string(IntoLevelOne) + "call @GamePlayManager GameOver\\nwait 0.5\\ndump\\nwait 0.3\\ndump\\n" +
+                         "wait 0.3\\ndump\\n";
+    for (int i = 0; i < 30; ++i) script += "frames 1\\ndump\\n";
+    GameRun run(script, "");
+    EXPECT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(run.dumps.size(), 33u) << run.output;
+    std::vector<json> shown;
+    size_t failAt = 0;
+    for (size_t i = 0; i < run.dumps.size(); ++i) {
+        const json& dump = run.dumps[i];
+        if (!dump["countdown"].is_null() && (shown.empty() || shown.back() != dump["countdown"])) shown.push_back(dump["countdown"]);
+        if (dump["menus"] == json::array({"LevelFail"})) {
+            failAt = i;
+            break;
+        }
+        EXPECT_EQ(dump["menus"], json::array()) << i;
+    }
+    EXPECT_EQ(shown, (std::vector<json>{"3", "2", "1", "0"}));
+    ASSERT_GT(failAt, 3u);
+    EXPECT_TRUE(run.dumps[failAt]["countdown"].is_null());
+    EXPECT_EQ(run.dumps[failAt]["ads"]["showing"]["format"], "interstitial");
+    EXPECT_EQ(run.dumps[failAt]["playState"]["over"], true);
+    EXPECT_EQ(Count(run.Lines("app.jsonl"), "event", "Fail_Mode_Chapter 1_Level_1"), 1);
+}
+
+TEST(Chapter1Scenario, FailingWithNoInterstitialShowsLevelFailOneFrameLater) {
+    std::string script = std::string(IntoLevelOne) + "call @GamePlayManager GameOver\\ndump\\nframes 1\\ndump\\n";
+    GameRun run(script, "", "--ads none");
+    EXPECT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(run.dumps.size(), 2u) << run.output;
+    EXPECT_EQ(run.dumps[0]["menus"], json::array());
+    EXPECT_TRUE(run.dumps[0]["countdown"].is_null());
+    EXPECT_EQ(run.dumps[1]["menus"], json::array({"LevelFail"}));
 }
 
 }  // namespace

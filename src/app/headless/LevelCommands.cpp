@@ -13,11 +13,13 @@
 #include "platform/kit/CameraBrain.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
+#include "platform/ui/TextLabel.h"
 #include "player/Controls.h"
+#include "player/DialoguesPanel.h"
 #include "player/PlayerController.h"
 #include "player/TypeDialouge.h"
+#include "services/AdCounter.h"
 #include "ui/GamePlayUIManager.h"
-#include "player/DialoguesPanel.h"
 
 namespace {
 using nlohmann::ordered_json;
@@ -120,6 +122,13 @@ void AddLevelCommands(HeadlessRunner& runner) {
         TypeDialouge* typer = panel ? panel->typeDialogue.Get() : nullptr;
         if (!typer) return nullptr;
         return typer->TypedText();
+    });
+    runner.AddDumpField("countdown", [](Engine&) -> ordered_json {
+        GamePlayUIManager* screens = GamePlayUIManager::Instance;
+        SceneNode* node = screens ? screens->adCounter.Get() : nullptr;
+        AdCounter* counter = node && node->ActiveInHierarchy() ? node->GetComponent<AdCounter>() : nullptr;
+        if (!counter || !counter->adCounter) return nullptr;
+        return counter->adCounter->Text();
     });
     runner.AddDumpField("level", [](Engine&) -> ordered_json {
         GamePlayManager* manager = GamePlayManager::Instance;
