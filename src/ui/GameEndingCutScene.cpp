@@ -6,7 +6,7 @@
 
 void GameEndingCutScene::Restart() {
     if (SoundController::Instance) SoundController::Instance->PlayBtnClickSound();
-    if (GamePlayUIManager::Instance) GamePlayUIManager::Instance->LoadCurrentLevel();
+    GamePlayUIManager::LoadCurrentLevel();
 }
 
 void GameEndingCutScene::Home() {

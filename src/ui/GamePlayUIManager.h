@@ -51,7 +51,7 @@ public:
     void DisableAttackObject();
     const std::string& LastPanelName() const { return _lastPanelName; }
     // Pending scene from the saved current level's location, then "Loading".
-    void LoadCurrentLevel();
+    static void LoadCurrentLevel();
 
     void OnEnabled() override;
     void OnDestroyed() override;

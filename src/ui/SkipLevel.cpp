@@ -11,7 +11,7 @@ void SkipLevel::OnDisabled() { Callbacks::OnSkipLevel.Unsubscribe(this, &SkipLev
 
 void SkipLevel::OnSkipLevel() {
     if (GamePlayManager::Instance) GamePlayManager::Instance->UnlockNextLevel();
-    if (GamePlayUIManager::Instance) GamePlayUIManager::Instance->LoadCurrentLevel();
+    GamePlayUIManager::LoadCurrentLevel();
 }
 
 void SkipLevel::Describe(TypeBuilder<SkipLevel>& /*type*/) {}

@@ -7,6 +7,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/kit/ThirdPersonCamera.h"
 #include "player/Controls.h"
+#include "services/Callbacks.h"
+#include "ui/SkipLevel.h"
 
 namespace {
 using P = GamePrefsHandler;
@@ -263,6 +265,59 @@ TEST_F(PlayingLevel, ReplayAfterACompletionReloadsTheSameLevel) {
     ASSERT_EQ(P::CurrentLevel(), 3);
     world.Screens().GameCompleteScreenBtnClicked("Replay");
     EXPECT_EQ(P::CurrentLevel(), 2);
+    EXPECT_EQ(SharedUI::Instance->NextSceneIndex(), 2);
+    EXPECT_TRUE(SharedUI::Instance->GetActiveMenu("Loading"));
+}
+
+TEST_F(PlayingLevel, ReplayAfterTheLastLevelOfAModeReplaysThatLevel) {
+    P::SetMode0UnlockLevel(10);
+    P::UnlockMode(1);
+    P::SetCurrentLevel(9);
+    world.Manager().GameComplete(0.0f);
+    world.engine.Frames(3);
+    ASSERT_EQ(P::CurrentMode(), 1);
+    ASSERT_EQ(P::CurrentLevel(), 0);
+    world.Screens().GameCompleteScreenBtnClicked("Replay");
+    EXPECT_EQ(P::CurrentMode(), 0);
+    EXPECT_EQ(P::CurrentLevel(), 9);
+    EXPECT_EQ(SharedUI::Instance->NextSceneIndex(), 2);
+    EXPECT_TRUE(world.engine.Errors().empty());
+}
+
+TEST_F(PlayingLevel, NextGoesWhereTheCompletionLeadsTo) {
+    struct Case {
+        const char* name;
+        bool levelTry, endFlag;
+        int unlockNewMode;
+        int wantScene;
+    };
+    // The saved current level after the completion is 3, in "ClassRoom" (build index 2).
+    const Case cases[] = {{"tried level", true, false, 0, 1}, {"end of the game", false, true, 0, 7},
+                          {"new mode due", false, false, 1, 1}, {"next level", false, false, 0, 2}};
+    world.Manager().GameComplete(0.0f);
+    world.engine.Frames(3);
+    for (const Case& c : cases) {
+        GameManager& game = *GameManager::Instance;
+        game.levelTry = c.levelTry;
+        game.gameEndCutSceneFlag = c.endFlag;
+        game.UnlockNewMode = c.unlockNewMode;
+        SharedUI::Instance->SetNextSceneIndex(0);
+        world.Screens().GameCompleteScreenBtnClicked("Next");
+        EXPECT_EQ(SharedUI::Instance->NextSceneIndex(), c.wantScene) << c.name;
+    }
+    EXPECT_TRUE(world.engine.Logged("GameManager.Instance.UnlockNewMode 2: 1"));
+}
+
+TEST_F(PlayingLevel, SkipLevelRewardAdvancesAndLoadsTheNextLevel) {
+    SceneNode* fail = world.Screens().GetMenu("LevelFail");
+    fail->AddComponent<SkipLevel>();
+    world.Manager().GameOver();
+    world.engine.Frames(2);
+    ASSERT_TRUE(world.MenuActive("LevelFail"));
+    world.Screens().GameOverScreenBtnClicked("SkipLevel");
+    EXPECT_EQ(Callbacks::AdType, std::optional<std::string>("SkipLevel"));
+    Callbacks::OnSkipLevel.Raise();
+    EXPECT_EQ(P::CurrentLevel(), 3);
     EXPECT_EQ(SharedUI::Instance->NextSceneIndex(), 2);
     EXPECT_TRUE(SharedUI::Instance->GetActiveMenu("Loading"));
 }

@@ -32,7 +32,10 @@ inline constexpr const char* Assets = R"({"assets": [
       {"levelSceneName": "ClassRoom", "levelObjective": "Sit."},
       {"levelSceneName": "ClassRoom", "levelObjective": "Read."},
       {"levelSceneName": "ClassRoom", "levelObjective": "Three"},
-      {"levelSceneName": "ClassRoom", "levelObjective": "Four"}]}]},
+      {"levelSceneName": "ClassRoom", "levelObjective": "Four"},
+      {"levelSceneName": "MainMenu"}, {"levelSceneName": "MainMenu"}, {"levelSceneName": "MainMenu"},
+      {"levelSceneName": "MainMenu"}, {"levelSceneName": "MainMenu"}, {"levelSceneName": "ClassRoom", "levelObjective": "Ten"}]},
+    {"modeName": "Chapter 2", "levels": [{"levelSceneName": "MainMenu"}]}]},
   {"id": "Items", "type": "PickableItemsInventory", "pickableItems": [{"itemName": "Book", "itemTemplate": "Book"}]},
   {"id": "Body", "type": "AnimatorController", "defaultState": "Idle",
    "states": [{"name": "Idle", "length": 1.0, "loop": true}, {"name": "Happy", "length": 1.0}]}
