@@ -61,7 +61,7 @@ inline constexpr const char* ClassRoom = R"({"nodes": [
   {"name": "SpawnPoints", "children": [{"name": "Mode0", "children": [
     {"name": "Level0", "position": [1, 0, 2]}, {"name": "Level1", "position": [3, 0, 4], "rotation": [0, 90, 0]},
     {"name": "Level2"}, {"name": "Level3"}]}]},
-  {"name": "GamePlay", "components": [{"type": "GamePlayManager", "playerTemplates": ["Player"],
+  {"name": "GamePlay", "components": [{"type": "GamePlayManager", "playerTemplates": ["Player", "Player", "Player"],
      "playerPositions": "/SpawnPoints", "playerCamera": "/PlayerCamera"}]},
   {"name": "UI", "components": [{"type": "GamePlayUIManager",
       "allMenus": [{"name": "HUD", "menu": "HUD"}, {"name": "DialoguesPanel", "menu": "DialoguesPanel"},
