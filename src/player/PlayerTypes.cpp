@@ -1,12 +1,48 @@
 #include "player/PlayerTypes.h"
 
 #include "platform/reflect/Registry.h"
+#include "player/CollisionDetection.h"
+#include "player/Controls.h"
+#include "player/CurveMovement.h"
+#include "player/Dialogue.h"
+#include "player/DialoguesPanel.h"
 #include "player/FillToPercentage.h"
+#include "player/FollowAI.h"
+#include "player/IKPoints.h"
 #include "player/ImageFader.h"
+#include "player/MessageBehaviour.h"
+#include "player/MesssageItem.h"
 #include "player/OnClickEvents.h"
+#include "player/PickupHold.h"
+#include "player/PlayerController.h"
+#include "player/SpawnObject.h"
+#include "player/SpawnObjectForTimeline.h"
 #include "player/StageAnimationEventTrigger.h"
+#include "player/StageEventTrigger.h"
+#include "player/TalkingPerson.h"
+#include "player/TriggerZone.h"
+#include "player/TypeDialouge.h"
+#include "player/vPickupItem.h"
 
 void RegisterPlayerTypes(Registry& registry) {
+    registry.Record<IKPoints>("IKPoints");
+    registry.Record<Dialogue>("Dialogue");
+    registry.Record<MesssageItem>("MesssageItem");
+    registry.Component<PlayerController>("PlayerController");
+    registry.Component<Controls>("Controls");
+    registry.Component<vPickupItem>("vPickupItem");
+    registry.Component<PickupHold>("PickupHold");
+    registry.Component<CurveMovement>("CurveMovement");
+    registry.Component<CollisionDetection>("CollisionDetection");
+    registry.Component<TypeDialouge>("TypeDialouge");
+    registry.Component<DialoguesPanel>("DialoguesPanel");
+    registry.Component<TalkingPerson>("TalkingPerson");
+    registry.Component<StageEventTrigger>("StageEventTrigger");
+    registry.Component<MessageBehaviour>("MessageBehaviour");
+    registry.Component<SpawnObject>("SpawnObject");
+    registry.Component<SpawnObjectForTimeline>("SpawnObjectForTimeline");
+    registry.Component<FollowAI>("FollowAI");
+    registry.Component<TriggerZone>("TriggerZone");
     registry.Component<OnClickEvents>("OnClickEvents");
     registry.Component<FillToPercentage>("FillToPercentage");
     registry.Component<ImageFader>("ImageFader");

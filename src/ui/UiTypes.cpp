@@ -2,7 +2,9 @@
 
 #include "platform/reflect/Registry.h"
 #include "ui/AllMenus.h"
+#include "ui/GameEndingCutScene.h"
 #include "ui/GamePlayUIManager.h"
+#include "ui/LevelCompleteCelebration.h"
 #include "ui/LevelSelectionModeEntity.h"
 #include "ui/LevelSelectionScript.h"
 #include "ui/MainMenu.h"
@@ -10,6 +12,8 @@
 #include "ui/PlayerProfile.h"
 #include "ui/PopUpUI.h"
 #include "ui/SharedUI.h"
+#include "ui/SkipLevel.h"
+#include "ui/Tutorial.h"
 
 void RegisterUiTypes(Registry& registry) {
     registry.Record<AllMenus>("AllMenus");
@@ -17,6 +21,10 @@ void RegisterUiTypes(Registry& registry) {
     registry.Component<SharedUI>("SharedUI");
     registry.Component<MenusManager>("MenusManager");
     registry.Component<GamePlayUIManager>("GamePlayUIManager");
+    registry.Component<SkipLevel>("SkipLevel");
+    registry.Component<LevelCompleteCelebration>("LevelCompleteCelebration");
+    registry.Component<Tutorial>("Tutorial");
+    registry.Component<GameEndingCutScene>("GameEndingCutScene");
     registry.Component<MainMenu>("MainMenu");
     registry.Component<PlayerProfile>("PlayerProfile");
     registry.Component<LevelSelectionScript>("LevelSelectionScript");

@@ -1,5 +1,140 @@
 #include "app/headless/LevelCommands.h"
 
-#include "app/headless/HeadlessRunner.h"
+#include <cmath>
+#include <string>
 
-void AddLevelCommands(HeadlessRunner& /*runner*/) {}
+#include "app/headless/HeadlessRunner.h"
+#include "core/GameManager.h"
+#include "core/GamePrefsHandler.h"
+#include "level/GamePlayManager.h"
+#include "level/LevelBasedParams.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/kit/CameraBrain.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneNode.h"
+#include "platform/ui/TextLabel.h"
+#include "player/Controls.h"
+#include "player/DialoguesPanel.h"
+#include "player/PlayerController.h"
+#include "player/TypeDialouge.h"
+#include "services/AdCounter.h"
+#include "ui/GamePlayUIManager.h"
+
+namespace {
+using nlohmann::ordered_json;
+
+constexpr float Reach = 0.6f;          // horizontal distance counted as arrived
+constexpr double WalkTimeout = 20.0;   // seconds
+
+PlayerController* CurrentPlayer() {
+    return GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
+}
+
+ordered_json Vec(const Vector3& v) {
+    auto round = [](float x) { return std::round(x * 1000.0) / 1000.0; };
+    return ordered_json::array({round(v.x), round(v.y), round(v.z)});
+}
+
+float HorizontalDistance(const Vector3& a, const Vector3& b) {
+    Vector3 d = b - a;
+    d.y = 0;
+    return d.Magnitude();
+}
+
+// "axis NAME VALUE": holds an input axis until it is changed.
+void Axis(HeadlessRunner& runner, const std::string& arguments) {
+    size_t space = arguments.rfind(' ');
+    if (space == std::string::npos) return runner.Error("axis: expected NAME VALUE");
+    std::string name = arguments.substr(0, space);
+    std::string number = arguments.substr(space + 1);
+    char* end = nullptr;
+    float value = std::strtof(number.c_str(), &end);
+    if (name.empty() || end == number.c_str() || *end != '\0') return runner.Error("axis: expected NAME VALUE, got '" + arguments + "'");
+    runner.GetEngine().GetInput().SetAxis(name, value);
+}
+
+// "walk TARGET": pushes the joystick axes toward the node until the player is within reach.
+void Walk(HeadlessRunner& runner, const std::string& target) {
+    Engine& engine = runner.GetEngine();
+    Input& input = engine.GetInput();
+    double until = engine.GetClock().UnscaledTime() + WalkTimeout;
+    while (true) {
+        PlayerController* player = CurrentPlayer();
+        SceneNode* goal = runner.FindTarget(target);
+        if (!goal) return runner.Error("walk: no node '" + target + "'");
+        if (player && HorizontalDistance(player->Node().Position(), goal->Position()) <= Reach) break;
+        if (engine.GetClock().UnscaledTime() >= until) {
+            input.SetAxis("Horizontal", 0);
+            input.SetAxis("Vertical", 0);
+            return runner.Error("walk: did not reach '" + target + "' within 20 s");
+        }
+        if (player) {
+            Vector3 way = goal->Position() - player->Node().Position();
+            way.y = 0;
+            way = way.Normalized();
+            // The controller moves relative to the live camera's heading, as the stick would.
+            Vector3 forward(0, 0, 1);
+            if (Component* camera = CameraBrain::LiveCamera(engine)) {
+                Vector3 heading = camera->Node().Forward();
+                heading.y = 0;
+                if (heading.Magnitude() > 1e-4f) forward = heading.Normalized();
+            }
+            Vector3 right = Vector3::Cross(Vector3::Up(), forward);
+            input.SetAxis("Horizontal", Vector3::Dot(way, right));
+            input.SetAxis("Vertical", Vector3::Dot(way, forward));
+        }
+        runner.RunFrames(1);
+    }
+    input.SetAxis("Horizontal", 0);
+    input.SetAxis("Vertical", 0);
+}
+}  // namespace
+
+void AddLevelCommands(HeadlessRunner& runner) {
+    runner.AddCommand("axis", Axis);
+    runner.AddCommand("walk", Walk);
+
+    runner.AddDumpField("player", [](Engine&) -> ordered_json {
+        PlayerController* player = CurrentPlayer();
+        if (!player) return nullptr;
+        SceneNode* held = player->GetObjectInHand();
+        return {{"position", Vec(player->Node().Position())},
+                {"active", player->Node().ActiveInHierarchy()},
+                {"stopMovement", player->IsMovementStopped()},
+                {"objectInHand", held ? ordered_json(held->Name()) : ordered_json(nullptr)}};
+    });
+    runner.AddDumpField("task", [](Engine&) -> ordered_json {
+        GamePlayUIManager* screens = GamePlayUIManager::Instance;
+        Controls* controls = screens ? screens->controls.Get() : nullptr;
+        if (!controls) return nullptr;
+        return controls->TaskText();
+    });
+    runner.AddDumpField("playState", [](Engine&) -> ordered_json {
+        GamePlayManager* manager = GamePlayManager::Instance;
+        if (!manager) return nullptr;
+        return {{"start", manager->gameStartFlag}, {"pause", manager->gamePauseFlag},
+                {"over", manager->gameOverFlag}, {"complete", manager->gameCompleteFlag}};
+    });
+    runner.AddDumpField("dialogue", [](Engine&) -> ordered_json {
+        GamePlayUIManager* screens = GamePlayUIManager::Instance;
+        DialoguesPanel* panel = screens ? screens->dialoguesPanel.Get() : nullptr;
+        TypeDialouge* typer = panel ? panel->typeDialogue.Get() : nullptr;
+        if (!typer) return nullptr;
+        return typer->TypedText();
+    });
+    runner.AddDumpField("countdown", [](Engine&) -> ordered_json {
+        GamePlayUIManager* screens = GamePlayUIManager::Instance;
+        SceneNode* node = screens ? screens->adCounter.Get() : nullptr;
+        AdCounter* counter = node && node->ActiveInHierarchy() ? node->GetComponent<AdCounter>() : nullptr;
+        if (!counter || !counter->adCounter) return nullptr;
+        return counter->adCounter->Text();
+    });
+    runner.AddDumpField("level", [](Engine&) -> ordered_json {
+        GamePlayManager* manager = GamePlayManager::Instance;
+        if (!manager) return nullptr;
+        return {{"mode", GamePrefsHandler::CurrentMode()},
+                {"level", GamePrefsHandler::CurrentLevel()},
+                {"resource", manager->LevelResourcePath()}};
+    });
+}

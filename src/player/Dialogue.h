@@ -1,0 +1,14 @@
+#pragma once
+// One line of a talk: its text and the speaker's portrait.
+#include <string>
+
+#include "platform/reflect/Registry.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Sprite.h"
+
+struct Dialogue {
+    std::string dialogueMsg;
+    Ref<Sprite> characterRender;
+
+    static void Describe(TypeBuilder<Dialogue>& type);
+};

@@ -1,0 +1,9 @@
+#include "player/IKPoints.h"
+
+void IKPoints::Describe(TypeBuilder<IKPoints>& type) {
+    type.Field("lookAtObject", &IKPoints::lookAtObject)
+        .Field("rightHandObj", &IKPoints::rightHandObj)
+        .Field("leftHandObj", &IKPoints::leftHandObj)
+        .Field("rightElbowObj", &IKPoints::rightElbowObj)
+        .Field("leftElbowObj", &IKPoints::leftElbowObj);
+}

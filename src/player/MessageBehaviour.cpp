@@ -1,0 +1,80 @@
+#include "player/MessageBehaviour.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/anim/Animator.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/engine/Log.h"
+#include "platform/scene/SceneNode.h"
+
+void MessageBehaviour::OnStateEnter(Animator& animator, const std::string& /*stateName*/) {
+    Debug::Log(std::string(Debug::BoolText(onEnter)) + " " + Debug::BoolText(onExit) + " " + Debug::BoolText(onTime));
+    if (onTime) {
+        for (MesssageItem& item : onTimeMessage) {
+            Debug::Log("onEnterM.Active: " + item.message);
+            item.sent = false;
+        }
+    }
+    if (onEnter) {
+        for (const MesssageItem& item : onEnterMessage) {
+            if (item.message.empty()) continue;
+            Debug::Log("onEnterM.Active: " + item.message);
+            Deliver(animator, item);
+        }
+    }
+}
+
+void MessageBehaviour::OnStateUpdate(Animator& animator, const std::string& stateName) {
+    if (animator.NextStateName() == stateName) return;
+    double t = animator.CurrentStateName() == stateName ? animator.NormalizedTime() : animator.NextNormalizedTime();
+    for (MesssageItem& item : onTimeMessage) {
+        if (item.message.empty()) continue;
+        Debug::Log(std::string("NormalizeTime: ") + Debug::BoolText(NormalizeTime));
+        double time = NormalizeTime ? std::fmod(t, 1.0) : t;
+        if (!item.sent && time >= item.time) {
+            item.sent = true;
+            Deliver(animator, item);
+        }
+    }
+}
+
+void MessageBehaviour::OnStateExit(Animator& animator, const std::string& /*stateName*/) {
+    if (!onExit) return;
+    for (const MesssageItem& item : onExitMessage) {
+        if (!item.message.empty()) Deliver(animator, item);
+    }
+}
+
+void MessageBehaviour::Deliver(Animator& animator, const MesssageItem& item) {
+    const char* typeName = TypeMessageName(item.typeM);
+    Debug::Log(std::string("TypeMessage: ") + typeName);
+    Arg arg;
+    switch (item.typeM) {
+        case TypeMessage::Void: break;
+        case TypeMessage::Bool: arg = item.boolValue; break;
+        case TypeMessage::Int: arg = item.intValue; break;
+        case TypeMessage::Float: arg = item.floatValue; break;
+        case TypeMessage::String: arg = item.stringValue; break;
+    }
+    Ref<MessageBehaviour> self(this);
+    Registry::SendMessage(animator.Node(), item.message, arg);
+    if (self && debug) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.3f", GetEngine().GetClock().Time());
+        Debug::Log("<b>[Send Msg: " + item.message + "->] [" + typeName + "]</b> T:" + seconds);
+    }
+}
+
+void MessageBehaviour::Describe(TypeBuilder<MessageBehaviour>& type) {
+    type.Field("debug", &MessageBehaviour::debug)
+        .Field("NormalizeTime", &MessageBehaviour::NormalizeTime)
+        .Field("onEnterMessage", &MessageBehaviour::onEnterMessage)
+        .Field("onExitMessage", &MessageBehaviour::onExitMessage)
+        .Field("onTimeMessage", &MessageBehaviour::onTimeMessage)
+        .Field("onEnter", &MessageBehaviour::onEnter)
+        .Field("onExit", &MessageBehaviour::onExit)
+        .Field("onTime", &MessageBehaviour::onTime);
+}

@@ -1,0 +1,84 @@
+#include "player/SpawnObject.h"
+
+#include "core/GameManager.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneNode.h"
+
+SceneNode* ItemParentBone(Animator* animator, ItemParent parent) {
+    if (!animator) return nullptr;
+    switch (parent) {
+        case ItemParent::RightHand: return animator->GetBoneTransform(HumanBone::RightHand);
+        case ItemParent::LeftHand: return animator->GetBoneTransform(HumanBone::LeftHand);
+        case ItemParent::Spine: return animator->GetBoneTransform(HumanBone::Spine);
+    }
+    return nullptr;
+}
+
+void SpawnObject::OnFirstFrame() {
+    if (!isSpawnOnStart) return;
+    int body = GameManager::Instance ? GameManager::Instance->GetPlayerIndex() : 0;
+    SpawnObjectMethod(body, Vector3(), Quaternion(), &Node());
+}
+
+void SpawnObject::SpawnObjectMethod(int i, const Vector3& position, const Quaternion& rotation, SceneNode* parent) {
+    if (i >= 0 && i < static_cast<int>(templates.size())) {
+        if (SceneNode* actor = GetEngine().Content().Instantiate(templates[i], parent)) {
+            actor->SetLocalPosition(position);
+            actor->SetLocalRotation(rotation);
+            _animator = actor->GetComponentInChildren<Animator>(true);
+        }
+    }
+    if (Animator* animator = _animator.Get(); animator && !animatorControllers.empty() && isPlayer) {
+        animator->SetController(animatorControllers[0].Get());
+        // quiz: when this node's parent carries the quiz, the animator becomes its girlAnimator.
+    }
+    onSpawn.Invoke();
+}
+
+void SpawnObject::SetTrigger(const char* trigger) {
+    if (Animator* animator = _animator.Get()) animator->SetTrigger(trigger);
+}
+
+void SpawnObject::SetHappyTrigger() { SetTrigger("Happy"); }
+void SpawnObject::SetSadTrigger() { SetTrigger("Sad"); }
+void SpawnObject::SetWritingOnBoardTrigger() { SetTrigger("WritingOnBoard"); }
+
+void SpawnObject::SetDanceAnimator() {
+    // dance contest: the scene's contest adds this actor's animator as a participant.
+}
+
+void SpawnObject::SetSportsMatchAnimator() {
+    // penalty match: the scene's match takes this actor's animator as its player animator.
+}
+
+void SpawnObject::SpawnItem() {
+    SceneNode* bone = ItemParentBone(_animator.Get(), itemParent);
+    if (!bone || itemTemplate.empty()) return;
+    SceneNode* item = GetEngine().Content().Instantiate(itemTemplate, bone);
+    if (!item) return;
+    item->SetLocalPosition(itemPosition);
+    item->SetLocalEulerAngles(itemRotation);
+    item->SetLocalScale(itemScale);
+    _item = item;
+}
+
+void SpawnObject::Describe(TypeBuilder<SpawnObject>& type) {
+    type.Field("isSpawnOnStart", &SpawnObject::isSpawnOnStart)
+        .Field("templates", &SpawnObject::templates)
+        .Field("isPlayer", &SpawnObject::isPlayer)
+        .Field("animatorControllers", &SpawnObject::animatorControllers)
+        .Field("onSpawn", &SpawnObject::onSpawn)
+        .Field("itemTemplate", &SpawnObject::itemTemplate)
+        .Field("itemParent", &SpawnObject::itemParent)
+        .Field("itemPosition", &SpawnObject::itemPosition)
+        .Field("itemRotation", &SpawnObject::itemRotation)
+        .Field("itemScale", &SpawnObject::itemScale)
+        .Op("SetHappyTrigger", &SpawnObject::SetHappyTrigger)
+        .Op("SetSadTrigger", &SpawnObject::SetSadTrigger)
+        .Op("SetWritingOnBoardTrigger", &SpawnObject::SetWritingOnBoardTrigger)
+        .Op("SetDanceAnimator", &SpawnObject::SetDanceAnimator)
+        .Op("SetSportsMatchAnimator", &SpawnObject::SetSportsMatchAnimator)
+        .Op("SpawnItem", &SpawnObject::SpawnItem);
+}

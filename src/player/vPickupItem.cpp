@@ -1,0 +1,136 @@
+#include "player/vPickupItem.h"
+
+#include <algorithm>
+
+#include "level/GamePlayManager.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/SceneNode.h"
+#include "player/Controls.h"
+#include "player/CurveMovement.h"
+#include "player/PickupHold.h"
+#include "player/PlayerController.h"
+#include "ui/GamePlayUIManager.h"
+
+namespace {
+constexpr float SettleSpeed = 1.0f;
+constexpr int HeldLayer = 8;
+
+PlayerController* CurrentPlayer() {
+    return GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
+}
+
+Controls* HudControls() {
+    return GamePlayUIManager::Instance ? GamePlayUIManager::Instance->controls.Get() : nullptr;
+}
+}  // namespace
+
+void vPickupItem::OnFirstFrame() {
+    if (!rb) rb = Node().GetComponent<Rigidbody>();
+    _delayedRemoval = Node().GetComponent<DelayedRemoval>();
+}
+
+void vPickupItem::OnTriggerEnter(Collider& other) {
+    if (!other.Node().CompareTag("Player")) return;
+    RemoveBody();
+    PlayerController* player = CurrentPlayer();
+    if (player && player->CurrentGenericAction()) player->CurrentGenericAction()->SetActive(false);
+    if (Controls* controls = HudControls()) {
+        controls->EnableActionBtn(false);
+        controls->SetCurrentTask(0.5f);
+    }
+    if (player) player->SetPickBoxes(false);
+    DisableCollider();
+    PickupHold* host = Node().GetComponent<PickupHold>();
+    if (!host) host = Node().AddComponent<PickupHold>();
+    host->StartRoutine(Settle());
+    Node().SetTag("Player");
+    Node().SetLayer(HeldLayer);
+    if (player) player->SetObjectInHand(&Node());
+    SetEnabled(false);
+    onPick.Invoke();
+    if (DelayedRemoval* removal = _delayedRemoval.Get()) removal->SetEnabled(true);
+}
+
+void vPickupItem::ItemPicking() {
+    if (!rb) rb = Node().GetComponent<Rigidbody>();
+    RemoveBody();
+    DisableCollider();
+    if (SceneNode* bone = HandBone()) Node().SetParent(bone, true);
+    Node().SetLocalPosition(objectPosInHand);
+    Node().SetLocalRotation(Quaternion::Euler(objectRotInHand));
+    Node().SetLocalScale(objectScaleInHand);
+    Node().SetTag("Player");
+    Node().SetLayer(HeldLayer);
+    if (PlayerController* player = CurrentPlayer()) player->SetObjectInHand(&Node());
+    SetEnabled(false);
+}
+
+void vPickupItem::CurveMovementToTarget(SceneNode* target) {
+    CurveMovement* curve = Node().GetComponent<CurveMovement>();
+    if (!curve || !target) return;
+    Node().SetParent(target, true);
+    curve->SetTarget(target);
+    curve->Move(Node().Position(), 0.0f);
+}
+
+SceneNode* vPickupItem::HandBone() const {
+    PlayerController* player = CurrentPlayer();
+    Animator* rig = player ? player->animator.Get() : nullptr;
+    if (!rig) return nullptr;
+    switch (itemType) {
+        case ItemType::LeftHand: return rig->GetBoneTransform(HumanBone::LeftHand);
+        case ItemType::RightHand: return rig->GetBoneTransform(HumanBone::RightHand);
+        case ItemType::BothHands: return rig->GetBoneTransform(HumanBone::Spine);
+    }
+    return nullptr;
+}
+
+void vPickupItem::RemoveBody() {
+    if (Rigidbody* body = rb.Get()) {
+        body->SetEnabled(false);  // removal is deferred; stop it falling this frame already
+        Node().RemoveComponent(body);
+        rb = nullptr;
+    }
+}
+
+void vPickupItem::DisableCollider() {
+    // Only the first of box, mesh, sphere; we have no mesh colliders.
+    if (BoxCollider* box = Node().GetComponent<BoxCollider>()) {
+        box->SetEnabled(false);
+    } else if (SphereCollider* sphere = Node().GetComponent<SphereCollider>()) {
+        sphere->SetEnabled(false);
+    }
+}
+
+Routine vPickupItem::Settle() {
+    Quaternion required = Quaternion::Euler(objectRotInHand);
+    if (SceneNode* bone = HandBone()) Node().SetParent(bone, true);
+    Clock& clock = GetEngine().GetClock();
+    while (_fraction < 1.0f) {
+        _fraction += clock.DeltaTime() * SettleSpeed;
+        float f = std::min(1.0f, _fraction);
+        SceneNode& node = Node();
+        node.SetLocalPosition(Vector3::Lerp(node.LocalPosition(), objectPosInHand, f));
+        node.SetLocalRotation(Quaternion::Lerp(node.LocalRotation(), required, f));
+        node.SetLocalScale(Vector3::Lerp(node.LocalScale(), objectScaleInHand, f));
+        co_await NextFrame{};
+    }
+    _fraction = 0.0f;
+}
+
+void vPickupItem::Describe(TypeBuilder<vPickupItem>& type) {
+    type.Field("itemName", &vPickupItem::itemName)
+        .Field("objectPosInHand", &vPickupItem::objectPosInHand)
+        .Field("objectRotInHand", &vPickupItem::objectRotInHand)
+        .Field("objectScaleInHand", &vPickupItem::objectScaleInHand)
+        .Field("itemType", &vPickupItem::itemType)
+        .Field("rb", &vPickupItem::rb)
+        .Field("onPick", &vPickupItem::onPick)
+        .Op("ItemPicking", &vPickupItem::ItemPicking)
+        .Op("CurveMovementToTarget", &vPickupItem::CurveMovementToTarget);
+}

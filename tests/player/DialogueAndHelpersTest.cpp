@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "core/GamePrefsHandler.h"
+#include "level/GameplayWorld.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/Button.h"
+#include "player/Controls.h"
+#include "player/DialoguesPanel.h"
+#include "player/StageEventTrigger.h"
+#include "player/TalkingPerson.h"
+#include "support/Probe.h"
+#include "ui/Tutorial.h"
+
+namespace {
+
+// A talk of three lines, and a probe that counts the talk's end.
+constexpr const char* Talk = R"({"name": "Teacher", "components": [{"type": "TalkingPerson",
+    "dialogues": [{"dialogueMsg": "Hello"}, {"dialogueMsg": "Sit"}, {"dialogueMsg": "Bye"}],
+    "onTalkingEnd": [{"target": "../Counter", "component": "Probe", "op": "Ping"}]}]},
+  {"name": "Counter", "components": [{"type": "Probe"}]})";
+
+class Talking : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.engine->GetRegistry().Component<Probe>("Probe");
+        world.WriteLevel(2, gameplay_world::Level(Talk));
+        ASSERT_TRUE(world.Enter(0, 2));
+        world.Screens().OkBtnClicked(nullptr);
+        world.engine.Frames(2);
+        SceneNode* area = world.Manager().currentLevel->playArea.Get();
+        teacher = area->Find("Teacher")->GetComponent<TalkingPerson>();
+        counter = area->Find("Counter")->GetComponent<Probe>();
+        typer = world.Screens().dialoguesPanel->typeDialogue.Get();
+    }
+    GameplayWorld world;
+    TalkingPerson* teacher = nullptr;
+    Probe* counter = nullptr;
+    TypeDialouge* typer = nullptr;
+};
+
+TEST_F(Talking, LinesTypeAtTheirPaceAndTheTalkEndsOnce) {
+    teacher->StartTalking();
+    EXPECT_TRUE(world.MenuActive("DialoguesPanel"));
+    world.engine.Seconds(0.1);
+    EXPECT_LT(typer->TypedText().size(), 5u);
+    world.engine.Seconds(0.1);
+    EXPECT_EQ(typer->TypedText(), "Hello");
+    // "Hello" is typed after 0.15 s and held for 2 s.
+    world.engine.Seconds(1.8);
+    EXPECT_EQ(typer->TypedText(), "Hello");
+    world.engine.Seconds(0.3);
+    EXPECT_EQ(typer->TypedText(), "Sit");
+    EXPECT_EQ(teacher->CurrentDialogueIndex(), 1);
+    world.engine.Seconds(2.1);
+    EXPECT_EQ(typer->TypedText(), "Bye");
+    EXPECT_EQ(counter->pings, 0);
+    world.engine.Seconds(2.1);
+    EXPECT_TRUE(world.MenuActive("HUD"));
+    EXPECT_FALSE(world.MenuActive("DialoguesPanel"));
+    EXPECT_EQ(counter->pings, 1);
+    world.engine.Seconds(3);
+    EXPECT_EQ(counter->pings, 1);
+}
+
+TEST_F(Talking, PanelButtonEndsTheTalkAtOnce) {
+    teacher->StartTalking();
+    world.engine.Seconds(0.1);
+    world.Screens().dialoguesPanel->nextBtn->Click();
+    EXPECT_TRUE(world.MenuActive("HUD"));
+    EXPECT_EQ(counter->pings, 1);
+    world.engine.Seconds(5);
+    EXPECT_EQ(counter->pings, 1);
+    EXPECT_EQ(teacher->CurrentDialogueIndex(), 0);
+}
+
+class MovementTutorial : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.WriteLevel(2, gameplay_world::Level(R"({"name": "TutorialCanvas", "active": false,
+            "components": [{"type": "Tutorial", "joystickTutorial": "Joy", "touchpadTutorial": "Pad", "sprintTutorial": "Sprint"}],
+            "children": [{"name": "Joy"}, {"name": "Pad"}, {"name": "Sprint"}]})"));
+        ASSERT_TRUE(world.Enter(0, 2));
+        world.Screens().OkBtnClicked(nullptr);
+        world.engine.Frames(1);
+        canvas = world.Manager().currentLevel->playArea->Find("TutorialCanvas");
+        world.Manager().currentLevel->ShowTutorial(canvas);
+        world.engine.Frames(1);
+        tutorial = canvas->GetComponent<Tutorial>();
+    }
+    void Axis(const char* name, float value) { world.engine->GetInput().SetAxis(name, value); }
+    GameplayWorld world;
+    SceneNode* canvas = nullptr;
+    Tutorial* tutorial = nullptr;
+};
+
+TEST_F(MovementTutorial, PhasesLastOneSecondThenAboutTwoThirdsThenFour) {
+    Controls& controls = *world.Screens().controls;
+    EXPECT_TRUE(canvas->Find("Joy")->ActiveSelf());
+    EXPECT_FALSE(controls.GetCameraTouchpad()->Node().ActiveSelf());
+    EXPECT_FALSE(controls.GetSprintButton()->ActiveSelf());
+    EXPECT_FALSE(controls.GetTaskUI()->ActiveSelf());
+
+    Axis("Vertical", 0.5f);  // not pushed far enough
+    world.engine.Seconds(2);
+    EXPECT_EQ(tutorial->CurrentPhase(), Tutorial::Phase::Movement);
+    Axis("Vertical", -1.0f);  // pushed fully down does not count either
+    world.engine.Seconds(2);
+    EXPECT_EQ(tutorial->CurrentPhase(), Tutorial::Phase::Movement);
+
+    Axis("Vertical", 1.0f);
+    world.engine.Seconds(0.95);
+    EXPECT_EQ(tutorial->CurrentPhase(), Tutorial::Phase::Movement);
+    world.engine.Seconds(0.1);
+    EXPECT_EQ(tutorial->CurrentPhase(), Tutorial::Phase::Camera);
+    EXPECT_TRUE(canvas->Find("Pad")->ActiveSelf());
+    EXPECT_TRUE(controls.GetCameraTouchpad()->Node().ActiveSelf());
+    Axis("Vertical", 0.0f);
+
+    Axis("Mouse X", 0.5f);
+    world.engine.Seconds(0.6);
+    EXPECT_EQ(tutorial->CurrentPhase(), Tutorial::Phase::Camera);
+    world.engine.Seconds(0.1);
+    EXPECT_EQ(tutorial->CurrentPhase(), Tutorial::Phase::Sprint);
+    EXPECT_TRUE(controls.GetSprintButton()->ActiveSelf());
+    Axis("Mouse X", 0.0f);
+
+    world.engine.Seconds(3.9);
+    EXPECT_TRUE(canvas->ActiveSelf());
+    EXPECT_FALSE(GamePrefsHandler::GetBool("Tutorial"));
+    world.engine.Seconds(0.2);
+    EXPECT_FALSE(canvas->ActiveSelf());
+    EXPECT_TRUE(GamePrefsHandler::GetBool("Tutorial"));
+    EXPECT_TRUE(controls.GetTaskUI()->ActiveSelf());
+
+    // Done once: the level's ShowTutorial does nothing any more.
+    world.Manager().currentLevel->ShowTutorial(canvas);
+    EXPECT_FALSE(canvas->ActiveSelf());
+}
+
+TEST_F(MovementTutorial, PauseHidesItAndResumeContinuesTheSamePhase) {
+    Axis("Vertical", 1.0f);
+    world.engine.Seconds(0.5);
+    world.Screens().PauseBtnClicked();
+    EXPECT_FALSE(canvas->ActiveSelf());
+    world.engine.Seconds(2);
+    world.Screens().PauseScreenBtnClicked("Resume");
+    EXPECT_TRUE(canvas->ActiveSelf());
+    EXPECT_EQ(tutorial->CurrentPhase(), Tutorial::Phase::Movement);
+    world.engine.Seconds(0.6);
+    EXPECT_EQ(tutorial->CurrentPhase(), Tutorial::Phase::Camera);
+}
+
+class Relay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.engine->GetRegistry().Component<Probe>("Probe");
+        world.WriteLevel(2, gameplay_world::Level(R"(
+          {"name": "Relay", "components": [{"type": "StageEventTrigger",
+             "fadeEvent": [{"target": "../Target", "component": "Probe", "op": "Ping"}],
+             "customEvent": [{"target": "../Target", "component": "Probe", "op": "Ping"},
+                             {"target": "../Doomed", "component": "Probe", "op": "Ping"},
+                             {"target": "../Target", "component": "Probe", "op": "Ping"}]}]},
+          {"name": "Target", "components": [{"type": "Probe"}]},
+          {"name": "Doomed", "components": [{"type": "Probe"}]})"));
+        ASSERT_TRUE(world.Enter(0, 2));
+        world.Screens().OkBtnClicked(nullptr);
+        world.engine.Frames(1);
+        SceneNode* area = world.Manager().currentLevel->playArea.Get();
+        relay = area->Find("Relay")->GetComponent<StageEventTrigger>();
+        target = area->Find("Target")->GetComponent<Probe>();
+        doomed = area->Find("Doomed");
+    }
+    GameplayWorld world;
+    StageEventTrigger* relay = nullptr;
+    Probe* target = nullptr;
+    SceneNode* doomed = nullptr;
+};
+
+TEST_F(Relay, FadeEventFiresOnceHoweverItIsReached) {
+    relay->InvokeEvent();
+    relay->InvokeEvent();
+    EXPECT_EQ(target->pings, 1);
+    relay->EndGameStartingCutScene(0.5f);
+    world.engine.Seconds(1);
+    EXPECT_EQ(target->pings, 1);
+    EXPECT_TRUE(relay->IsCalled());
+}
+
+TEST_F(Relay, DelayedFadeEnablesThePlayerBeforeTheEvent) {
+    world.Manager().DisableHumanPlayerNow();
+    relay->ShowFadeMenu(2.0f);
+    world.engine.Seconds(1.9);
+    EXPECT_FALSE(world.Manager().currentPlayer->Node().ActiveSelf());
+    EXPECT_EQ(target->pings, 0);
+    world.engine.Seconds(0.2);
+    EXPECT_TRUE(world.Manager().currentPlayer->Node().ActiveSelf());
+    EXPECT_TRUE(world.MenuActive("HUD"));
+    EXPECT_EQ(target->pings, 1);
+}
+
+TEST_F(Relay, FailingCallEndsTheInvocationAndIsReported) {
+    doomed->Destroy();
+    world.engine.Frames(1);
+    relay->InvokeCustomEvent();
+    EXPECT_EQ(target->pings, 1);  // the call after the failure did not run
+    bool reported = false;
+    for (const std::string& line : world.engine.ReadLines("analytics/game.jsonl")) {
+        if (line.find("\"error\"") == std::string::npos) continue;
+        reported = line.find("Info") != std::string::npos && line.find(" : SendByOnCustom") != std::string::npos;
+    }
+    EXPECT_TRUE(reported);
+    // Play goes on: the next invocation runs again up to the failure.
+    relay->InvokeCustomEvent();
+    EXPECT_EQ(target->pings, 2);
+}
+
+}  // namespace
