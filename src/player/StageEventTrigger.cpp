@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "core/GameManager.h"
 #include "core/SoundController.h"
+#include "economy/CurrencyCounter.h"
 #include "level/GamePlayManager.h"
 #include "platform/content/DataAsset.h"
 #include "platform/content/ContentLibrary.h"
@@ -105,7 +107,7 @@ void StageEventTrigger::EnableObject(SceneNode* node) {
 
 void StageEventTrigger::AddReward() {
     if (SoundController::Instance) SoundController::Instance->PlayBtnClickSound();
-    // wallet: CurrencyCounter::Instance->CurrencyReward(GameManager::Instance->CoinsReward);
+    if (CurrencyCounter::Instance && GameManager::Instance) CurrencyCounter::Instance->CurrencyReward(GameManager::Instance->CoinsReward);
 }
 
 void StageEventTrigger::GetCoinsText(SceneNode* label) { _coinsText = label ? label->GetComponent<TextLabel>() : nullptr; }
