@@ -65,7 +65,6 @@ std::optional<Rect> WidgetLayer::ClipOf(const SceneNode& node) {
 
 void WidgetLayer::Draw(Engine& engine, int width, int height) {
     _painter.Begin(width, height);
-    DrawPads(engine);
     SceneNode* fader = FaderNode();
     bool faderShown = false;
     for (SceneNode* node : UiInput::Of(engine).Widgets()) {
@@ -75,6 +74,7 @@ void WidgetLayer::Draw(Engine& engine, int width, int height) {
         }
         DrawWidget(engine, *node);
     }
+    DrawPads(engine);
     if (faderShown) DrawWidget(engine, *fader);
     _painter.End();
 }
@@ -112,7 +112,7 @@ void WidgetLayer::DrawWidget(Engine& engine, SceneNode& node) {
     _painter.SetClip(std::nullopt);
 }
 
-// Pads without a picture of their own still show where they are.
+// Pads without a picture of their own still show where they are, over the other widgets.
 void WidgetLayer::DrawPads(Engine& engine) {
     engine.Scenes().ForEachNode([&](SceneNode& node) {
         if (!node.ActiveInHierarchy() || node.IsDestroyed() || Active(node.GetComponent<Image>())) return;

@@ -3,7 +3,8 @@
 // from its rectangle. Images in their colour, alpha and fill amount (with the sprite's picture when
 // its file exists); text labels; buttons through their image (darker while pressed, greyed when not
 // interactable); sliders as a track, a fill and a knob; widgets inside a scroll view clipped to it;
-// the joystick and the camera pad drawn as discs and a frame when they carry no image of their own.
+// the joystick and the camera pad drawn over them as discs and a frame when they carry no image of
+// their own.
 // The screen fader's image comes last, over every other widget. Reads the scene only.
 #include <optional>
 
