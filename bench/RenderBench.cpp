@@ -11,8 +11,11 @@
 #include "app/desktop/FrameCapture.h"
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/Renderer.h"
+#include "app/desktop/UiPainter.h"
+#include "app/desktop/WidgetLayer.h"
 #include "app/headless/CommandLine.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/scene/SceneManager.h"
 
@@ -75,6 +78,52 @@ void RenderShapes(benchmark::State& state) {
 }
 }  // namespace
 
+// A frame as the window draws it: the shapes from the live camera, then the main menu's widgets and
+// text over them.
+void RenderShapesAndMenu(benchmark::State& state) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    GlWindow window;
+    if (!GlWindow::InitVideo(true) || !window.Open("RenderBench", 1280, 720, true)) {
+        state.SkipWithError("no OpenGL 3.3 context");
+        return;
+    }
+    LaunchOptions options;
+    options.content = RECESS_BENCH_CONTENT;
+    options.data = std::filesystem::temp_directory_path() / "recess-render-bench";
+    EngineConfig config = GameEngineConfig(options);
+    config.inMemoryStore = true;
+    {
+        Engine engine(config);
+        Renderer renderer;
+        UiPainter painter;
+        WidgetLayer widgets(painter);
+        FrameCapture capture;
+        if (!engine.Start() || !renderer.Init() || !painter.Init() || !capture.Create(1280, 720)) {
+            state.SkipWithError("the engine or renderer did not start");
+            return;
+        }
+        engine.GetInput().SetScreenSize(Vector2(1280, 720));
+        for (int frame = 0; frame < 300 && engine.Scenes().ActiveSceneName() != "MainMenu"; ++frame)
+            engine.Tick(1.0 / 60.0);
+        BuildScene(engine, static_cast<int>(state.range(0)));
+        engine.Tick(1.0 / 60.0);
+        renderer.SetCameraSource(CameraView::FromLiveCamera);
+        capture.Bind();
+        for (auto _ : state) {
+            renderer.Render(engine, 1280, 720);
+            widgets.Draw(engine, 1280, 720);
+            glFinish();
+        }
+        FrameCapture::Unbind();
+        state.SetLabel(engine.Scenes().ActiveSceneName());
+        state.counters["shapes"] = renderer.ShapesDrawn();
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+    std::filesystem::remove_all(options.data);
+    SDL_Quit();
+}
+
+BENCHMARK(RenderShapesAndMenu)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RenderShapes)->Arg(0)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 

@@ -3,6 +3,7 @@
 #ifdef RECESS_HAS_DESKTOP
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,8 @@
 
 #include <stb/stb_image.h>
 
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "support/TestEngine.h"
 
 namespace fs = std::filesystem;
@@ -141,6 +144,51 @@ TEST_F(ScreenshotTest, TheDeveloperOverlayDrawsOverTheTopLeftOnly) {
     EXPECT_GT(overlaid.DistinctColours(), 3u) << "the overlay's panel and text";
     EXPECT_NE(std::memcmp(plain.At(200, 300), overlaid.At(200, 300), 3), 0);
     EXPECT_EQ(std::memcmp(plain.At(1100, 600), overlaid.At(1100, 600), 3), 0);
+}
+
+// The chapter buttons are painted on the rectangles the layout gives them: a headless run of the same
+// content says where; just inside each edge is the button's colour, just outside the menu's sky.
+TEST_F(ScreenshotTest, TheMainMenuPaintsTheChapterButtonsWhereTheLayoutPutsThem) {
+    Outcome run = Screenshot(TestEngine::BundledContent(), "wait 4\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Picture picture;
+    ASSERT_TRUE(Load(picture));
+    ASSERT_EQ(picture.width, 1280);
+    EXPECT_GT(picture.DistinctColours(), 20u) << "widgets and text, not a blank screen";
+
+    TestEngine engine(TestEngine::Options{.bundledContent = true});
+    ASSERT_TRUE(engine.Start());
+    engine.Seconds(4);
+    ASSERT_EQ(engine->Scenes().ActiveSceneName(), "MainMenu");
+    // Colours from the menu content: the button blue, darkened by the lock's veil on locked chapters.
+    struct Case {
+        const char* button;
+        std::array<int, 3> colour;
+    };
+    const std::array<int, 3> sky = {0x87, 0xCE, 0xEB};
+    for (const Case& c : {Case{"Chapter 1", {0x3A, 0x7B, 0xD5}}, Case{"Chapter 2", {0x17, 0x31, 0x55}},
+                          Case{"Chapter 3", {0x17, 0x31, 0x55}}}) {
+        SCOPED_TRACE(c.button);
+        SceneNode* node = engine->Scenes().FindNode(c.button);
+        ASSERT_NE(node, nullptr);
+        Rect rect = RectTransform::RectOf(*node);
+        float left = rect.x * 1280 / 1920, right = rect.XMax() * 1280 / 1920;
+        float top = 720 - rect.YMax() * 720 / 1080, bottom = 720 - rect.y * 720 / 1080;
+        float midX = (left + right) / 2, midY = (top + bottom) / 2;
+        auto expect = [&](float x, float y, const std::array<int, 3>& colour, const char* where) {
+            const unsigned char* p = picture.At(static_cast<int>(x), static_cast<int>(y));
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(p[k], colour[k], 3) << where << " at " << x << "," << y;
+        };
+        constexpr float In = 5, Out = 6;
+        expect(left + In, midY, c.colour, "inside the left edge");
+        expect(right - In, midY, c.colour, "inside the right edge");
+        expect(midX, top + In, c.colour, "inside the top edge");
+        expect(midX, bottom - In, c.colour, "inside the bottom edge");
+        expect(left - Out, midY, sky, "outside the left edge");
+        expect(right + Out, midY, sky, "outside the right edge");
+        expect(midX, top - Out, sky, "outside the top edge");
+        expect(midX, bottom + Out, sky, "outside the bottom edge");
+    }
 }
 
 TEST_F(ScreenshotTest, AWindowWithoutADisplaySaysSoInOneLine) {

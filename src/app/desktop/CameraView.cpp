@@ -1,6 +1,7 @@
 #include "app/desktop/CameraView.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/kit/CameraBrain.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneManager.h"
 
@@ -17,5 +18,15 @@ CameraView CameraView::FromScene(Engine& engine) {
         view.position = node->Position();
         view.rotation = node->Rotation();
     }
+    return view;
+}
+
+CameraView CameraView::FromLiveCamera(Engine& engine) {
+    Component* live = CameraBrain::LiveCamera(engine);
+    if (!live) return FromScene(engine);
+    CameraView view;
+    view.position = live->Node().Position();
+    view.rotation = live->Node().Rotation();
+    view.fieldOfView = CameraBrain::LiveFieldOfView(engine, view.fieldOfView);
     return view;
 }

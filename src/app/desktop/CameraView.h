@@ -1,6 +1,5 @@
 #pragma once
-// Where the world is seen from this frame. FromScene is the one place that picks the camera, so a
-// better choice (the live virtual camera) replaces it in one spot: Renderer::SetCameraSource.
+// Where the world is seen from this frame. The renderer's camera source picks one of these.
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -18,4 +17,7 @@ struct CameraView {
     // The first active node named "Main Camera", else the first active component of the type
     // "Camera", else a view from behind the origin.
     static CameraView FromScene(Engine& engine);
+    // The live camera rig (CameraBrain: the highest-priority virtual camera, else the follow
+    // camera) with its field of view; FromScene when there is none.
+    static CameraView FromLiveCamera(Engine& engine);
 };

@@ -8,15 +8,22 @@
 #include <iostream>
 #include <string>
 
+#include "app/desktop/AdvertLayer.h"
+#include "app/desktop/DesktopControls.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/DevOverlay.h"
 #include "app/desktop/FrameCapture.h"
 #include "app/desktop/GlWindow.h"
+#include "app/desktop/ImageFile.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SoundDevice.h"
+#include "app/desktop/UiPainter.h"
+#include "app/desktop/WidgetLayer.h"
 #include "app/headless/GameCommands.h"
 #include "app/headless/HeadlessRunner.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/sim/AdSimulation.h"
 
 int RunDesktop(const LaunchOptions& options) { return DesktopApp(options).Run(); }
 
@@ -35,15 +42,32 @@ int DesktopApp::Run() {
             Engine engine(GameEngineConfig(_options));
             engine.GetLog().AddSink([](const LogEntry& entry) { std::cerr << Log::Format(entry) << '\n'; });
             Renderer renderer;
+            UiPainter painter;
+            WidgetLayer widgets(painter);
+            AdvertLayer adverts(painter);
             DevOverlay overlay;
-            if (!engine.Start() || !renderer.Init()) {
+            if (!engine.Start() || !renderer.Init() || !painter.Init()) {
                 code = 2;
             } else {
+                renderer.SetCameraSource(CameraView::FromLiveCamera);
+                renderer.SetSpriteLoader([&engine](const std::string& id, Renderer::SpriteImage& image) {
+                    ImageFile file;
+                    std::string path = ImageFile::SpritePath(engine, id);
+                    if (path.empty() || !file.Read(path)) return false;
+                    image.width = file.width;
+                    image.height = file.height;
+                    image.rgba = std::move(file.rgba);
+                    return true;
+                });
+                AddLayer([&widgets](Engine& e, int w, int h) { widgets.Draw(e, w, h); });
+                AddLayer([&adverts](Engine& e, int w, int h) { adverts.Draw(e, w, h); });
                 if (!overlay.Init(window.Window(), window.Context()))
                     engine.GetLog().Warning("desktop: no developer overlay");
                 if (const char* open = std::getenv("RECESS_DEV_OVERLAY"); open && std::string(open) == "1")
                     overlay.Toggle();
-                code = screenshot ? Screenshot(engine, renderer, overlay) : Play(engine, window, renderer, overlay);
+                code = screenshot ? Screenshot(engine, renderer, overlay)
+                                  : Play(engine, window, renderer, overlay, adverts);
+                _layers.clear();
             }
         }
     }
@@ -57,6 +81,7 @@ void DesktopApp::DrawFrame(Engine& engine, Renderer& renderer, int width, int he
 }
 
 int DesktopApp::Screenshot(Engine& engine, Renderer& renderer, DevOverlay& overlay) {
+    engine.GetInput().SetScreenSize(Vector2(Width, Height));
     HeadlessRunner runner(engine, std::cout);
     AddGameCommands(runner);
     if (!_options.script.empty()) {
@@ -83,8 +108,15 @@ int DesktopApp::Screenshot(Engine& engine, Renderer& renderer, DevOverlay& overl
     return runner.ErrorCount() > 0 ? 1 : 0;
 }
 
-int DesktopApp::Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOverlay& overlay) {
+int DesktopApp::Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOverlay& overlay,
+                     AdvertLayer& adverts) {
     DesktopInput input;
+    DesktopControls controls(engine);
+    input.SetPointerHandler(
+        [&](const PointerEvent& event) { return adverts.Pointer(engine, event) || controls.Pointer(event); });
+    input.SetKeyHandler([&](DesktopKey key, bool down) {
+        if (!down || !AdSimulation::Of(engine).IsShowing()) controls.Key(key, down);
+    });
     SoundDevice sound;
     if (!sound.Open()) engine.GetLog().Message("desktop: no sound device; playing silently");
 
@@ -100,6 +132,7 @@ int DesktopApp::Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOv
         int windowWidth = 0, windowHeight = 0;
         SDL_GetWindowSize(window.Window(), &windowWidth, &windowHeight);
         input.SetWindowSize(windowWidth, windowHeight);
+        engine.GetInput().SetScreenSize(Vector2(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
 
         SDL_Event event;
         while (SDL_PollEvent(&event)) {

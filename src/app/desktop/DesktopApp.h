@@ -4,8 +4,9 @@
 // the window would show to a PNG.
 //
 // A frame: events → input into the engine → Tick with the measured, clamped frame time → sound →
-// the world, then the layers drawn over it in order (widgets, adverts, fader), then the F1
-// overlay → wait for the next frame at the clock's target rate.
+// the world from the live camera, then the layers drawn over it in order (the widgets with the
+// screen fader last, then the adverts, which cover everything), then the F1 overlay → wait for the
+// next frame at the clock's target rate.
 // RECESS_DEV_OVERLAY=1 in the environment starts with the overlay open (screenshots too).
 #include <functional>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/headless/CommandLine.h"
 
 class Engine;
+class AdvertLayer;
 class DevOverlay;
 class GlWindow;
 class Renderer;
@@ -33,7 +35,7 @@ public:
     int Run();
 
 private:
-    int Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOverlay& overlay);
+    int Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOverlay& overlay, AdvertLayer& adverts);
     int Screenshot(Engine& engine, Renderer& renderer, DevOverlay& overlay);
     void DrawFrame(Engine& engine, Renderer& renderer, int width, int height);
 

@@ -11,6 +11,9 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/PrefsStore.h"
+#include "ui/GamePlayUIManager.h"
+#include "ui/MenusManager.h"
+#include "ui/SharedUI.h"
 
 DevOverlay::~DevOverlay() {
     if (!_ready) return;
@@ -59,6 +62,7 @@ void DevOverlay::Draw(Engine& engine, double frameSeconds) {
             for (size_t i = 0; i < root->ChildCount(); ++i) SceneTree(*root->Child(i));
         }
     }
+    if (ImGui::CollapsingHeader("Menus", ImGuiTreeNodeFlags_DefaultOpen)) Menus();
     if (ImGui::CollapsingHeader("Saved store")) {
         for (const auto& [key, value] : engine.Prefs().All()) {
             std::string text = std::visit(
@@ -102,4 +106,34 @@ void DevOverlay::SceneTree(const SceneNode& node) {
         ImGui::TreePop();
     }
     ImGui::PopID();
+}
+
+namespace {
+void ActiveEntries(const char* registry, const std::vector<AllMenus>& entries) {
+    std::string shown;
+    for (const AllMenus& entry : entries) {
+        if (SceneNode* menu = entry.menu.Get(); menu && menu->ActiveInHierarchy())
+            shown += (shown.empty() ? "" : ", ") + entry.name;
+    }
+    ImGui::Text("%s: %s", registry, shown.empty() ? "-" : shown.c_str());
+}
+}  // namespace
+
+void DevOverlay::Menus() {
+    SharedUI* shared = SharedUI::Instance;
+    if (!shared) {
+        ImGui::TextDisabled("no menu navigator");
+        return;
+    }
+    if (MenusManager* menus = shared->menuUIManager.Get()) ActiveEntries("menu scene", menus->allMenus);
+    else ImGui::TextDisabled("menu scene: none");
+    if (GamePlayUIManager* gameplay = shared->gamePlayUIManager.Get()) {
+        ActiveEntries("gameplay", gameplay->allMenus);
+        ActiveEntries("gameplay sub", gameplay->subMenus);
+    } else {
+        ImGui::TextDisabled("gameplay: none");
+    }
+    ActiveEntries("shared", shared->allMenus);
+    ActiveEntries("shared sub", shared->subMenus);
+    ActiveEntries("shared special", shared->specialMenus);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The F1 developer overlay (Dear ImGui): the scene tree with components and active flags, the
-// saved store, the last log lines and the frame time. Reads the engine only.
+// menus showing in each of the three menu registries, the saved store, the last log lines and the frame time. Reads the engine only.
 #include <SDL.h>
 
 class Engine;
@@ -24,6 +24,7 @@ public:
 
 private:
     void SceneTree(const SceneNode& node);
+    void Menus();
 
     bool _ready = false;
     bool _visible = false;

@@ -57,10 +57,18 @@ SecondAdNetwork& AdSimulation::SecondNetwork() { return *_second; }
 
 std::optional<AdSimulation::ShowingAdvert> AdSimulation::ShowingAd() const {
     if (!_showing) return std::nullopt;
-    return _showing->what;
+    ShowingAdvert what = _showing->what;
+    what.secondsLeft = std::max(0.0, _showing->closeAt - _engine.GetClock().UnscaledTime());
+    return what;
 }
 
 bool AdSimulation::IsBannerVisible(BannerSize size) const { return _main->IsBannerVisible(size); }
+
+std::vector<AdSimulation::VisibleBanner> AdSimulation::VisibleBanners() const {
+    std::vector<VisibleBanner> shown;
+    _main->ForEachVisibleBanner([&](const BannerView& banner) { shown.push_back({banner.Size(), banner.Position()}); });
+    return shown;
+}
 
 bool AdSimulation::CloseShowing() {
     if (!_showing) return false;

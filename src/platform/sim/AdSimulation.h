@@ -36,6 +36,11 @@ public:
     struct ShowingAdvert {
         std::string network;  // MainNetworkName or SecondNetworkName
         std::string format;   // "interstitial", "rewarded" or "appOpen"
+        double secondsLeft = 0;  // until it closes by itself
+    };
+    struct VisibleBanner {
+        BannerSize size;
+        AdPosition position;
     };
 
     // The engine's simulation, made on first use from the settings key "ads" → "simulation".
@@ -57,6 +62,7 @@ public:
     // For the runner and tests.
     std::optional<ShowingAdvert> ShowingAd() const;
     bool IsBannerVisible(BannerSize size) const;
+    std::vector<VisibleBanner> VisibleBanners() const;
     // Closes the showing full-screen advert at once (a rewarded one pays nothing); its close events
     // and the resume notification follow on the next frame. False when nothing is showing.
     bool CloseShowing();

@@ -183,6 +183,13 @@ void SimMainAdNetwork::RunOnMainThread(std::function<void()> work) {
     _simulation.GetEngine().MainThread().Post(std::move(work));
 }
 
+void SimMainAdNetwork::ForEachVisibleBanner(const std::function<void(const BannerView&)>& visit) const {
+    for (auto& weak : _banners) {
+        auto banner = weak.lock();
+        if (banner && banner->IsVisible()) visit(*banner);
+    }
+}
+
 bool SimMainAdNetwork::IsBannerVisible(BannerSize size) const {
     for (auto& weak : _banners) {
         auto banner = weak.lock();

@@ -3,6 +3,7 @@
 // Initialisation completes after the network's initDelay (never when initSucceeds is false); loads
 // finish after the unit's latency with the next outcome of the unit; banners report one paid
 // impression per successful load; a shown advert covers the game for the unit's showDuration.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,7 @@ public:
 
     // Some live view of that size is visible.
     bool IsBannerVisible(BannerSize size) const;
+    void ForEachVisibleBanner(const std::function<void(const BannerView&)>& visit) const;
 
 private:
     template <class Ad, class Made>

@@ -1,0 +1,89 @@
+#include "app/desktop/DesktopControls.h"
+
+#include <initializer_list>
+
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiInput.h"
+#include "ui/SharedUI.h"
+
+namespace {
+Button* Usable(SceneNode* node) {
+    if (!node || !node->ActiveInHierarchy()) return nullptr;
+    Button* button = node->GetComponent<Button>();
+    if (!button || !button->IsActiveAndEnabled()) button = node->GetComponentInChildren<Button>(false);
+    return button && button->IsActiveAndEnabled() && button->Interactable() ? button : nullptr;
+}
+
+// The first showing button among the nodes of these names.
+Button* Named(Engine& engine, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (Button* button = Usable(engine.Scenes().FindNode(name))) return button;
+    }
+    return nullptr;
+}
+
+void Press(Ref<Button>& held, Button* button, bool down) {
+    if (down) {
+        if (!button) return;
+        held = button;
+        button->OnPointerDown();
+    } else if (Button* pressed = held.Get()) {
+        held = nullptr;
+        pressed->OnPointerUp();
+    }
+}
+}  // namespace
+
+Button* DesktopControls::ActionButton(Engine& engine) {
+    return Named(engine, {"ActionBtn", "actionBtn", "ActionButton"});
+}
+
+Button* DesktopControls::SprintButton(Engine& engine) {
+    return Named(engine, {"SprintBtn", "sprintBtn", "SprintButton"});
+}
+
+Button* DesktopControls::BackOrPauseButton() {
+    if (!SharedUI::Instance) return nullptr;
+    for (SceneNode* node : {SharedUI::Instance->backButton.Get(), SharedUI::Instance->pauseButton.Get()}) {
+        if (Button* button = Usable(node)) return button;
+    }
+    return nullptr;
+}
+
+bool DesktopControls::Pointer(const PointerEvent& event) {
+    UiInput& ui = UiInput::Of(_engine);
+    switch (event.phase) {
+        case PointerEvent::Phase::Down:
+            if (_uiPointer || !ui.HitTest(event.position)) return false;
+            _uiPointer = true;
+            _uiPointerId = event.id;
+            ui.PointerDown(event.position);
+            return true;
+        case PointerEvent::Phase::Move:
+            if (!_uiPointer || event.id != _uiPointerId) return false;
+            ui.PointerMove(event.position);
+            return true;
+        case PointerEvent::Phase::Up:
+            if (!_uiPointer || event.id != _uiPointerId) return false;
+            _uiPointer = false;
+            ui.PointerUp(event.position);
+            return true;
+    }
+    return false;
+}
+
+void DesktopControls::Key(DesktopKey key, bool down) {
+    switch (key) {
+        case DesktopKey::Action: Press(_heldAction, down ? ActionButton(_engine) : nullptr, down); break;
+        case DesktopKey::Sprint: Press(_heldSprint, down ? SprintButton(_engine) : nullptr, down); break;
+        case DesktopKey::Back:
+            if (!down) break;
+            if (Button* button = BackOrPauseButton()) {
+                button->OnPointerDown();
+                button->OnPointerUp();
+            }
+            break;
+    }
+}

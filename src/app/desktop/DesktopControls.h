@@ -1,0 +1,30 @@
+#pragma once
+// What the desktop's pointer and keys do in the game: pointer presses, moves and releases go to
+// the widgets (UiInput) when the press lands on one; Space or E press the action button while it
+// is held, Shift the sprint button, and Escape clicks whichever of the shared back and pause
+// buttons is showing.
+#include "app/desktop/DesktopInput.h"
+#include "platform/scene/Object.h"
+
+class Button;
+class Engine;
+
+class DesktopControls {
+public:
+    explicit DesktopControls(Engine& engine) : _engine(engine) {}
+
+    // True when a widget takes the event.
+    bool Pointer(const PointerEvent& event);
+    void Key(DesktopKey key, bool down);
+
+    // The active, interactable buttons the keys stand for, or null.
+    static Button* ActionButton(Engine& engine);
+    static Button* SprintButton(Engine& engine);
+    static Button* BackOrPauseButton();
+
+private:
+    Engine& _engine;
+    bool _uiPointer = false;
+    long long _uiPointerId = 0;
+    Ref<Button> _heldAction, _heldSprint;
+};

@@ -1,0 +1,26 @@
+#include "app/desktop/ImageFile.h"
+
+#include <filesystem>
+
+#include <stb/stb_image.h>
+
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Sprite.h"
+
+bool ImageFile::Read(const std::string& path) {
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (!data) return false;
+    rgba.assign(data, data + static_cast<size_t>(width) * height * 4);
+    stbi_image_free(data);
+    return true;
+}
+
+std::string ImageFile::SpritePath(Engine& engine, const std::string& spriteId) {
+    Sprite* sprite = engine.Content().Asset<Sprite>(spriteId);
+    if (!sprite || sprite->file.empty()) return "";
+    std::filesystem::path file = engine.Content().Root() / sprite->file;
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) ? file.string() : "";
+}

@@ -1,0 +1,239 @@
+#include "app/desktop/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <sstream>
+
+#include "app/desktop/ImageFile.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+const char* const VertexSource = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / vec2(1920.0, 1080.0) * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const FragmentSource = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+GLuint Compile(GLenum kind, const char* source, std::string& error) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error += log;
+    }
+    return shader;
+}
+
+void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
+
+bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    return a.has_value() == b.has_value() && (!a || *a == *b);
+}
+}  // namespace
+
+UiPainter::~UiPainter() {
+    GLuint textures[] = {_white, _disc, _fontTexture};
+    glDeleteTextures(3, textures);
+    for (auto& [file, texture] : _files) glDeleteTextures(1, &texture);
+    glDeleteBuffers(1, &_buffer);
+    glDeleteVertexArrays(1, &_vao);
+    if (_program) glDeleteProgram(_program);
+}
+
+GLuint UiPainter::MakeTexture(int width, int height, const unsigned char* rgba, bool smooth) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
+bool UiPainter::Init(const std::string& fontFile) {
+    std::string error;
+    GLuint vertex = Compile(GL_VERTEX_SHADER, VertexSource, error);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, FragmentSource, error);
+    _program = glCreateProgram();
+    glAttachShader(_program, vertex);
+    glAttachShader(_program, fragment);
+    glLinkProgram(_program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    if (!linked || !error.empty()) {
+        Debug::LogError("desktop: the widget shader does not build: " + error);
+        return false;
+    }
+    _uTexture = glGetUniformLocation(_program, "uTexture");
+    glGenVertexArrays(1, &_vao);
+    glBindVertexArray(_vao);
+    glGenBuffers(1, &_buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, r)));
+    glBindVertexArray(0);
+
+    const unsigned char white[4] = {255, 255, 255, 255};
+    _white = MakeTexture(1, 1, white, false);
+    constexpr int DiscSize = 64;
+    std::vector<unsigned char> disc(DiscSize * DiscSize * 4, 255);
+    for (int y = 0; y < DiscSize; ++y) {
+        for (int x = 0; x < DiscSize; ++x) {
+            float dx = x + 0.5f - DiscSize / 2.0f, dy = y + 0.5f - DiscSize / 2.0f;
+            float edge = DiscSize / 2.0f - std::sqrt(dx * dx + dy * dy);
+            disc[(y * DiscSize + x) * 4 + 3] = static_cast<unsigned char>(std::clamp(edge, 0.0f, 1.0f) * 255);
+        }
+    }
+    _disc = MakeTexture(DiscSize, DiscSize, disc.data(), true);
+    if (_font.Load(fontFile)) _fontTexture = MakeTexture(UiFont::AtlasSize, UiFont::AtlasSize, _font.AtlasRgba().data(), true);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void UiPainter::Begin(int width, int height) {
+    _width = std::max(width, 1);
+    _height = std::max(height, 1);
+    _vertices.clear();
+    _runs.clear();
+    _clip.reset();
+}
+
+void UiPainter::SetClip(const std::optional<Rect>& clip) { _clip = clip; }
+
+void UiPainter::Quad(const Rect& area, const Color& color, GLuint texture, const Rect& uv) {
+    if (color.a <= 0.0f || area.width <= 0.0f || area.height <= 0.0f) return;
+    if (_clip && (area.x >= _clip->XMax() || area.XMax() <= _clip->x || area.y >= _clip->YMax() ||
+                  area.YMax() <= _clip->y))
+        return;
+    if (texture == 0) texture = _white;
+    if (_runs.empty() || _runs.back().texture != texture || !SameClip(_runs.back().clip, _clip)) {
+        _runs.push_back({texture, _clip, static_cast<GLsizei>(_vertices.size()), 0});
+    }
+    float u0 = uv.x, v0 = uv.y, u1 = uv.XMax(), v1 = uv.YMax();
+    auto corner = [&](float x, float y, float u, float v) {
+        _vertices.push_back({x, y, u, v, color.r, color.g, color.b, color.a});
+    };
+    corner(area.x, area.y, u0, v0);
+    corner(area.XMax(), area.y, u1, v0);
+    corner(area.XMax(), area.YMax(), u1, v1);
+    corner(area.x, area.y, u0, v0);
+    corner(area.XMax(), area.YMax(), u1, v1);
+    corner(area.x, area.YMax(), u0, v1);
+    _runs.back().count += 6;
+}
+
+void UiPainter::Frame(const Rect& area, float thickness, const Color& color) {
+    Quad(Rect(area.x, area.y, area.width, thickness), color);
+    Quad(Rect(area.x, area.YMax() - thickness, area.width, thickness), color);
+    Quad(Rect(area.x, area.y + thickness, thickness, area.height - 2 * thickness), color);
+    Quad(Rect(area.XMax() - thickness, area.y + thickness, thickness, area.height - 2 * thickness), color);
+}
+
+void UiPainter::Text(const std::string& text, const Rect& area, float size, const Color& color,
+                     HorizontalAlign horizontal, VerticalAlign vertical) {
+    if (!_font.Loaded() || text.empty() || size <= 0) return;
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line, '\n');) lines.push_back(line);
+    float lineHeight = _font.LineHeight(size);
+    float block = lineHeight * static_cast<float>(lines.size());
+    // The first line's top: the block sits at the top, the middle or the bottom of the area.
+    float top = vertical == VerticalAlign::Top      ? area.YMax()
+                : vertical == VerticalAlign::Bottom ? area.y + block
+                                                    : area.y + (area.height + block) / 2;
+    float baseline = top - _font.Ascent(size);
+    for (const std::string& line : lines) {
+        float width = _font.Width(line, size);
+        float left = horizontal == HorizontalAlign::Left    ? area.x
+                     : horizontal == HorizontalAlign::Right ? area.XMax() - width
+                                                            : area.x + (area.width - width) / 2;
+        _font.Layout(line, size, [&](const UiFont::Glyph& g) {
+            Quad(Rect(left + g.x0, baseline + g.y0, g.x1 - g.x0, g.y1 - g.y0), color, _fontTexture,
+                 Rect(g.u0, g.v1, g.u1 - g.u0, g.v0 - g.v1));
+        });
+        baseline -= lineHeight;
+    }
+}
+
+void UiPainter::End() {
+    if (_vertices.empty()) return;
+    glViewport(0, 0, _width, _height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_program);
+    glUniform1i(_uTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
+                 GL_STREAM_DRAW);
+    float sx = static_cast<float>(_width) / RectTransform::ReferenceResolution.x;
+    float sy = static_cast<float>(_height) / RectTransform::ReferenceResolution.y;
+    for (const Run& run : _runs) {
+        if (run.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            int x0 = static_cast<int>(std::floor(run.clip->x * sx)), y0 = static_cast<int>(std::floor(run.clip->y * sy));
+            int x1 = static_cast<int>(std::ceil(run.clip->XMax() * sx)), y1 = static_cast<int>(std::ceil(run.clip->YMax() * sy));
+            glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    _vertices.clear();
+    _runs.clear();
+}
+
+GLuint UiPainter::FileTexture(const std::string& path) {
+    if (path.empty()) return 0;
+    auto found = _files.find(path);
+    if (found != _files.end()) return found->second;
+    ImageFile image;
+    GLuint texture = 0;
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(path, missing)) {
+        // A sprite without its picture is drawn as a plain area.
+    } else if (image.Read(path)) texture = MakeTexture(image.width, image.height, image.rgba.data(), true);
+    else Debug::LogWarning("desktop: cannot read the image " + path);
+    _files[path] = texture;
+    return texture;
+}

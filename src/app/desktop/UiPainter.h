@@ -1,0 +1,66 @@
+#pragma once
+// Draws flat 2D quads and text over the bound framebuffer in reference-resolution pixels
+// (1920 x 1080, origin bottom-left, y up), stretched on both axes to the target size as UiInput
+// maps the pointer. Quads are batched into one draw per run of the same texture and clip, tinted
+// by their colour, and blended over what is there. Needs a current GL context from Init on.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/desktop/GlHeaders.h"
+#include "app/desktop/UiFont.h"
+#include "platform/math/Color.h"
+#include "platform/ui/Rect.h"
+
+class UiPainter {
+public:
+    enum class HorizontalAlign { Left, Center, Right };
+    enum class VerticalAlign { Top, Middle, Bottom };
+
+    UiPainter() = default;
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+
+    // Builds the shader, the plain and disc textures and the font atlas. False (logged) when GL fails;
+    // a missing font only leaves text out.
+    bool Init(const std::string& fontFile = UiFont::DefaultFile);
+
+    void Begin(int width, int height);
+    // Clip later quads to this rectangle (reference pixels), or not at all.
+    void SetClip(const std::optional<Rect>& clip);
+    // uv: left, bottom, right, top of the texture (v = 0 is the image's top row).
+    void Quad(const Rect& area, const Color& color, GLuint texture = 0, const Rect& uv = Rect(0, 1, 1, -1));
+    void Disc(const Rect& area, const Color& color) { Quad(area, color, _disc); }
+    void Frame(const Rect& area, float thickness, const Color& color);
+    // Lines split at "\n", each aligned in the area; size in reference pixels.
+    void Text(const std::string& text, const Rect& area, float size, const Color& color, HorizontalAlign horizontal,
+              VerticalAlign vertical);
+    void End();
+
+    // A texture for an image file (PNG, JPEG, ...), loaded once; 0 when it cannot be read.
+    GLuint FileTexture(const std::string& path);
+    const UiFont& Font() const { return _font; }
+
+private:
+    struct Vertex {
+        float x, y, u, v, r, g, b, a;
+    };
+    struct Run {
+        GLuint texture;
+        std::optional<Rect> clip;
+        GLsizei first, count;
+    };
+    GLuint MakeTexture(int width, int height, const unsigned char* rgba, bool smooth);
+
+    GLuint _program = 0, _vao = 0, _buffer = 0;
+    GLint _uTexture = -1;
+    GLuint _white = 0, _disc = 0, _fontTexture = 0;
+    UiFont _font;
+    std::map<std::string, GLuint> _files;  // 0 remembers a file that cannot be read
+    std::vector<Vertex> _vertices;
+    std::vector<Run> _runs;
+    std::optional<Rect> _clip;
+    int _width = 1, _height = 1;
+};

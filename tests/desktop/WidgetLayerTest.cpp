@@ -1,0 +1,290 @@
+// Draws small user interfaces with the widget and advert layers in this process (SDL's off-screen
+// driver, Mesa's software renderer) and reads the pixels back; and drives the desktop controls.
+#ifdef RECESS_HAS_DESKTOP
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/desktop/AdvertLayer.h"
+#include "app/desktop/CameraView.h"
+#include "app/desktop/DesktopControls.h"
+#include "app/desktop/FrameCapture.h"
+#include "app/desktop/GlWindow.h"
+#include "app/desktop/UiPainter.h"
+#include "app/desktop/WidgetLayer.h"
+#include "platform/engine/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sim/AdSimulation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiInput.h"
+#include "support/TestEngine.h"
+
+namespace {
+constexpr int Width = 320, Height = 180;  // a sixth of the reference resolution
+
+class WidgetLayerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        if (window) return;
+        window = new GlWindow();
+        if (!GlWindow::InitVideo(true) || !window->Open("WidgetLayerTest", Width, Height, true)) {
+            delete window;
+            window = nullptr;
+        }
+    }
+    // As in the renderer tests, the window stays open until the process ends.
+
+    void SetUp() override {
+        ASSERT_NE(window, nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();
+        ASSERT_TRUE(painter.Init());
+        ASSERT_TRUE(capture.Create(Width, Height));
+        engine.WriteSceneTable({"Screen"});
+    }
+
+    // A scene of one canvas holding these widget nodes, over a black background image.
+    bool Start(const std::string& widgets, const std::string& more = "") {
+        engine.WriteContent("scenes/Screen.json", R"({"nodes": [
+          {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "Background", "components": [
+              {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+              {"type": "Image", "color": "#000000", "raycastTarget": false}]})" +
+                                                     (widgets.empty() ? "" : ", " + widgets) + "]}" +
+                                                     (more.empty() ? "" : ", " + more) + "]}");
+        if (!engine.Start()) return false;
+        engine->GetInput().SetScreenSize(Vector2(Width, Height));
+        engine.Frames(1);
+        return true;
+    }
+
+    void Draw() {
+        capture.Bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        widgets.Draw(*engine, Width, Height);
+        adverts.Draw(*engine, Width, Height);
+        pixels = capture.ReadPixels();
+    }
+    // The pixel at a reference-resolution point.
+    const uint8_t* At(float x, float y) const {
+        int px = static_cast<int>(x / 6), py = Height - 1 - static_cast<int>(y / 6);
+        return &pixels[(static_cast<size_t>(py) * Width + px) * 4];
+    }
+    bool Black(float x, float y) const {
+        const uint8_t* p = At(x, y);
+        return p[0] < 8 && p[1] < 8 && p[2] < 8;
+    }
+    Button* ButtonOn(const std::string& name) { return engine->Scenes().FindNode(name)->GetComponent<Button>(); }
+
+    static GlWindow* window;
+    TestEngine engine;
+    UiPainter painter;
+    WidgetLayer widgets{painter};
+    AdvertLayer adverts{painter};
+    FrameCapture capture;
+    std::vector<uint8_t> pixels;
+};
+GlWindow* WidgetLayerTest::window = nullptr;
+
+std::string Box(const std::string& name, const std::string& rect, const std::string& components) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform", )" + rect + "}" +
+           (components.empty() ? "" : ", " + components) + "]}";
+}
+}  // namespace
+
+TEST_F(WidgetLayerTest, AnImageFillsItsShareFromTheLeftInItsColourAndAlpha) {
+    ASSERT_TRUE(Start(Box("Half", R"("anchorMin": [0, 0.5], "anchorMax": [1, 1], "sizeDelta": [0, 0])",
+                          R"({"type": "Image", "color": "#FF0000", "fillAmount": 0.5})") +
+                      ", " +
+                      Box("Faint", R"("anchorMin": [0, 0], "anchorMax": [1, 0.5], "sizeDelta": [0, 0])",
+                          R"({"type": "Image", "color": [1, 1, 1, 0.5]})")));
+    Draw();
+    EXPECT_GT(At(400, 800)[0], 240);
+    EXPECT_LT(At(400, 800)[1], 10);
+    EXPECT_TRUE(Black(1500, 800)) << "beyond the fill";
+    EXPECT_NEAR(At(960, 270)[0], 128, 3) << "half-transparent white over black";
+}
+
+// The fader's canvas is the lowest, yet its image covers the widgets of every other canvas.
+TEST_F(WidgetLayerTest, CanvasesDrawBySortingOrderAndTheFaderLast) {
+    std::string full = R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])";
+    std::string canvases =
+        R"({"name": "Top", "components": [{"type": "Canvas", "sortingOrder": 2}], "children": [)" +
+        Box("Red", full, R"({"type": "Image", "color": "#FF0000"})") + "]}, " +
+        R"({"name": "Middle", "components": [{"type": "Canvas", "sortingOrder": 1}], "children": [)" +
+        Box("Green", full, R"({"type": "Image", "color": "#00FF00"})") + "]}";
+    std::string fader = R"({"name": "FaderCanvas", "components": [{"type": "Canvas", "sortingOrder": -5}],
+        "children": [{"name": "Fader", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          {"type": "Image", "color": "#000000"}, {"type": "ImageFader", "img": ".", "fadeRate": 0}]}]})";
+    ASSERT_TRUE(Start("", canvases + ", " + fader));
+    Draw();
+    EXPECT_GT(At(960, 200)[0], 240) << "the higher canvas on top";
+    EXPECT_LT(At(960, 200)[1], 10);
+    EXPECT_TRUE(Black(960, 800)) << "the fader over both";
+}
+
+TEST_F(WidgetLayerTest, AScrollViewClipsItsContent) {
+    ASSERT_TRUE(Start(R"({"name": "View", "components": [
+        {"type": "RectTransform", "sizeDelta": [600, 300]},
+        {"type": "ScrollRect", "content": "Content"}], "children": [)" +
+                      Box("Content", R"("sizeDelta": [1800, 300])", R"({"type": "Image", "color": "#FF0000"})") +
+                      "]}"));
+    Draw();
+    EXPECT_GT(At(960, 540)[0], 240);
+    EXPECT_GT(At(700, 540)[0], 240) << "inside the view";
+    EXPECT_TRUE(Black(600, 540)) << "content outside the view";
+    EXPECT_TRUE(Black(1400, 540)) << "content outside the view";
+}
+
+TEST_F(WidgetLayerTest, ButtonsLookPressedAndDisabled) {
+    std::string grey = R"({"type": "Image", "color": "#C0C0C0"})";
+    ASSERT_TRUE(Start(Box("Normal", R"("anchoredPosition": [-500, 0], "sizeDelta": [300, 200])",
+                          grey + R"(, {"type": "Button"})") +
+                      ", " +
+                      Box("Pressed", R"("anchoredPosition": [0, 0], "sizeDelta": [300, 200])",
+                          grey + R"(, {"type": "Button"})") +
+                      ", " +
+                      Box("Disabled", R"("anchoredPosition": [500, 0], "sizeDelta": [300, 200])",
+                          grey + R"(, {"type": "Button", "interactable": false})")));
+    ButtonOn("Pressed")->OnPointerDown();
+    Draw();
+    int normal = At(460, 540)[0], pressed = At(960, 540)[0], disabled = At(1460, 540)[0];
+    EXPECT_GT(normal, 180);
+    EXPECT_LT(pressed, normal - 30);
+    EXPECT_LT(disabled, normal - 30);
+    ButtonOn("Pressed")->OnPointerUp();
+    Draw();
+    EXPECT_EQ(At(960, 540)[0], normal) << "released, it looks normal again";
+}
+
+TEST_F(WidgetLayerTest, ASliderShowsItsValue) {
+    ASSERT_TRUE(Start(Box("Volume", R"("sizeDelta": [1000, 60])", R"({"type": "Slider", "value": 0.25})")));
+    Draw();
+    // The slider spans x 460..1460: filled to 710, the knob there, the bare track after.
+    const uint8_t* filled = At(560, 540);
+    const uint8_t* bare = At(1200, 540);
+    EXPECT_GT(filled[2], 150);
+    EXPECT_GT(filled[2], filled[0] + 60) << "the fill is blue";
+    EXPECT_LT(bare[2], 100);
+    EXPECT_GT(At(710, 540)[0], 200) << "the white knob at the value";
+    EXPECT_TRUE(Black(560, 600)) << "the track is thinner than the slider";
+}
+
+// Text lands in the ninth of the label's rectangle its alignment names, and nowhere else.
+class TextAlignmentTest : public WidgetLayerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TextAlignmentTest, TextSitsWhereItsAlignmentSays) {
+    int alignment = GetParam();
+    ASSERT_TRUE(Start(Box("Label", R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])",
+                          R"({"type": "TextLabel", "text": "HHH", "fontSize": 150, "color": "#FFFFFF",
+                              "alignment": )" + std::to_string(alignment) + "}")));
+    Draw();
+    for (int cell = 0; cell < 9; ++cell) {
+        int column = cell % 3, row = cell / 3;  // row 0 is the top
+        int lit = 0;
+        for (float x = column * 640.0f + 3; x < (column + 1) * 640.0f; x += 6) {
+            for (float y = 1080 - (row + 1) * 360.0f + 3; y < 1080 - row * 360.0f; y += 6) lit += At(x, y)[0] > 128;
+        }
+        if (cell == alignment) EXPECT_GT(lit, 20) << "cell " << cell;
+        else EXPECT_EQ(lit, 0) << "cell " << cell;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignmentTest, ::testing::Values(0, 2, 4, 6, 8));
+
+TEST_F(WidgetLayerTest, AJoystickWithoutAPictureIsDrawnAsDiscs) {
+    ASSERT_TRUE(Start(R"({"name": "Stick", "components": [
+        {"type": "RectTransform", "anchoredPosition": [-600, -200], "sizeDelta": [300, 300]},
+        {"type": "Joystick", "handle": "Knob"}], "children": [)" +
+                      Box("Knob", R"("sizeDelta": [100, 100])", "") + "]}"));
+    Draw();
+    int base = At(360 - 100, 340)[0], knob = At(360, 340)[0];
+    EXPECT_GT(base, 30);
+    EXPECT_GT(knob, base + 40);
+    EXPECT_TRUE(Black(360 - 148, 340 + 148)) << "round, so the square's corner stays dark";
+}
+
+TEST_F(WidgetLayerTest, AFullScreenAdvertCoversTheGameUntilItsCloseButtonIsPressed) {
+    ASSERT_TRUE(Start(Box("Red", R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0])",
+                          R"({"type": "Image", "color": "#FF0000"})")));
+    AdSimulation& ads = AdSimulation::Of(*engine);
+    bool watched = true;
+    ASSERT_TRUE(ads.BeginShowing({"admob", "rewarded"}, 5.0, [&](bool toEnd) { watched = toEnd; }));
+    Draw();
+    EXPECT_LT(At(300, 300)[0], 60) << "the advert hides the game";
+    Rect close = AdvertLayer::CloseButton();
+    EXPECT_GT(At(close.Center().x, close.Center().y + 50)[0], 200) << "the close button";
+
+    UiInput& ui = UiInput::Of(*engine);
+    EXPECT_TRUE(adverts.Pointer(*engine, {PointerEvent::Phase::Down, ui.ReferenceToScreen({300, 300}), 0}));
+    EXPECT_TRUE(ads.IsShowing()) << "a press elsewhere is taken but does not close it";
+    EXPECT_TRUE(adverts.Pointer(*engine, {PointerEvent::Phase::Down, ui.ReferenceToScreen(close.Center()), 0}));
+    EXPECT_FALSE(ads.IsShowing());
+    engine.Frames(2);
+    EXPECT_FALSE(watched) << "closed early";
+    EXPECT_FALSE(adverts.Pointer(*engine, {PointerEvent::Phase::Down, ui.ReferenceToScreen({300, 300}), 0}));
+    Draw();
+    EXPECT_GT(At(300, 300)[0], 240) << "the game shows again";
+}
+
+TEST_F(WidgetLayerTest, BannerStripsSitAtTheirPositions) {
+    Rect top = AdvertLayer::Banner(BannerSize::Banner, AdPosition::Top);
+    Rect bottom = AdvertLayer::Banner(BannerSize::Banner, AdPosition::Bottom);
+    Rect box = AdvertLayer::Banner(BannerSize::MediumRectangle, AdPosition::BottomRight);
+    EXPECT_EQ(top.YMax(), 1080);
+    EXPECT_EQ(top.width, 1920);
+    EXPECT_EQ(bottom.y, 0);
+    EXPECT_EQ(box.XMax(), 1920);
+    EXPECT_EQ(box.y, 0);
+    EXPECT_LT(box.width, 1920);
+}
+
+// The pointer goes to the widgets only when it lands on one; the rest is left for looking around.
+TEST_F(WidgetLayerTest, ControlsRouteThePointerAndTheKeys) {
+    ASSERT_TRUE(Start(Box("Play", R"("sizeDelta": [400, 200])", R"({"type": "Image"}, {"type": "Button"})") + ", " +
+                      Box("ActionBtn", R"("anchoredPosition": [700, -300], "sizeDelta": [200, 200])",
+                          R"({"type": "Image"}, {"type": "Button"})")));
+    DesktopControls controls(*engine);
+    UiInput& ui = UiInput::Of(*engine);
+    int plays = 0, actions = 0;
+    ButtonOn("Play")->onClick.AddListener([&] { ++plays; });
+    ButtonOn("ActionBtn")->onClick.AddListener([&] { ++actions; });
+
+    Vector2 centre = ui.ReferenceToScreen({960, 540});
+    EXPECT_TRUE(controls.Pointer({PointerEvent::Phase::Down, centre, 0}));
+    EXPECT_TRUE(controls.Pointer({PointerEvent::Phase::Move, centre, 0}));
+    EXPECT_FALSE(controls.Pointer({PointerEvent::Phase::Move, centre, 7})) << "another finger";
+    EXPECT_TRUE(controls.Pointer({PointerEvent::Phase::Up, centre, 0}));
+    EXPECT_EQ(plays, 1);
+    Vector2 empty = ui.ReferenceToScreen({1700, 900});
+    EXPECT_FALSE(controls.Pointer({PointerEvent::Phase::Down, empty, 0}));
+    EXPECT_FALSE(controls.Pointer({PointerEvent::Phase::Up, empty, 0}));
+
+    controls.Key(DesktopKey::Action, true);
+    EXPECT_TRUE(ButtonOn("ActionBtn")->IsPressed()) << "held while the key is";
+    EXPECT_EQ(actions, 0);
+    controls.Key(DesktopKey::Action, false);
+    EXPECT_EQ(actions, 1);
+    engine->Scenes().FindNode("ActionBtn")->SetActive(false);
+    controls.Key(DesktopKey::Action, true);
+    controls.Key(DesktopKey::Action, false);
+    EXPECT_EQ(actions, 1) << "a hidden action button is not pressed";
+    EXPECT_EQ(DesktopControls::BackOrPauseButton(), nullptr) << "no navigator, no back button";
+    controls.Key(DesktopKey::Back, true);
+}
+
+TEST_F(WidgetLayerTest, TheLiveCameraIsTheHighestPriorityRig) {
+    ASSERT_TRUE(Start("", R"({"name": "Main Camera", "position": [0, 1, -10]},
+        {"name": "Low", "position": [5, 0, 0], "components": [{"type": "VirtualCamera", "priority": 5, "fieldOfView": 40}]},
+        {"name": "High", "position": [0, 7, 0], "components": [{"type": "VirtualCamera", "priority": 20, "fieldOfView": 35}]})"));
+    CameraView view = CameraView::FromLiveCamera(*engine);
+    EXPECT_EQ(view.position, Vector3(0, 7, 0));
+    EXPECT_FLOAT_EQ(view.fieldOfView, 35);
+    engine->Scenes().FindNode("High")->SetActive(false);
+    engine->Scenes().FindNode("Low")->SetActive(false);
+    engine.Frames(1);
+    EXPECT_EQ(CameraView::FromLiveCamera(*engine).position, Vector3(0, 1, -10)) << "no rig: the scene's camera";
+}
+#endif
