@@ -244,8 +244,8 @@ Routine GamePlayManager::FailAfterAdvert() {
     if (countdown && AdmobManager::Instance && AdmobManager::Instance->IsInterstitialReady()) {
         countdown->SetActive(true);
         Ref<AdCounter> counter(countdown->GetComponent<AdCounter>());
-        // Polled once a frame, as Until would (a capturing Until lambda trips a g++ 12 coroutine bug).
-        while (counter && !counter->showAd) co_await NextFrame{};
+        Until adShown([counter] { return !counter || counter->showAd; });
+        co_await adShown;
     }
     if (countdown) countdown->SetActive(false);
     co_await NextFrame{};

@@ -63,6 +63,6 @@ void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> handl
     SchedulerOf(handle).WaitFrame(handle.promise().slot, handle);
 }
 
-void Until::await_suspend(std::coroutine_handle<Routine::promise_type> handle) {
-    SchedulerOf(handle).WaitUntil(handle.promise().slot, handle, std::move(condition));
+void Until::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> handle) const {
+    SchedulerOf(handle).WaitUntil(handle.promise().slot, handle, until->condition);
 }

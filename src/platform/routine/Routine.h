@@ -93,10 +93,20 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
+// Used as a named awaitable only (`Until ready(condition); co_await ready;`): g++ 12 destroys a
+// temporary of a co_await expression a second time at a wrong address (GCC bug 100611), so a
+// capturing lambda must not be a temporary there. Awaiting a temporary Until does not compile.
 struct Until {
-    explicit Until(std::function<bool()> condition) : condition(std::move(condition)) {}
+    template <class F>
+    explicit Until(F&& condition) : condition(std::forward<F>(condition)) {}
     std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> handle);
-    void await_resume() const noexcept {}
+
+    struct Awaiter {
+        Until* until;
+        bool await_ready() const { return until->condition(); }
+        void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() & { return {this}; }
+    void operator co_await() && = delete;
 };

@@ -24,7 +24,8 @@ public:
     }
     static Routine Chain(Waiter* self) {
         ++self->steps;
-        co_await Until([self] { return self->flag; });
+        Until flagged([self] { return self->flag; });
+        co_await flagged;
         ++self->steps;
         co_await Inner(self);
         ++self->steps;
@@ -123,4 +124,24 @@ TEST(Routines, TimedCallsByNameRunAfterTheirDelay) {
     f.waiter->CancelInvoke("Bump");
     f.engine.Seconds(1);
     EXPECT_EQ(f.waiter->invoked, 1);
+}
+
+TEST(Routines, AConditionHoldingAReferenceKeepsItSafelyUntilItIsMet) {
+    Fixture f;
+    auto* other = f.engine->Scenes().CreateNode("Other")->AddComponent<Waiter>();
+    struct Scope {
+        static Routine WaitFor(Waiter* self, Waiter* target) {
+            Ref<Waiter> watched(target);
+            Until seen([watched] { return !watched || watched->flag; });
+            co_await seen;
+            ++self->steps;
+        }
+    };
+    f.waiter->StartRoutine(Scope::WaitFor(f.waiter, other));
+    f.engine.Frames(2);
+    other->flag = true;
+    f.engine.Frames(2);
+    EXPECT_EQ(f.waiter->steps, 1);
+    other->Node().Destroy();
+    f.engine.Frames(1);
 }
