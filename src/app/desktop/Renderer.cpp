@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "app/desktop/GlProgram.h"
 #include "app/desktop/ShapeMesh.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -46,21 +47,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error += log;
-    }
-    return shader;
-}
-
-void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 }  // namespace
 
 Renderer::~Renderer() {
@@ -75,17 +61,8 @@ Renderer::~Renderer() {
 
 bool Renderer::Init() {
     std::string error;
-    GLuint vertex = Compile(GL_VERTEX_SHADER, VertexSource, error);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, FragmentSource, error);
-    _program = glCreateProgram();
-    glAttachShader(_program, vertex);
-    glAttachShader(_program, fragment);
-    glLinkProgram(_program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-    if (!linked || !error.empty()) {
+    _program = BuildGlProgram(VertexSource, FragmentSource, error);
+    if (!_program) {
         Debug::LogError("renderer: the shape shader does not build: " + error);
         return false;
     }
@@ -105,11 +82,11 @@ bool Renderer::Init() {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.vertices.size() * sizeof(ShapeVertex)),
                      shape.vertices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), Offset(offsetof(ShapeVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), GlBufferOffset(offsetof(ShapeVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), Offset(offsetof(ShapeVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), GlBufferOffset(offsetof(ShapeVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), Offset(offsetof(ShapeVertex, u)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), GlBufferOffset(offsetof(ShapeVertex, u)));
         glGenBuffers(1, &mesh.indices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shape.indices.size() * sizeof(uint16_t)),
@@ -120,7 +97,7 @@ bool Renderer::Init() {
         glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
         auto instanced = [](GLuint location, GLint size, size_t offset) {
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), Offset(offset));
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), GlBufferOffset(offset));
             glVertexAttribDivisor(location, 1);
         };
         for (GLuint c = 0; c < 4; ++c) instanced(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/desktop/GlProgram.h"
 #include "app/desktop/ImageFile.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/RectTransform.h"
@@ -32,21 +33,6 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error += log;
-    }
-    return shader;
-}
-
-void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
 bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a.has_value() == b.has_value() && (!a || *a == *b);
@@ -78,17 +64,8 @@ GLuint UiPainter::MakeTexture(int width, int height, const unsigned char* rgba, 
 
 bool UiPainter::Init(const std::string& fontFile) {
     std::string error;
-    GLuint vertex = Compile(GL_VERTEX_SHADER, VertexSource, error);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, FragmentSource, error);
-    _program = glCreateProgram();
-    glAttachShader(_program, vertex);
-    glAttachShader(_program, fragment);
-    glLinkProgram(_program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-    if (!linked || !error.empty()) {
+    _program = BuildGlProgram(VertexSource, FragmentSource, error);
+    if (!_program) {
         Debug::LogError("desktop: the widget shader does not build: " + error);
         return false;
     }
@@ -98,11 +75,11 @@ bool UiPainter::Init(const std::string& fontFile) {
     glGenBuffers(1, &_buffer);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, x)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), GlBufferOffset(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), GlBufferOffset(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), GlBufferOffset(offsetof(Vertex, r)));
     glBindVertexArray(0);
 
     const unsigned char white[4] = {255, 255, 255, 255};
