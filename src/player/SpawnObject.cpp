@@ -6,6 +6,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 
+namespace {
 SceneNode* ItemParentBone(Animator* animator, ItemParent parent) {
     if (!animator) return nullptr;
     switch (parent) {
@@ -14,6 +15,19 @@ SceneNode* ItemParentBone(Animator* animator, ItemParent parent) {
         case ItemParent::Spine: return animator->GetBoneTransform(HumanBone::Spine);
     }
     return nullptr;
+}
+}  // namespace
+
+SceneNode* SpawnItemOnBone(Animator* animator, ItemParent parent, const std::string& itemTemplate,
+                           const Vector3& position, const Vector3& rotation, const Vector3& scale) {
+    SceneNode* bone = ItemParentBone(animator, parent);
+    if (!bone || itemTemplate.empty()) return nullptr;
+    SceneNode* item = bone->GetEngine()->Content().Instantiate(itemTemplate, bone);
+    if (!item) return nullptr;
+    item->SetLocalPosition(position);
+    item->SetLocalEulerAngles(rotation);
+    item->SetLocalScale(scale);
+    return item;
 }
 
 void SpawnObject::OnFirstFrame() {
@@ -54,14 +68,10 @@ void SpawnObject::SetSportsMatchAnimator() {
 }
 
 void SpawnObject::SpawnItem() {
-    SceneNode* bone = ItemParentBone(_animator.Get(), itemParent);
-    if (!bone || itemTemplate.empty()) return;
-    SceneNode* item = GetEngine().Content().Instantiate(itemTemplate, bone);
-    if (!item) return;
-    item->SetLocalPosition(itemPosition);
-    item->SetLocalEulerAngles(itemRotation);
-    item->SetLocalScale(itemScale);
-    _item = item;
+    if (SceneNode* item = SpawnItemOnBone(_animator.Get(), itemParent, itemTemplate, itemPosition, itemRotation,
+                                          itemScale)) {
+        _item = item;
+    }
 }
 
 void SpawnObject::Describe(TypeBuilder<SpawnObject>& type) {

@@ -47,5 +47,7 @@ private:
     Ref<SceneNode> _item;
 };
 
-// The bone of a humanoid rig that holds a spawned actor's item; null without one.
-SceneNode* ItemParentBone(Animator* animator, ItemParent parent);
+// Creates an actor's item under the rig's bone chosen by `parent`, at the given local pose; null when
+// the actor has no such bone or the template does not load.
+SceneNode* SpawnItemOnBone(Animator* animator, ItemParent parent, const std::string& itemTemplate,
+                           const Vector3& position, const Vector3& rotation, const Vector3& scale);

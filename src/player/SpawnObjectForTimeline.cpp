@@ -31,14 +31,10 @@ void SpawnObjectForTimeline::OnFirstFrame() {
 }
 
 void SpawnObjectForTimeline::SpawnItem() {
-    SceneNode* bone = ItemParentBone(_animator.Get(), itemParent);
-    if (!bone || itemTemplate.empty()) return;
-    SceneNode* item = GetEngine().Content().Instantiate(itemTemplate, bone);
-    if (!item) return;
-    item->SetLocalPosition(itemPosition);
-    item->SetLocalEulerAngles(itemRotation);
-    item->SetLocalScale(itemScale);
-    _item = item;
+    if (SceneNode* item = SpawnItemOnBone(_animator.Get(), itemParent, itemTemplate, itemPosition, itemRotation,
+                                          itemScale)) {
+        _item = item;
+    }
 }
 
 void SpawnObjectForTimeline::Describe(TypeBuilder<SpawnObjectForTimeline>& type) {
