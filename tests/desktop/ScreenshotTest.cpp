@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestEngine.h"
+#include "ui/SharedUI.h"
 
 namespace fs = std::filesystem;
 
@@ -188,6 +190,94 @@ TEST_F(ScreenshotTest, TheMainMenuPaintsTheChapterButtonsWhereTheLayoutPutsThem)
         expect(right + Out, midY, sky, "outside the right edge");
         expect(midX, top - Out, sky, "outside the top edge");
         expect(midX, bottom + Out, sky, "outside the bottom edge");
+    }
+}
+
+// From a fresh install into Chapter 1 level 1, past the opening cut-scene and the objective: the
+// follow camera looks at the player, so the body's shirt fills the middle of the picture, and the
+// HUD's widgets are painted on the rectangles the layout gives them.
+TEST_F(ScreenshotTest, TheFirstLevelShowsThePlayerAndTheHud) {
+    Outcome run = Screenshot(TestEngine::BundledContent(),
+                             "wait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 10.5\nclick OK\nwait 1\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+    Picture picture;
+    ASSERT_TRUE(Load(picture));
+    ASSERT_EQ(picture.width, 1280);
+    ASSERT_EQ(picture.height, 720);
+    EXPECT_GT(picture.DistinctColours(), 50u) << "a lit room, not a blank screen";
+
+    // Body0's shirt (#E8452C) under the lights: red well above green and blue. Nothing else in the
+    // room is that red, so its pixels mark the player.
+    auto shirt = [](const unsigned char* p) { return p[0] > 90 && p[0] > p[1] * 2 && p[0] > p[2] * 3; };
+    int middle = 0, rest = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (!shirt(picture.At(x, y))) continue;
+            bool centre = x > 440 && x < 840 && y > 160 && y < 560;
+            (centre ? middle : rest) += 1;
+        }
+    }
+    EXPECT_GT(middle, 800) << "the player's shirt in the middle of the picture";
+    EXPECT_GT(middle, rest * 4) << "the shirt is where the camera looks, not off to a side";
+
+    // The same widgets in a headless engine: the pause button from the shared UI, the rest from the
+    // room's rig. Rectangles are on the 1920×1080 reference, y up; the picture is 1280×720, y down.
+    TestEngine engine(TestEngine::Options{.bundledContent = true});
+    ASSERT_TRUE(engine.Start());
+    engine.Seconds(4);
+    ASSERT_NE(SharedUI::Instance, nullptr);
+    SceneNode* pause = SharedUI::Instance->pauseButton.Get();
+    ASSERT_NE(pause, nullptr);
+    const Rect pauseRect = RectTransform::RectOf(*pause);
+    engine->Scenes().LoadScene("ClassRoom");
+    engine.Frames(2);
+    struct Box {
+        float left, top, right, bottom;
+        float MidX() const { return (left + right) / 2; }
+        float MidY() const { return (top + bottom) / 2; }
+    };
+    auto onPicture = [](const Rect& rect) {
+        return Box{rect.x * 1280 / 1920, 720 - rect.YMax() * 720 / 1080, rect.XMax() * 1280 / 1920,
+                   720 - rect.y * 720 / 1080};
+    };
+    auto boxOf = [&](const char* name) {
+        SceneNode* node = engine->Scenes().FindNode(name);
+        EXPECT_NE(node, nullptr) << name;
+        return onPicture(node ? RectTransform::RectOf(*node) : Rect{});
+    };
+    auto at = [&](float x, float y) { return picture.At(static_cast<int>(x), static_cast<int>(y)); };
+    const std::array<int, 3> blue = {0x3A, 0x7B, 0xD5};
+    auto isBlue = [&](const unsigned char* p) {
+        return std::abs(p[0] - blue[0]) <= 3 && std::abs(p[1] - blue[1]) <= 3 && std::abs(p[2] - blue[2]) <= 3;
+    };
+    constexpr float In = 5, Out = 6;
+
+    // The pause button: the button blue just inside each edge, not just outside.
+    Box b = onPicture(pauseRect);
+    for (auto [x, y] : {std::pair{b.left + In, b.MidY()}, std::pair{b.right - In, b.MidY()},
+                        std::pair{b.MidX(), b.top + In}, std::pair{b.MidX(), b.bottom - In}}) {
+        EXPECT_TRUE(isBlue(at(x, y))) << "pause button inside its edge at " << x << "," << y;
+    }
+    for (auto [x, y] : {std::pair{b.right + Out, b.MidY()}, std::pair{b.MidX(), b.bottom + Out}}) {
+        EXPECT_FALSE(isBlue(at(x, y))) << "pause button outside its edge at " << x << "," << y;
+    }
+    // The joystick's handle is 63 % white over the room and its ring 25 %: the handle is bright to
+    // its edges, and brighter than the ring just outside it.
+    Box handle = boxOf("Handle");
+    for (auto [x, y] : {std::pair{handle.left + In, handle.MidY()}, std::pair{handle.right - In, handle.MidY()},
+                        std::pair{handle.MidX(), handle.top + In}}) {
+        const unsigned char* p = at(x, y);
+        for (int k = 0; k < 3; ++k) EXPECT_GE(p[k], 158) << "joystick handle at " << x << "," << y;
+    }
+    const unsigned char* inside = at(handle.MidX(), handle.bottom - In);
+    const unsigned char* ring = at(handle.MidX(), handle.bottom + Out);
+    EXPECT_GT(inside[0] + inside[1] + inside[2], ring[0] + ring[1] + ring[2] + 60) << "handle over the ring";
+    // The action button shows only near something to act on, and the sprint button only after the
+    // tutorial's sprint hint: neither at the start.
+    for (const char* hidden : {"ActionButton", "SprintButton"}) {
+        Box box = boxOf(hidden);
+        EXPECT_FALSE(isBlue(at(box.MidX(), box.top + In))) << hidden << " was painted";
     }
 }
 

@@ -17,7 +17,9 @@
 #include "platform/sim/AdSimulation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiInput.h"
+#include "player/Controls.h"
 #include "support/TestEngine.h"
+#include "ui/GamePlayUIManager.h"
 
 namespace {
 constexpr int Width = 320, Height = 180;  // a sixth of the reference resolution
@@ -273,6 +275,46 @@ TEST_F(WidgetLayerTest, ControlsRouteThePointerAndTheKeys) {
     EXPECT_EQ(actions, 1) << "a hidden action button is not pressed";
     EXPECT_EQ(DesktopControls::BackOrPauseButton(), nullptr) << "no navigator, no back button";
     controls.Key(DesktopKey::Back, true);
+}
+
+// In a level the keys press the buttons the HUD's controls name, whatever they are called; without
+// a gameplay UI they fall back to the buttons found by name.
+TEST_F(WidgetLayerTest, KeysPressTheLevelControlsButtonsBeforeAnyNamedOne) {
+    auto button = [](const char* name, int x) {
+        return Box(name, R"("anchoredPosition": [)" + std::to_string(x) + R"(, 0], "sizeDelta": [100, 100])",
+                   R"({"type": "Image"}, {"type": "Button"})");
+    };
+    ASSERT_TRUE(Start(button("Go", -600) + ", " + button("Run", -300) + ", " + button("ActionBtn", 300) + ", " +
+                      button("SprintBtn", 600)));
+    SceneNode* rig = engine->Scenes().CreateNode("Rig");
+    Controls* hud = rig->AddComponent<Controls>();
+    hud->actionBtn = engine->Scenes().FindNode("Go");
+    hud->sprintBtn = engine->Scenes().FindNode("Run");
+    rig->AddComponent<GamePlayUIManager>()->controls = hud;
+    ASSERT_EQ(GamePlayUIManager::Instance, rig->GetComponent<GamePlayUIManager>());
+
+    DesktopControls controls(*engine);
+    struct Case {
+        DesktopKey key;
+        const char* pressed;
+        const char* decoy;
+    };
+    for (const Case& c : {Case{DesktopKey::Action, "Go", "ActionBtn"}, Case{DesktopKey::Sprint, "Run", "SprintBtn"}}) {
+        SCOPED_TRACE(c.pressed);
+        controls.Key(c.key, true);
+        EXPECT_TRUE(ButtonOn(c.pressed)->IsPressed());
+        EXPECT_FALSE(ButtonOn(c.decoy)->IsPressed());
+        controls.Key(c.key, false);
+        EXPECT_FALSE(ButtonOn(c.pressed)->IsPressed());
+    }
+    engine->Scenes().FindNode("Go")->SetActive(false);
+    EXPECT_EQ(DesktopControls::ActionButton(*engine), nullptr) << "the level's button is hidden: no other";
+
+    rig->Destroy();
+    engine.Frames(1);
+    ASSERT_EQ(GamePlayUIManager::Instance, nullptr);
+    EXPECT_EQ(DesktopControls::ActionButton(*engine), ButtonOn("ActionBtn"));
+    EXPECT_EQ(DesktopControls::SprintButton(*engine), ButtonOn("SprintBtn"));
 }
 
 TEST_F(WidgetLayerTest, TheLiveCameraIsTheHighestPriorityRig) {

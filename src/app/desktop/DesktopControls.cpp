@@ -6,6 +6,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiInput.h"
+#include "player/Controls.h"
+#include "ui/GamePlayUIManager.h"
 #include "ui/SharedUI.h"
 
 namespace {
@@ -34,13 +36,20 @@ void Press(Ref<Button>& held, Button* button, bool down) {
         pressed->OnPointerUp();
     }
 }
+// The level's own controls, when the gameplay UI has them.
+Controls* LevelControls() {
+    return GamePlayUIManager::Instance ? GamePlayUIManager::Instance->controls.Get() : nullptr;
+}
+
 }  // namespace
 
 Button* DesktopControls::ActionButton(Engine& engine) {
+    if (Controls* controls = LevelControls()) return Usable(controls->actionBtn.Get());
     return Named(engine, {"ActionBtn", "actionBtn", "ActionButton"});
 }
 
 Button* DesktopControls::SprintButton(Engine& engine) {
+    if (Controls* controls = LevelControls()) return Usable(controls->sprintBtn.Get());
     return Named(engine, {"SprintBtn", "sprintBtn", "SprintButton"});
 }
 
