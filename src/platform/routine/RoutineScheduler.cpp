@@ -74,7 +74,7 @@ void RoutineScheduler::WaitSeconds(uint32_t slot, std::coroutine_handle<> resume
 }
 
 void RoutineScheduler::WaitFrame(uint32_t slot, std::coroutine_handle<> resume) {
-    _frames.push_back({slot, _slots[slot].generation, resume, {}});
+    _frames.push_back({slot, _slots[slot].generation, resume});
 }
 
 void RoutineScheduler::WaitUntil(uint32_t slot, std::coroutine_handle<> resume, std::function<bool()> condition) {

@@ -64,6 +64,11 @@ private:
         uint32_t slot;
         uint32_t generation;
         std::coroutine_handle<> resume;
+    };
+    struct ConditionWait {
+        uint32_t slot;
+        uint32_t generation;
+        std::coroutine_handle<> resume;
         std::function<bool()> condition;
     };
     struct PendingInvoke {
@@ -87,8 +92,8 @@ private:
     std::vector<TimedWait> _realtime;
     std::vector<FrameWait> _frames;
     std::vector<FrameWait> _framesResuming;
-    std::vector<FrameWait> _conditions;
-    std::vector<FrameWait> _conditionsResuming;
+    std::vector<ConditionWait> _conditions;
+    std::vector<ConditionWait> _conditionsResuming;
     std::vector<PendingInvoke> _invokes;
     std::vector<uint32_t> _running;
     std::vector<Routine> _deferredStops;
