@@ -7,30 +7,17 @@
 #include <memory>
 
 #include "app/desktop/FrameCapture.h"
-#include "app/desktop/GlWindow.h"
 #include "app/desktop/Renderer.h"
+#include "desktop/OffscreenWindow.h"
 #include "support/TestEngine.h"
 
 namespace {
-constexpr int Width = 320, Height = 180;
+constexpr int Width = OffscreenWidth, Height = OffscreenHeight;
 
 class RendererTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        if (window) return;
-        window = new GlWindow();
-        if (!GlWindow::InitVideo(true) || !window->Open("RendererTest", Width, Height, true)) {
-            delete window;
-            window = nullptr;
-        }
-    }
-    // The window and video stay open until the process ends: unloading the GL driver mid-run
-    // leaves its allocations unowned, which the leak checker would blame on us.
-
     void SetUp() override {
-        ASSERT_NE(window, nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();
+        ASSERT_NE(OffscreenWindow(), nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();
         ASSERT_TRUE(renderer.Init());
         ASSERT_TRUE(capture.Create(Width, Height));
         engine.WriteSceneTable({"Room"});
@@ -45,12 +32,10 @@ protected:
         return &pixels[(static_cast<size_t>(y) * Width + x) * 4];
     }
 
-    static GlWindow* window;
     TestEngine engine;
     Renderer renderer;
     FrameCapture capture;
 };
-GlWindow* RendererTest::window = nullptr;
 
 // Which primary (or yellow) a pixel shows most: 'r', 'g', 'b', 'y', or '?'.
 char Hue(const uint8_t* p) {

@@ -9,7 +9,6 @@
 #include "app/desktop/CameraView.h"
 #include "app/desktop/DesktopControls.h"
 #include "app/desktop/FrameCapture.h"
-#include "app/desktop/GlWindow.h"
 #include "app/desktop/UiPainter.h"
 #include "app/desktop/WidgetLayer.h"
 #include "platform/engine/Input.h"
@@ -18,28 +17,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiInput.h"
 #include "player/Controls.h"
+#include "desktop/OffscreenWindow.h"
 #include "support/TestEngine.h"
 #include "ui/GamePlayUIManager.h"
 
 namespace {
-constexpr int Width = 320, Height = 180;  // a sixth of the reference resolution
+constexpr int Width = OffscreenWidth, Height = OffscreenHeight;
 
 class WidgetLayerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        if (window) return;
-        window = new GlWindow();
-        if (!GlWindow::InitVideo(true) || !window->Open("WidgetLayerTest", Width, Height, true)) {
-            delete window;
-            window = nullptr;
-        }
-    }
-    // As in the renderer tests, the window stays open until the process ends.
-
     void SetUp() override {
-        ASSERT_NE(window, nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();
+        ASSERT_NE(OffscreenWindow(), nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();
         ASSERT_TRUE(painter.Init());
         ASSERT_TRUE(capture.Create(Width, Height));
         engine.WriteSceneTable({"Screen"});
@@ -79,7 +67,6 @@ protected:
     }
     Button* ButtonOn(const std::string& name) { return engine->Scenes().FindNode(name)->GetComponent<Button>(); }
 
-    static GlWindow* window;
     TestEngine engine;
     UiPainter painter;
     WidgetLayer widgets{painter};
@@ -87,7 +74,6 @@ protected:
     FrameCapture capture;
     std::vector<uint8_t> pixels;
 };
-GlWindow* WidgetLayerTest::window = nullptr;
 
 std::string Box(const std::string& name, const std::string& rect, const std::string& components) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform", )" + rect + "}" +
