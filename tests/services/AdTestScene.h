@@ -51,7 +51,8 @@ inline bool StartAds(TestEngine& engine, const nlohmann::json& admob, const nloh
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!(FirebaseManager::Instance && FirebaseManager::Instance->IsInitialized()) &&
            std::chrono::steady_clock::now() < deadline) {
-        engine.Frames(1);
+        // Only the posted answer is run: no frames, so game time stays where the test expects it.
+        engine->MainThread().Drain();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return FirebaseManager::Instance && FirebaseManager::Instance->IsInitialized();
