@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/desktop/FrameCapture.h"
 #include "app/desktop/GlWindow.h"
@@ -41,46 +42,9 @@ void BuildScene(Engine& engine, int shapes) {
     }
 }
 
-void RenderShapes(benchmark::State& state) {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    GlWindow window;
-    if (!GlWindow::InitVideo(true) || !window.Open("RenderBench", 1280, 720, true)) {
-        state.SkipWithError("no OpenGL 3.3 context");
-        return;
-    }
-    LaunchOptions options;
-    options.content = RECESS_BENCH_CONTENT;
-    options.data = std::filesystem::temp_directory_path() / "recess-render-bench";
-    EngineConfig config = GameEngineConfig(options);
-    config.inMemoryStore = true;
-    {
-        Engine engine(config);
-        Renderer renderer;
-        FrameCapture capture;
-        if (!engine.Start() || !renderer.Init() || !capture.Create(1280, 720)) {
-            state.SkipWithError("the engine or renderer did not start");
-            return;
-        }
-        BuildScene(engine, static_cast<int>(state.range(0)));
-        engine.Tick(1.0 / 60.0);
-        capture.Bind();
-        for (auto _ : state) {
-            renderer.Render(engine, 1280, 720);
-            glFinish();
-        }
-        FrameCapture::Unbind();
-        state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-        state.counters["shapes"] = renderer.ShapesDrawn();
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    }
-    std::filesystem::remove_all(options.data);
-    SDL_Quit();
-}
-}  // namespace
-
-// A frame as the window draws it: the shapes from the live camera, then the main menu's widgets and
-// text over them.
-void RenderShapesAndMenu(benchmark::State& state) {
+// Draws the scene of `state.range(0)` shapes each iteration; with `menu`, as the window draws a
+// frame: the main menu's scene reached first, the shapes from the live camera, then its widgets.
+void Measure(benchmark::State& state, bool menu) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     GlWindow window;
     if (!GlWindow::InitVideo(true) || !window.Open("RenderBench", 1280, 720, true)) {
@@ -98,30 +62,37 @@ void RenderShapesAndMenu(benchmark::State& state) {
         UiPainter painter;
         WidgetLayer widgets(painter);
         FrameCapture capture;
-        if (!engine.Start() || !renderer.Init() || !painter.Init() || !capture.Create(1280, 720)) {
+        if (!engine.Start() || !renderer.Init() || (menu && !painter.Init()) || !capture.Create(1280, 720)) {
             state.SkipWithError("the engine or renderer did not start");
             return;
         }
-        engine.GetInput().SetScreenSize(Vector2(1280, 720));
-        for (int frame = 0; frame < 300 && engine.Scenes().ActiveSceneName() != "MainMenu"; ++frame)
-            engine.Tick(1.0 / 60.0);
+        if (menu) {
+            engine.GetInput().SetScreenSize(Vector2(1280, 720));
+            for (int frame = 0; frame < 300 && engine.Scenes().ActiveSceneName() != "MainMenu"; ++frame)
+                engine.Tick(1.0 / 60.0);
+            renderer.SetCameraSource(CameraView::FromLiveCamera);
+        }
         BuildScene(engine, static_cast<int>(state.range(0)));
         engine.Tick(1.0 / 60.0);
-        renderer.SetCameraSource(CameraView::FromLiveCamera);
         capture.Bind();
         for (auto _ : state) {
             renderer.Render(engine, 1280, 720);
-            widgets.Draw(engine, 1280, 720);
+            if (menu) widgets.Draw(engine, 1280, 720);
             glFinish();
         }
         FrameCapture::Unbind();
-        state.SetLabel(engine.Scenes().ActiveSceneName());
+        state.SetLabel(menu ? engine.Scenes().ActiveSceneName()
+                            : std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
         state.counters["shapes"] = renderer.ShapesDrawn();
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     }
     std::filesystem::remove_all(options.data);
     SDL_Quit();
 }
+
+void RenderShapes(benchmark::State& state) { Measure(state, false); }
+void RenderShapesAndMenu(benchmark::State& state) { Measure(state, true); }
+}  // namespace
 
 BENCHMARK(RenderShapesAndMenu)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RenderShapes)->Arg(0)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
