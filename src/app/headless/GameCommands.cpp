@@ -4,9 +4,11 @@
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/LevelCommands.h"
 #include "app/headless/MenuCommands.h"
+#include "app/headless/MinigameCommands.h"
 
 void AddGameCommands(HeadlessRunner& runner) {
     AddMenuCommands(runner);
     AddAdCommands(runner);
     AddLevelCommands(runner);
+    AddMinigameCommands(runner);
 }

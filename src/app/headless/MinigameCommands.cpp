@@ -1,0 +1,17 @@
+#include "app/headless/MinigameCommands.h"
+
+#include <vector>
+
+#include "app/headless/HeadlessRunner.h"
+
+void AddMinigameCommands(HeadlessRunner& runner) {
+    // One reader per mini-game, each from its own file, one line each.
+    std::vector<MinigameReader> readers;
+    runner.AddDumpField("minigame", [readers](Engine& engine) -> nlohmann::ordered_json {
+        for (const auto& reader : readers) {
+            nlohmann::ordered_json record = reader(engine);
+            if (!record.is_null()) return record;
+        }
+        return nullptr;
+    });
+}
