@@ -3,10 +3,13 @@
 #include "minigames/Assignment.h"
 #include "minigames/CheckAssignment.h"
 #include "minigames/MinigameContentCheck.h"
+#include "minigames/PurchasingTasks.h"
 #include "minigames/Quiz.h"
 #include "platform/reflect/Registry.h"
 
 void RegisterMinigameTypes(Registry& registry) {
+    registry.Record<PurchasingTasks::PurchasingEntity>("PurchasingTasks.PurchasingEntity");
+    registry.Component<PurchasingTasks>("PurchasingTasks");
     registry.Record<Quiz::Values>("Quiz.Values");
     registry.Record<Quiz::Question>("Quiz.Question");
     registry.Record<Quiz::Sprites>("Quiz.Sprites");
