@@ -14,9 +14,9 @@
 #include "app/desktop/DevOverlay.h"
 #include "app/desktop/FrameCapture.h"
 #include "app/desktop/GlWindow.h"
-#include "app/desktop/ImageFile.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SoundDevice.h"
+#include "app/desktop/SpriteImages.h"
 #include "app/desktop/UiPainter.h"
 #include "app/desktop/WidgetLayer.h"
 #include "app/headless/GameCommands.h"
@@ -50,14 +50,8 @@ int DesktopApp::Run() {
                 code = 2;
             } else {
                 renderer.SetCameraSource(CameraView::FromLiveCamera);
-                renderer.SetSpriteLoader([&engine](const std::string& id, Renderer::SpriteImage& image) {
-                    ImageFile file;
-                    std::string path = ImageFile::SpritePath(engine, id);
-                    if (path.empty() || !file.Read(path)) return false;
-                    image.width = file.width;
-                    image.height = file.height;
-                    image.rgba = std::move(file.rgba);
-                    return true;
+                renderer.SetSpriteLoader([&engine, &painter](const std::string& id, Renderer::SpriteImage& image) {
+                    return LoadSpriteImage(engine, painter.Font(), id, image);
                 });
                 AddLayer([&widgets](Engine& e, int w, int h) { widgets.Draw(e, w, h); });
                 AddLayer([&adverts](Engine& e, int w, int h) { adverts.Draw(e, w, h); });

@@ -2,11 +2,15 @@
 
 #include <vector>
 
+#include "app/headless/ClassroomMinigameReaders.h"
 #include "app/headless/HeadlessRunner.h"
 
 void AddMinigameCommands(HeadlessRunner& runner) {
     // One reader per mini-game, each from its own file, one line each.
     std::vector<MinigameReader> readers;
+    readers.push_back(QuizReader());
+    readers.push_back(AssignmentReader());
+    readers.push_back(CheckAssignmentReader());
     runner.AddDumpField("minigame", [readers](Engine& engine) -> nlohmann::ordered_json {
         for (const auto& reader : readers) {
             nlohmann::ordered_json record = reader(engine);
