@@ -96,14 +96,14 @@ void AdmobManager::OnCreated() {
     GetEngine().Scenes().MakePersistent(&Node());
     Instance = this;
     Engine& engine = GetEngine();
-    FillFromSettings(engine, bannerID, {"admob", "bannerId"});
-    FillFromSettings(engine, rectBannerID, {"admob", "rectBannerId"});
-    FillFromSettings(engine, interstitialID_Custom, {"admob", "interstitialIds", "Custom"});
-    FillFromSettings(engine, interstitialID_High, {"admob", "interstitialIds", "High"});
-    FillFromSettings(engine, interstitialID_Medium, {"admob", "interstitialIds", "Medium"});
-    FillFromSettings(engine, interstitialID_All, {"admob", "interstitialIds", "Simple"});
-    FillFromSettings(engine, rewardedAdID, {"admob", "rewardedId"});
-    if (testDeviceIDs.empty()) testDeviceIDs = AdSettings::List(engine, {"admob", "testDeviceIds"});
+    FillFromSettings(engine, bannerID, {"hopscotch", "bannerId"});
+    FillFromSettings(engine, rectBannerID, {"hopscotch", "rectBannerId"});
+    FillFromSettings(engine, interstitialID_Custom, {"hopscotch", "interstitialIds", "Custom"});
+    FillFromSettings(engine, interstitialID_High, {"hopscotch", "interstitialIds", "High"});
+    FillFromSettings(engine, interstitialID_Medium, {"hopscotch", "interstitialIds", "Medium"});
+    FillFromSettings(engine, interstitialID_All, {"hopscotch", "interstitialIds", "Simple"});
+    FillFromSettings(engine, rewardedAdID, {"hopscotch", "rewardedId"});
+    if (testDeviceIDs.empty()) testDeviceIDs = AdSettings::List(engine, {"hopscotch", "testDeviceIds"});
 
     Ref<AdmobManager> self(this);
     MainAdNetwork& network = Network();

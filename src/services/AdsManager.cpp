@@ -38,12 +38,12 @@ void AdsManager::OnCreated() {
     if (!Instance) Instance = this;
     GetEngine().Scenes().MakePersistent(&Node());
     Engine& engine = GetEngine();
-    FillFromSettings(engine, NetworkSdkKey, {"max", "sdkKey"});
-    FillFromSettings(engine, InterstitialAdUnitId, {"max", "interstitialId"});
-    FillFromSettings(engine, RewardedAdUnitId, {"max", "rewardedId"});
-    FillFromSettings(engine, BannerAdUnitId, {"max", "bannerId"});
-    FillFromSettings(engine, MRecAdUnitId, {"max", "mrecId"});
-    _platformName = AdSettings::Text(engine, {"max", "platformName"});
+    FillFromSettings(engine, NetworkSdkKey, {"satchel", "sdkKey"});
+    FillFromSettings(engine, InterstitialAdUnitId, {"satchel", "interstitialId"});
+    FillFromSettings(engine, RewardedAdUnitId, {"satchel", "rewardedId"});
+    FillFromSettings(engine, BannerAdUnitId, {"satchel", "bannerId"});
+    FillFromSettings(engine, MRecAdUnitId, {"satchel", "mrecId"});
+    _platformName = AdSettings::Text(engine, {"satchel", "platformName"});
 }
 
 void AdsManager::OnDestroyed() {

@@ -19,10 +19,6 @@ const char* const Usage =
     "usage: recess [--headless] [--data DIR] [--content DIR] [--script FILE|-] [--seed N] [--ads FILE|none]\n"
     "       recess --check-content [--content DIR]\n"
     "       recess --screenshot FILE.png [--script FILE] [--data DIR]\n";
-
-void AttachStderr(Engine& engine) {
-    engine.GetLog().AddSink([](const LogEntry& entry) { std::cerr << Log::Format(entry) << '\n'; });
-}
 }  // namespace
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::string& error) {
@@ -96,6 +92,7 @@ EngineConfig GameEngineConfig(const LaunchOptions& options) {
     config.dataFolder = options.data;
     config.seed = options.seedGiven ? options.seed : std::random_device{}();
     config.registerTypes = RegisterGameTypes;
+    config.logSinks.push_back([](const LogEntry& entry) { std::cerr << Log::Format(entry) << '\n'; });
     return config;
 }
 
@@ -110,7 +107,6 @@ bool StartGame(Engine& engine, const LaunchOptions& options) {
 
 int RunHeadless(const LaunchOptions& options, std::istream& input) {
     Engine engine(GameEngineConfig(options));
-    AttachStderr(engine);
     if (!StartGame(engine, options)) return 2;
     HeadlessRunner runner(engine, std::cout);
     AddGameCommands(runner);
@@ -128,7 +124,6 @@ int CheckContent(const LaunchOptions& options) {
         EngineConfig config = GameEngineConfig(quiet);
         config.inMemoryStore = true;
         Engine engine(config);
-        AttachStderr(engine);
         if (!engine.Start()) {
             errors = 1;
         } else {
