@@ -75,38 +75,41 @@ TEST(LeavingScreensScenario, ClosingSettingsOrExitReturnsToTheMenuTheyCovered) {
     EXPECT_EQ(run.dumps[4]["buttons"]["back"], true);
 }
 
+// A level whose location scene was left empty, reached through the menu or by the level's own
+// switch of location: one error naming the scene and the level, then the main menu.
 TEST(LeavingScreensScenario, ALocationWithoutAGameplayManagerReturnsToTheMenuWithOneError) {
-    ContentCopy content({"DanceFloor"});
-    HeadlessRun run = HeadlessRun::Script(
-        "pref StartingCutScene int 1\npref mode0_UnlockLevel int 9\nwait 3\nclick Chapter 1\nclick Play\n"
-        "click Render#9\nwait 2.5\ndump\nwait 2.2\ndump\n",
-        content.Option());
-    EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 2u) << run.output;
-    EXPECT_EQ(run.dumps[0]["scene"], "DanceFloor");
-    EXPECT_EQ(run.dumps[0]["menus"], json::array({"Loading"}));
-    EXPECT_EQ(run.dumps[1]["scene"], "MainMenu");
-    EXPECT_EQ(run.dumps[1]["menus"], json::array({"MainMenu"}));
-    EXPECT_EQ(Count(run.errors, "error: "), 1) << run.errors;
-    EXPECT_NE(run.errors.find("DanceFloor"), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("Levels/Chapter 1/DanceFloor/Level8"), std::string::npos) << run.errors;
-}
-
-TEST(LeavingScreensScenario, ALocationSwitchIntoAnEmptySceneReturnsToTheMenu) {
-    // Chapter 1 level 2 walks from the class room to the library.
-    ContentCopy content({"Library"});
-    HeadlessRun run = HeadlessRun::Script(
-        "pref StartingCutScene int 1\npref Tutorial int 1\npref mode0_UnlockLevel int 2\nwait 3\nclick Chapter 1\n"
-        "click Play\nclick Render#2\nwait 6\nclick OK\nwait 0.5\nwalk LibraryDoor\nwait 3.5\ndump\nwait 2.2\ndump\n",
-        content.Option());
-    EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 2u) << run.output;
-    EXPECT_EQ(run.dumps[0]["scene"], "Library");
-    EXPECT_EQ(run.dumps[0]["prefs"]["SceneChangerTask"], 0);
-    EXPECT_EQ(run.dumps[1]["scene"], "MainMenu");
-    EXPECT_EQ(run.dumps[1]["menus"], json::array({"MainMenu"}));
-    EXPECT_EQ(Count(run.errors, "error: "), 1) << run.errors;
-    EXPECT_NE(run.errors.find("Levels/Chapter 1/Library/Level1"), std::string::npos) << run.errors;
+    struct Case {
+        const char* scene;
+        const char* script;  // ends with a dump in the empty scene and one in the menu
+        const char* resource;
+    };
+    const Case cases[] = {
+        {"DanceFloor",
+         "pref StartingCutScene int 1\npref mode0_UnlockLevel int 9\nwait 3\nclick Chapter 1\nclick Play\n"
+         "click Render#9\nwait 2.5\ndump\nwait 2.2\ndump\n",
+         "Levels/Chapter 1/DanceFloor/Level8"},
+        // Chapter 1 level 2 walks from the class room to the library.
+        {"Library",
+         "pref StartingCutScene int 1\npref Tutorial int 1\npref mode0_UnlockLevel int 2\nwait 3\nclick Chapter 1\n"
+         "click Play\nclick Render#2\nwait 6\nclick OK\nwait 0.5\nwalk LibraryDoor\nwait 3.5\ndump\nwait 2.2\ndump\n",
+         "Levels/Chapter 1/Library/Level1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ContentCopy content({c.scene});
+        HeadlessRun run = HeadlessRun::Script(c.script, content.Option());
+        EXPECT_EQ(run.status, 0) << run.errors;
+        ASSERT_EQ(run.dumps.size(), 2u) << run.output;
+        EXPECT_EQ(run.dumps[0]["scene"], c.scene);
+        EXPECT_EQ(run.dumps[0]["menus"], json::array({"Loading"}));
+        EXPECT_EQ(run.dumps[0]["prefs"]["SceneChangerTask"], 0);
+        EXPECT_EQ(run.dumps[1]["scene"], "MainMenu");
+        EXPECT_EQ(run.dumps[1]["menus"], json::array({"MainMenu"}));
+        EXPECT_EQ(Count(run.errors, "error: "), 1) << run.errors;
+        EXPECT_NE(run.errors.find(std::string("The scene ") + c.scene + " has no gameplay manager to play " + c.resource),
+                  std::string::npos)
+            << run.errors;
+    }
 }
 
 }  // namespace
