@@ -18,7 +18,8 @@ namespace {
 const char* const Usage =
     "usage: recess [--headless] [--data DIR] [--content DIR] [--script FILE|-] [--seed N] [--ads FILE|none]\n"
     "       recess --check-content [--content DIR]\n"
-    "       recess --screenshot FILE.png [--script FILE] [--data DIR]\n";
+    "       recess --screenshot FILE.png [--script FILE] [--data DIR]\n"
+    "       recess --help | --version\n";
 }  // namespace
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::string& error) {
@@ -142,6 +143,17 @@ int CheckContent(const LaunchOptions& options) {
 }  // namespace
 
 int RunRecess(int argc, char** argv, DesktopEntry desktop) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << Usage;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "recess " << RECESS_VERSION << "\n";
+            return 0;
+        }
+    }
     LaunchOptions options;
     std::string error;
     if (!ParseLaunchOptions(argc, argv, options, error)) {

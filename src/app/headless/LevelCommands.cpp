@@ -61,11 +61,14 @@ void Walk(HeadlessRunner& runner, const std::string& target) {
     Engine& engine = runner.GetEngine();
     Input& input = engine.GetInput();
     double until = engine.GetClock().UnscaledTime() + WalkTimeout;
+    const bool stoppedAtStart = CurrentPlayer() && CurrentPlayer()->IsMovementStopped();
     while (true) {
         PlayerController* player = CurrentPlayer();
         SceneNode* goal = runner.FindTarget(target);
         if (!goal) return runner.Error("walk: no node '" + target + "'");
         if (player && HorizontalDistance(player->Node().Position(), goal->Position()) <= Reach) break;
+        // A talk that starts on the way holds the player where it is: the walk ends there.
+        if (player && !stoppedAtStart && player->IsMovementStopped()) break;
         if (engine.GetClock().UnscaledTime() >= until || !runner.CanRunFrames()) {
             input.SetAxis("Horizontal", 0);
             input.SetAxis("Vertical", 0);

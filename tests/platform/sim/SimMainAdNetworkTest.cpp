@@ -167,7 +167,8 @@ TEST(SimMainAdNetworkTest, AShownAdvertPausesTheGameUntilItClosesForEveryFormat)
         if (auto* interstitial = dynamic_cast<InterstitialAd*>(ad.get())) interstitial->Show();
         if (auto* rewarded = dynamic_cast<RewardedAd*>(ad.get())) rewarded->Show(nullptr);
         if (auto* appOpen = dynamic_cast<AppOpenAd*>(ad.get())) appOpen->Show();
-        EXPECT_FALSE(ad->CanShowAd());
+        // A rewarded advert reads loaded until it closes, as the real one does; the others are spent at once.
+        EXPECT_EQ(ad->CanShowAd(), test.format == "rewarded");
         sim.engine.Frames(1);
         EXPECT_TRUE(sim.Paused());
         auto showing = sim.Sim().ShowingAd();
@@ -180,6 +181,7 @@ TEST(SimMainAdNetworkTest, AShownAdvertPausesTheGameUntilItClosesForEveryFormat)
         sim.engine.Seconds(0.2);
         EXPECT_FALSE(sim.Paused());
         EXPECT_FALSE(sim.Sim().ShowingAd());
+        EXPECT_FALSE(ad->CanShowAd());
         EXPECT_EQ(log.events, (std::vector<std::string>{"opened", "impression", "paid:2500 USD", "closed"}));
         EXPECT_EQ(log.pausedAt, (std::vector<std::string>{"paused", "paused", "paused", "paused"}));
     }
