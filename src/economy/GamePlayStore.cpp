@@ -34,7 +34,11 @@ void GamePlayStore::OnFirstFrame() {
     if (!inventory) Debug::LogWarning("GamePlayStore: the gameplay manager has no food inventory");
     for (size_t i = 0; i < items.size(); ++i) {
         SceneNode* slot = items[i].Get();
-        if (!slot || !inventory || i >= inventory->foodsList.size()) continue;
+        if (!slot) continue;
+        if (!inventory || i >= inventory->foodsList.size()) {
+            slot->SetActive(false);
+            continue;
+        }
         const Product& product = inventory->foodsList[i];
         if (auto* label = ChildComponent<TextLabel>(slot, "ItemBG/NameText")) label->SetText(product.name);
         if (auto* label = ChildComponent<TextLabel>(slot, "ItemBG/yellow btn/PriceText")) label->SetText(std::to_string(product.price));
@@ -46,8 +50,14 @@ void GamePlayStore::OnFirstFrame() {
         }
     }
     PurchasingTasks* list = _purchasingTasks.Get();
-    for (size_t i = 0; list && i < list->tasks.size() && i < listItems.size(); ++i) {
+    for (size_t i = 0; i < listItems.size(); ++i) {
         SceneNode* row = listItems[i].Get();
+        if (!row) continue;
+        // Rows beyond the level's list stay empty and hidden.
+        if (!list || i >= list->tasks.size()) {
+            row->SetActive(false);
+            continue;
+        }
         if (auto* label = ChildComponent<TextLabel>(row, "ItemName")) label->SetText(list->tasks[i].itemName);
         if (auto* icon = ChildComponent<Image>(row, "icon"); icon && list->tasks[i].ItemSprite.Get())
             icon->SetSprite(list->tasks[i].ItemSprite.Get());

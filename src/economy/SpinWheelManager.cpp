@@ -73,6 +73,9 @@ void SpinWheelManager::OnFrame() {
 
 Routine SpinWheelManager::StartRoundLater() {
     co_await Seconds(0.7);
+    // The celebration's interstitial may be up; spin where the player can see it.
+    Until uncovered([this] { return !_appPaused; });
+    co_await uncovered;
     if (InGameplay() && wheelController.Get()) wheelController->StartRound();
 }
 

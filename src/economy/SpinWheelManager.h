@@ -60,6 +60,7 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override;
+    void OnApplicationPause(bool paused) override { _appPaused = paused; }
 
     static void Describe(TypeBuilder<SpinWheelManager>& type);
 
@@ -71,4 +72,5 @@ private:
     Routine ShowClaimLater();
 
     bool _isGameCompleteRewardGiven = false;
+    bool _appPaused = false;  // a full-screen advert covers the game
 };

@@ -108,6 +108,7 @@ TEST_F(FoodStore, BuyingTicksTheListAndCompletesItOnceInOrder) {
     EXPECT_EQ(menutest::LabelText(Slot(0)->Find("ItemBG/NameText")), "Apple");
     EXPECT_EQ(menutest::LabelText(Slot(0)->Find("ItemBG/yellow btn/PriceText")), "20");
     EXPECT_EQ(menutest::LabelText(store->listItems[1]->Find("ItemName")), "Milk");
+    EXPECT_FALSE(store->listItems[2]->ActiveSelf());  // the list has two entries
     ASSERT_TRUE(Click(engine, "Food0"));  // Apple, 20
     engine.Frames(1);
     EXPECT_EQ(GamePrefsHandler::Coins(), 980);

@@ -40,7 +40,6 @@ int DesktopApp::Run() {
             std::cerr << "recess: " << window.Error() << "\n";
         } else {
             Engine engine(GameEngineConfig(_options));
-            engine.GetLog().AddSink([](const LogEntry& entry) { std::cerr << Log::Format(entry) << '\n'; });
             Renderer renderer;
             UiPainter painter;
             WidgetLayer widgets(painter);

@@ -6,6 +6,7 @@
 #include "app/headless/LevelCommands.h"
 #include "app/headless/MenuCommands.h"
 #include "app/headless/MinigameCommands.h"
+#include "app/headless/PressCommands.h"
 
 void AddGameCommands(HeadlessRunner& runner) {
     AddMenuCommands(runner);
@@ -13,4 +14,5 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddLevelCommands(runner);
     AddMinigameCommands(runner);
     AddEconomyCommands(runner);
+    AddPressCommands(runner);
 }
