@@ -1,8 +1,10 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/BuyInGameListener.h"
 #include "economy/CoinMove.h"
 #include "economy/CurrencyCounter.h"
 #include "economy/MovableTextEffect.h"
+#include "economy/NoCoinMenu.h"
 #include "economy/SpecialReward.h"
 #include "platform/reflect/Registry.h"
 
@@ -11,6 +13,8 @@ void RegisterEconomyTypes(Registry& registry) {
     registry.Component<MovableTextEffect>("MovableTextEffect");
     registry.Component<CoinMove>("CoinMove");
     registry.Component<SpecialReward>("SpecialReward");
+    registry.Component<BuyInGameListener>("BuyInGameListener");
+    registry.Component<NoCoinMenu>("NoCoinMenu");
 }
 
 int CheckEconomyContent(Engine& /*engine*/) { return 0; }

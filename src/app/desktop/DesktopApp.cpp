@@ -52,8 +52,7 @@ int DesktopApp::Run() {
                 renderer.SetCameraSource(CameraView::FromLiveCamera);
                 renderer.SetSpriteLoader([&engine](const std::string& id, Renderer::SpriteImage& image) {
                     ImageFile file;
-                    std::string path = ImageFile::SpritePath(engine, id);
-                    if (path.empty() || !file.Read(path)) return false;
+                    if (!file.ReadSprite(engine, id)) return false;
                     image.width = file.width;
                     image.height = file.height;
                     image.rgba = std::move(file.rgba);
