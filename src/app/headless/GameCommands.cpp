@@ -7,6 +7,7 @@
 #include "app/headless/MenuCommands.h"
 #include "app/headless/MinigameCommands.h"
 #include "app/headless/PressCommands.h"
+#include "app/headless/WardrobeCommands.h"
 
 void AddGameCommands(HeadlessRunner& runner) {
     AddMenuCommands(runner);
@@ -15,4 +16,5 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddMinigameCommands(runner);
     AddEconomyCommands(runner);
     AddPressCommands(runner);
+    AddWardrobeCommands(runner);
 }
