@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "app/headless/HeadlessRunner.h"
+#include "app/headless/SportsMinigameReaders.h"
 
 void AddMinigameCommands(HeadlessRunner& runner) {
     // One reader per mini-game, each from its own file, one line each.
     std::vector<MinigameReader> readers;
+    readers.push_back(SportsMatchReader());
+    readers.push_back(DanceCompetitionReader());
+    readers.push_back(KarateMatchReader());
     runner.AddDumpField("minigame", [readers](Engine& engine) -> nlohmann::ordered_json {
         for (const auto& reader : readers) {
             nlohmann::ordered_json record = reader(engine);
