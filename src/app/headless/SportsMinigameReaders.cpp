@@ -16,6 +16,13 @@ using nlohmann::ordered_json;
 
 double Rounded(float value) { return std::round(value * 1000.0) / 1000.0; }
 
+ordered_json BallAt(const SportsMatch* match) {
+    BallScript* ball = match->Ball();
+    if (!ball) return nullptr;
+    Vector3 p = ball->Node().Position();
+    return {Rounded(p.x), Rounded(p.y), Rounded(p.z)};
+}
+
 bool Shown(const Ref<SceneNode>& node) { return node && node->ActiveInHierarchy(); }
 
 ordered_json TextOf(const Ref<TextLabel>& label) {
@@ -35,7 +42,8 @@ MinigameReader SportsMatchReader() {
                 {"throwsLeft", match->RemainingThrows()},
                 {"status", TextOf(match->statusText)},
                 {"winner", match->Ended() ? ordered_json(match->IsWinner()) : ordered_json(nullptr)},
-                {"aim", Rounded(match->Aim())}};
+                {"aim", Rounded(match->Aim())},
+                {"ball", BallAt(match)}};
     };
 }
 
