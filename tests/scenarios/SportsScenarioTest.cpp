@@ -109,4 +109,32 @@ TEST(SportsScenario, Chapter3Level2TheBasketballShootout) {
     EXPECT_EQ(d[7]["prefs"]["currentLevel"], 2);
 }
 
+TEST(SportsScenario, LosingTheKarateFightFailsTheLevel) {
+    // Into the ring and the fight, then no attacks: 13 strikes of 8 at 1.5 s each.
+    std::string script = IntoLevel(1, 2) + "wait 6\nclick OK\nwait 0.5\nwalk RingMark\nwait 1.5\nclick AnnouncementOk\n"
+                         "wait 10\ndump\nwait 14\ndump\n";
+    HeadlessRun run = HeadlessRun::Script(script, "--ads none");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2u) << run.output;
+    EXPECT_GT(run.dumps[0]["minigame"]["playerHealth"].get<double>(), 0.0);
+    EXPECT_EQ(run.dumps[0]["playState"]["over"], false);
+    EXPECT_EQ(run.dumps[1]["playState"]["over"], true);
+    EXPECT_EQ(run.dumps[1]["menus"], json::array({"LevelFail"}));
+}
+
+TEST(SportsScenario, LosingTheShootoutPlaysTheLosingSceneThenFailsTheLevel) {
+    // Every kick at the arrow's far end goes wide of the goal.
+    std::string script = IntoLevel(2, 1) + "wait 6\nclick OK\nwait 0.5\nwalk PenaltyMark\nwait 2.43\n";
+    for (int i = 0; i < 5; ++i) script += "click ThrowButton\nwait 8\n";
+    script += "dump\nclick ContinueButton\nwait 2\ndump\nwait 3\ndump\n";
+    HeadlessRun run = HeadlessRun::Script(script, "--ads none");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 3u) << run.output;
+    EXPECT_EQ(run.dumps[0]["minigame"]["score"], 0);
+    EXPECT_EQ(run.dumps[0]["minigame"]["winner"], false);
+    EXPECT_EQ(run.dumps[0]["minigame"]["result"], "Status: Loser");
+    EXPECT_EQ(run.dumps[1]["playState"]["over"], false);  // the losing scene plays first
+    EXPECT_EQ(run.dumps[2]["menus"], json::array({"LevelFail"}));
+}
+
 }  // namespace
