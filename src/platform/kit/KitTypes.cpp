@@ -7,6 +7,7 @@
 #include "platform/kit/TweenMove.h"
 #include "platform/kit/VirtualCamera.h"
 #include "platform/kit/Joystick.h"
+#include "platform/kit/MeleeFight.h"
 #include "platform/kit/PrizeWheel.h"
 #include "platform/kit/PrizeWheelRewardCollector.h"
 #include "platform/kit/PrizeWheelSlot.h"
@@ -21,6 +22,7 @@ void RegisterKitTypes(Registry& registry) {
     registry.Component<VirtualCamera>("VirtualCamera");
     registry.Component<Camera>("Camera");
     registry.Component<DelayedRemoval>("DelayedRemoval");
+    registry.Component<MeleeFight>("MeleeFight");
     // On-screen controls
     registry.Component<Joystick>("Joystick");
     registry.Component<TouchPad>("TouchPad");
