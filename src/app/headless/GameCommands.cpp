@@ -5,10 +5,12 @@
 #include "app/headless/LevelCommands.h"
 #include "app/headless/MenuCommands.h"
 #include "app/headless/MinigameCommands.h"
+#include "app/headless/SliderCommands.h"
 
 void AddGameCommands(HeadlessRunner& runner) {
     AddMenuCommands(runner);
     AddAdCommands(runner);
     AddLevelCommands(runner);
     AddMinigameCommands(runner);
+    AddSliderCommands(runner);
 }

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "app/headless/HeadlessRunner.h"
+#include "app/headless/TaskMinigameReaders.h"
 
 void AddMinigameCommands(HeadlessRunner& runner) {
     // One reader per mini-game, each from its own file, one line each.
     std::vector<MinigameReader> readers;
+    readers.push_back(PhotoCapturingReader());
+    readers.push_back(SpyDetectorReader());
     runner.AddDumpField("minigame", [readers](Engine& engine) -> nlohmann::ordered_json {
         for (const auto& reader : readers) {
             nlohmann::ordered_json record = reader(engine);

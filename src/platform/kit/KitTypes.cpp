@@ -1,6 +1,7 @@
 #include "platform/kit/KitTypes.h"
 
 #include "platform/kit/Camera.h"
+#include "platform/kit/CameraImage.h"
 #include "platform/kit/DelayedRemoval.h"
 #include "platform/kit/ThirdPersonCamera.h"
 #include "platform/kit/ThirdPersonController.h"
@@ -17,6 +18,7 @@ void RegisterKitTypes(Registry& registry) {
     registry.Component<ThirdPersonCamera>("ThirdPersonCamera");
     registry.Component<VirtualCamera>("VirtualCamera");
     registry.Component<Camera>("Camera");
+    registry.Component<CameraImage>("CameraImage");
     registry.Component<DelayedRemoval>("DelayedRemoval");
     // On-screen controls
     registry.Component<Joystick>("Joystick");
