@@ -39,6 +39,18 @@ void RegisterCoreTypes(Registry& registry) {
     registry.Component<TextValuesByDefault>("TextValuesByDefault");
 }
 
+namespace {
+// A carried item is re-created from its template and must land in the hand under the same name.
+bool HasPickup(Engine& engine, const PickableItem& item) {
+    const nlohmann::json* node = engine.Content().ReadFile("templates/" + item.itemTemplate + ".json");
+    if (!node || !node->contains("components") || !(*node)["components"].is_array()) return false;
+    for (const nlohmann::json& component : (*node)["components"]) {
+        if (component.value("type", "") == "vPickupItem" && component.value("itemName", "") == item.itemName) return true;
+    }
+    return false;
+}
+}  // namespace
+
 // The game relies on three modes of ten levels, each starting in a scene of the scene table, and on
 // every carried item having a template to re-create it in the hand.
 int CheckCoreContent(Engine& engine) {
@@ -78,6 +90,10 @@ int CheckCoreContent(Engine& engine) {
             if (items[i].itemTemplate.empty() || !std::filesystem::is_regular_file(file, error)) {
                 report("PickableItemsInventory '" + inventory->Id() + "': pickableItems[" + std::to_string(i) +
                        "].itemTemplate '" + items[i].itemTemplate + "' has no template file");
+            } else if (!HasPickup(engine, items[i])) {
+                report("PickableItemsInventory '" + inventory->Id() + "': pickableItems[" + std::to_string(i) +
+                       "].itemTemplate '" + items[i].itemTemplate + "' has no vPickupItem with itemName '" +
+                       items[i].itemName + "' to put it in the hand");
             }
         }
     }

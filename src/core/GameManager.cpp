@@ -7,8 +7,10 @@
 
 GameManager* GameManager::Instance = nullptr;
 
-std::string GameManager::GetCurrentModeName() {
-    switch (GamePrefsHandler::CurrentMode()) {
+std::string GameManager::GetCurrentModeName() { return ModeName(GamePrefsHandler::CurrentMode()); }
+
+std::string GameManager::ModeName(int mode) {
+    switch (mode) {
         case 0: return "Chapter 1";
         case 1: return "Chapter 2";
         case 2: return "Chapter 3";

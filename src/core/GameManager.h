@@ -31,6 +31,7 @@ public:
 
     // "Chapter 1" to "Chapter 3" for the saved modes 0 to 2, "Freshman" for anything else.
     static std::string GetCurrentModeName();
+    static std::string ModeName(int mode);
     int GetTotalUnlockedLevels();
     int GetTotalUnlockedLevels(int mode);
     void SetTotalUnlockedLevels(int value);

@@ -4,6 +4,7 @@
 #include "core/SoundController.h"
 #include "platform/engine/Engine.h"
 #include "services/AdmobManager.h"
+#include "ui/SharedUI.h"
 
 namespace {
 constexpr int FirstButtonQuality = 2;
@@ -34,6 +35,7 @@ void SettingsScript::BackBtnClicked() {
     if (SoundController::Instance) SoundController::Instance->PlayBtnClickSound();
     if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("banner");
     Node().SetActive(false);
+    if (SharedUI::Instance) SharedUI::Instance->ReturnToPreviousMenu();
 }
 
 void SettingsScript::Describe(TypeBuilder<SettingsScript>& type) {

@@ -22,9 +22,11 @@ void SoundController::OnDestroyed() {
 void SoundController::PlayMusic(AudioClip* music, float volume) {
     AudioSource* source = bgAudioSource.Get();
     if (!SoundOn() || !source) return;
+    // A source keeps playing what it started with, so a new tune has to be started over.
+    const bool newTune = source->Clip() != music;
     source->SetClip(music);
     source->SetVolume(volume);
-    if (!source->IsPlaying()) source->Play();
+    if (newTune || !source->IsPlaying()) source->Play();
 }
 
 void SoundController::PlayMainMenuBackgroundMusic() { PlayMusic(mainMenuBackgroundMusic.Get(), 1.0f); }

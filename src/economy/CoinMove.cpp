@@ -2,6 +2,7 @@
 
 #include "core/GamePrefsHandler.h"
 #include "core/SoundController.h"
+#include "economy/WidgetFlight.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
 #include "ui/SharedUI.h"
@@ -15,17 +16,22 @@ void CoinMove::SetCoinsMove(Vector3 initialPos, SceneNode* target1) {
 
 Routine CoinMove::Fly() {
     float time = 0.0f;
+    // A widget coin grows through its size, which is what its layout reads.
+    RectTransform* rect = Node().GetComponent<RectTransform>();
+    const Vector2 fullSize = rect ? rect->SizeDelta() : Vector2{};
     Node().SetLocalScale(Vector3(0.2f, 0.2f, 0.2f));
+    if (rect) rect->SetSizeDelta(fullSize * 0.2f);
     while (time <= 1.0f) {
         time += GetEngine().GetClock().DeltaTime();
         const float c = Mathf::Clamp01(time);
         const float swing = Mathf::Lerp(0.0f, 600.0f, animationCurve.Evaluate(time));
-        const Vector3 destination = _target ? _target->Position() : _start;
+        const Vector3 destination = _target ? FlightPoint(*_target) : _start;
         Vector3 position = _start + (destination - _start) * c;
         position.x += swing * static_cast<float>(directionFactor);
-        Node().SetPosition(position);
         const float scale = Mathf::Lerp(0.2f, 1.0f, c);
         Node().SetLocalScale(Vector3(scale, scale, scale));
+        if (rect) rect->SetSizeDelta(fullSize * scale);
+        PlaceAt(Node(), position);
         co_await NextFrame{};
     }
     onComplete.Invoke();

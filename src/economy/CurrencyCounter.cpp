@@ -5,6 +5,7 @@
 #include "core/GamePrefsHandler.h"
 #include "core/SoundController.h"
 #include "economy/MovableTextEffect.h"
+#include "economy/WidgetFlight.h"
 #include "platform/engine/Log.h"
 #include "platform/kit/Tween.h"
 #include "services/AdmobManager.h"
@@ -43,7 +44,7 @@ void CurrencyCounter::CurrencyReward(int amount) {
         return;
     }
     SceneNode* start = StartPosition.Get();
-    rewardEffect->ShowCurrencyEffect(start ? start->Position() : Node().Position(), amount);
+    rewardEffect->ShowCurrencyEffect(FlightPoint(start ? *start : Node()), amount);
 }
 
 void CurrencyCounter::UpdateCurrency(int amount) { UpdateCurrency(amount, 0.0f); }
@@ -82,8 +83,11 @@ void CurrencyCounter::SetPosition() {
     Debug::Log("SetCurrencyBarPosition");
     const bool haveBanner = AdmobManager::Instance && AdmobManager::Instance->IsBannerReady();
     Debug::Log(haveBanner ? "Have Banner" : "No Banner");
+    // The bar sits at the top: only a banner there pushes it down.
+    const AdPosition at = AdmobManager::Instance ? AdmobManager::Instance->bannerPosition : AdPosition::Bottom;
+    const bool bannerAbove = haveBanner && (at == AdPosition::Top || at == AdPosition::TopLeft || at == AdPosition::TopRight);
     if (TweenMove* move = tween.Get()) {
-        move->SetTarget(haveBanner ? positionWithBanner : positionWithoutBanner);
+        move->SetTarget(bannerAbove ? positionWithBanner : positionWithoutBanner);
         move->PlayForward();
     }
 }

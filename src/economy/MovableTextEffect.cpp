@@ -6,6 +6,7 @@
 #include "core/GamePrefsHandler.h"
 #include "economy/CoinMove.h"
 #include "economy/CurrencyCounter.h"
+#include "economy/WidgetFlight.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
@@ -38,15 +39,15 @@ Routine MovableTextEffect::LabelFlight(Vector3 start, Ref<SceneNode> destination
     const float duration = 1.0f;
     float t = 0.0f;
     bool added = false;
-    Node().SetPosition(start);
+    PlaceAt(Node(), start);
     if (addAtStart && CurrencyCounter::Instance) CurrencyCounter::Instance->UpdateCurrency(amount, 1.0f);
     while (t < 1.0f) {
         if (addOnTheWay && !added && t > 0.3f) {
             added = true;
             if (CurrencyCounter::Instance) CurrencyCounter::Instance->UpdateCurrency(amount);
         }
-        const Vector3 target = destination ? destination->Position() : start;
-        Node().SetPosition(start + (target - start) * Mathf::Clamp01(movementCurve.Evaluate(t / duration)));
+        const Vector3 target = destination ? FlightPoint(*destination) : start;
+        PlaceAt(Node(), start + (target - start) * Mathf::Clamp01(movementCurve.Evaluate(t / duration)));
         t += GetEngine().GetClock().DeltaTime() / duration;
         co_await NextFrame{};
     }

@@ -41,9 +41,14 @@ void HidePlayScreens() {
 }
 }  // namespace
 
-std::string GamePlayManager::LevelResourcePath() const {
-    return "Levels/" + GameManager::GetCurrentModeName() + "/" + GetEngine().Scenes().ActiveSceneName() + "/Level" +
-           std::to_string(P::CurrentLevel());
+std::string GamePlayManager::LevelResourcePath() const { return LevelResourcePath(GetEngine().Scenes().ActiveSceneName()); }
+
+std::string GamePlayManager::LevelResourcePath(const std::string& sceneName) {
+    return LevelResourcePath(P::CurrentMode(), sceneName, P::CurrentLevel());
+}
+
+std::string GamePlayManager::LevelResourcePath(int mode, const std::string& sceneName, int level) {
+    return "Levels/" + GameManager::ModeName(mode) + "/" + sceneName + "/Level" + std::to_string(level);
 }
 
 void GamePlayManager::OnEnabled() {
@@ -178,6 +183,7 @@ void GamePlayManager::GameStart() {
         if (currentPlayer) currentPlayer->Node().SetActive(true);
         StartRoutine(CameraLockPulse());
     }
+    if (PlayerController* player = currentPlayer.Get()) player->StopMovement(false);
     InstantiateObjectInHand();
     if (GamePlayUIManager* screens = Screens()) screens->EnableHumanControlsScreen(true);
     if (Controls* controls = HudControls()) {
@@ -208,13 +214,14 @@ void GamePlayManager::InstantiateObjectInHand() {
     if (!game || game->tempItemName.empty()) return;
     std::string templatePath = game->GetItemToInstantiate();
     PlayerController* player = currentPlayer.Get();
-    if (!templatePath.empty() && player) {
-        if (SceneNode* item = GetEngine().Content().Instantiate(templatePath, nullptr)) {
-            player->SetObjectInHand(item);
-            if (vPickupItem* pickup = item->GetComponent<vPickupItem>()) pickup->ItemPicking();
-        }
+    SceneNode* item = !templatePath.empty() && player ? GetEngine().Content().Instantiate(templatePath, nullptr) : nullptr;
+    if (!item) {
+        game->tempItemName.clear();
+        return;
     }
-    game->tempItemName.clear();
+    // Held again, the item's name stays remembered so that it also survives the next switch.
+    player->SetObjectInHand(item);
+    if (vPickupItem* pickup = item->GetComponent<vPickupItem>()) pickup->ItemPicking();
 }
 
 void GamePlayManager::GameComplete(float delay) {
@@ -324,7 +331,16 @@ Routine GamePlayManager::SwapPlayerModel(int model, int newPlayerIndex) {
     currentPlayer = swapped;
     if (GameManager::Instance) GameManager::Instance->CurrentPlayerNumber = model;
     swapped->Node().SetActive(true);
+    CarryHeldItemOver(old);
     co_await DressPlayer(newPlayerIndex);
+}
+
+// The new body holds what the old one held; the old one keeps its copy, switched off with it.
+void GamePlayManager::CarryHeldItemOver(PlayerController* old) {
+    SceneNode* held = old ? old->GetObjectInHand() : nullptr;
+    vPickupItem* pickup = held ? held->GetComponent<vPickupItem>() : nullptr;
+    if (pickup && !pickup->itemName.empty() && GameManager::Instance) GameManager::Instance->tempItemName = pickup->itemName;
+    InstantiateObjectInHand();
 }
 
 Routine GamePlayManager::DressPlayer(int newPlayerIndex) {

@@ -34,6 +34,9 @@ public:
 
     // "Levels/<mode name>/<active scene>/Level<current level>".
     std::string LevelResourcePath() const;
+    // The current level's resource in the location scene of that name.
+    static std::string LevelResourcePath(const std::string& sceneName);
+    static std::string LevelResourcePath(int mode, const std::string& sceneName, int level);
 
     void CurrentLevelSettings();
     void GameStart();
@@ -61,6 +64,7 @@ public:
     static void Describe(TypeBuilder<GamePlayManager>& type);
 
 private:
+    void CarryHeldItemOver(PlayerController* old);
     void SetPlayState(bool start, bool pause, bool over, bool complete);
     void ReportProgression(ProgressionStatus status);
     PlayerController* SpawnPlayer(int model, const Vector3& position, const Quaternion& rotation);

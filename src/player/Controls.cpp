@@ -4,7 +4,24 @@
 #include "level/LevelBasedParams.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/SceneNode.h"
+#include "platform/kit/ThirdPersonController.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "player/PlayerController.h"
+
+// The kit runs while the sprint button is held down, like a finger on it.
+void Controls::OnFrame() {
+    SceneNode* node = sprintBtn.Get();
+    Button* button = node && node->ActiveInHierarchy() ? node->GetComponent<Button>() : nullptr;
+    Sprint(button && button->IsPressed());
+}
+
+void Controls::OnDisabled() { Sprint(false); }
+
+void Controls::Sprint(bool sprinting) {
+    PlayerController* player = GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
+    if (ThirdPersonController* kit = player ? player->tpsController.Get() : nullptr) kit->SetSprint(sprinting);
+}
 
 void Controls::EnableActionBtn(bool flag) {
     if (SceneNode* button = actionBtn.Get()) button->SetActive(flag);

@@ -37,12 +37,15 @@ public:
     std::string TaskText();
 
     void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDisabled() override;
 
     static void Describe(TypeBuilder<Controls>& type);
 
 private:
     TextLabel* TaskLabel();
     Routine ShowTask(float delay);
+    void Sprint(bool sprinting);
 
     int _currentTaskNo = 0;
     Ref<TextLabel> _taskText;

@@ -2,10 +2,12 @@
 
 #include "core/GamePrefsHandler.h"
 #include "core/SoundController.h"
+#include "level/GamePlayManager.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
+#include "ui/GamePlayUIManager.h"
 #include "ui/SharedUI.h"
 
 void OnClickEvents::OnEnabled() {
@@ -47,7 +49,10 @@ void OnClickEvents::OnPointerUp() {
     } else if (buttonName == "Setting") {
         navigator->SubMenu(GamePrefsHandler::Setting);
     } else if (buttonName == "Pause") {
-        // level: GamePlayManager::IsGameReadyToPlay() then GamePlayUIManager::PauseBtnClicked()
+        GamePlayManager* level = GamePlayManager::Instance;
+        if (level && level->IsGameReadyToPlay() && GamePlayUIManager::Instance) {
+            GamePlayUIManager::Instance->PauseBtnClicked();
+        }
     } else if (buttonName == "RateUs") {
         app.OpenURL("market://details?id=" + app.Identifier());
     } else if (buttonName == "MoreGames") {

@@ -1,6 +1,7 @@
 #include "player/SpawnObject.h"
 
 #include "core/GameManager.h"
+#include "minigames/Quiz.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -46,7 +47,9 @@ void SpawnObject::SpawnObjectMethod(int i, const Vector3& position, const Quater
     }
     if (Animator* animator = _animator.Get(); animator && !animatorControllers.empty() && isPlayer) {
         animator->SetController(animatorControllers[0].Get());
-        // quiz: when this node's parent carries the quiz, the animator becomes its girlAnimator.
+        if (SceneNode* parent = Node().Parent()) {
+            if (Quiz* quiz = parent->GetComponent<Quiz>()) quiz->SetGirlAnimator(animator);
+        }
     }
     onSpawn.Invoke();
 }

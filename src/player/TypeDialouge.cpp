@@ -1,5 +1,7 @@
 #include "player/TypeDialouge.h"
 
+#include "platform/ui/Utf8.h"
+
 void TypeDialouge::OnFirstFrame() {
     if (autoStart) StartTypeWriter();
 }
@@ -13,7 +15,7 @@ void TypeDialouge::StartTypeWriter() {
 
 Routine TypeDialouge::TypeLine(std::string line) {
     if (TextLabel* label = txt.Get()) label->SetText("");
-    for (char c : line) {
+    for (const std::string& c : Utf8Characters(line)) {
         if (TextLabel* label = txt.Get()) label->SetText(label->Text() + c);
         co_await Seconds(0.03);
     }

@@ -9,7 +9,7 @@ class Engine;
 
 class AdSettings {
 public:
-    // AdSettings::Text(engine, {"admob", "bannerId"}) reads settings["ads"]["admob"]["bannerId"].
+    // AdSettings::Text(engine, {"hopscotch", "bannerId"}) reads settings["ads"]["hopscotch"]["bannerId"].
     static std::string Text(Engine& engine, std::initializer_list<const char*> path);
     static std::vector<std::string> List(Engine& engine, std::initializer_list<const char*> path);
 };

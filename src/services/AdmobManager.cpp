@@ -96,14 +96,14 @@ void AdmobManager::OnCreated() {
     GetEngine().Scenes().MakePersistent(&Node());
     Instance = this;
     Engine& engine = GetEngine();
-    FillFromSettings(engine, bannerID, {"admob", "bannerId"});
-    FillFromSettings(engine, rectBannerID, {"admob", "rectBannerId"});
-    FillFromSettings(engine, interstitialID_Custom, {"admob", "interstitialIds", "Custom"});
-    FillFromSettings(engine, interstitialID_High, {"admob", "interstitialIds", "High"});
-    FillFromSettings(engine, interstitialID_Medium, {"admob", "interstitialIds", "Medium"});
-    FillFromSettings(engine, interstitialID_All, {"admob", "interstitialIds", "Simple"});
-    FillFromSettings(engine, rewardedAdID, {"admob", "rewardedId"});
-    if (testDeviceIDs.empty()) testDeviceIDs = AdSettings::List(engine, {"admob", "testDeviceIds"});
+    FillFromSettings(engine, bannerID, {"hopscotch", "bannerId"});
+    FillFromSettings(engine, rectBannerID, {"hopscotch", "rectBannerId"});
+    FillFromSettings(engine, interstitialID_Custom, {"hopscotch", "interstitialIds", "Custom"});
+    FillFromSettings(engine, interstitialID_High, {"hopscotch", "interstitialIds", "High"});
+    FillFromSettings(engine, interstitialID_Medium, {"hopscotch", "interstitialIds", "Medium"});
+    FillFromSettings(engine, interstitialID_All, {"hopscotch", "interstitialIds", "Simple"});
+    FillFromSettings(engine, rewardedAdID, {"hopscotch", "rewardedId"});
+    if (testDeviceIDs.empty()) testDeviceIDs = AdSettings::List(engine, {"hopscotch", "testDeviceIds"});
 
     Ref<AdmobManager> self(this);
     MainAdNetwork& network = Network();
@@ -272,7 +272,12 @@ void AdmobManager::SubscribeInterstitial(int tier, InterstitialAd& advert) {
     MainAdNetwork& network = Network();
     advert.OnAdFullScreenContentOpened.Add([self, &network, tier] {
         network.RunOnMainThread([self, tier] {
-            if (self.Get()) Debug::Log(Tiers[tier].opening);
+            AdmobManager* manager = self.Get();
+            if (!manager) return;
+            Debug::Log(Tiers[tier].opening);
+            manager->GetEngine().GameAnalyticsService().NewAdEvent(AdAction::Show, AdType::Interstitial, "admob",
+                                                                   Tiers[tier].placement);
+            Report(Tiers[tier].eventName);
         });
     });
     advert.OnAdFullScreenContentClosed.Add([self, &network, tier] {
@@ -296,18 +301,8 @@ void AdmobManager::ShowInterstitial() {
     for (int tier = Custom; tier < TierCount; ++tier) {
         auto ad = TierAd(tier);
         if (!ad || !ad->CanShowAd()) continue;
-        const TierText& text = Tiers[tier];
-        auto sendEvents = [this, &text] {
-            GetEngine().GameAnalyticsService().NewAdEvent(AdAction::Show, AdType::Interstitial, "admob", text.placement);
-            Report(text.eventName);
-        };
-        if (tier == All) {
-            Debug::Log(text.showLine);
-            sendEvents();
-        } else {
-            sendEvents();
-            Debug::Log(text.showLine);
-        }
+        // The "Show" events go out when the network reports the advert open.
+        Debug::Log(Tiers[tier].showLine);
         AppOpenAdManager::isInterstialAdPresent = true;
         ad->Show();
         return;
@@ -349,7 +344,12 @@ void AdmobManager::SubscribeRewarded(RewardedAd& advert) {
     MainAdNetwork& network = Network();
     advert.OnAdFullScreenContentOpened.Add([self, &network] {
         network.RunOnMainThread([self] {
-            if (self.Get()) Debug::Log("Admob HandleRewardedAdOpening event received");
+            AdmobManager* manager = self.Get();
+            if (!manager) return;
+            Debug::Log("Admob HandleRewardedAdOpening event received");
+            manager->GetEngine().GameAnalyticsService().NewAdEvent(AdAction::Show, AdType::RewardedVideo, "admob",
+                                                                   "Rewarded_Simple");
+            Report("Show_RewardedVideo_Admob_Rewarded_Simple");
         });
     });
     advert.OnAdFullScreenContentFailed.Add([self, &network](const AdError& error) {
@@ -377,8 +377,6 @@ void AdmobManager::ShowRewardedAd() {
     const bool loaded = IsRewardedAdReady();
     Debug::Log(std::string("Admob ShowRewardedAd:") + Debug::BoolText(loaded));
     if (loaded) {
-        GetEngine().GameAnalyticsService().NewAdEvent(AdAction::Show, AdType::RewardedVideo, "admob", "Rewarded_Simple");
-        Report("Show_RewardedVideo_Admob_Rewarded_Simple");
         AppOpenAdManager::isInterstialAdPresent = true;
         Ref<AdmobManager> self(this);
         MainAdNetwork& network = Network();

@@ -38,12 +38,12 @@ void AdsManager::OnCreated() {
     if (!Instance) Instance = this;
     GetEngine().Scenes().MakePersistent(&Node());
     Engine& engine = GetEngine();
-    FillFromSettings(engine, NetworkSdkKey, {"max", "sdkKey"});
-    FillFromSettings(engine, InterstitialAdUnitId, {"max", "interstitialId"});
-    FillFromSettings(engine, RewardedAdUnitId, {"max", "rewardedId"});
-    FillFromSettings(engine, BannerAdUnitId, {"max", "bannerId"});
-    FillFromSettings(engine, MRecAdUnitId, {"max", "mrecId"});
-    _platformName = AdSettings::Text(engine, {"max", "platformName"});
+    FillFromSettings(engine, NetworkSdkKey, {"satchel", "sdkKey"});
+    FillFromSettings(engine, InterstitialAdUnitId, {"satchel", "interstitialId"});
+    FillFromSettings(engine, RewardedAdUnitId, {"satchel", "rewardedId"});
+    FillFromSettings(engine, BannerAdUnitId, {"satchel", "bannerId"});
+    FillFromSettings(engine, MRecAdUnitId, {"satchel", "mrecId"});
+    _platformName = AdSettings::Text(engine, {"satchel", "platformName"});
 }
 
 void AdsManager::OnDestroyed() {
@@ -113,6 +113,15 @@ void AdsManager::InitializeInterstitialAds() {
             manager->LoadInterstitial();
         });
     });
+    // Shown means the network says so, not that it was asked.
+    network.OnInterstitialDisplayed.Add([self, &engine](const std::string&, const SecondAdInfo&) {
+        engine.MainThread().Post([self] {
+            if (AdsManager* manager = self.Get()) {
+                manager->GetEngine().GameAnalyticsService().NewAdEvent(AdAction::Show, AdType::Interstitial, "MAX",
+                                                                       "Interstitial_MAX");
+            }
+        });
+    });
     network.OnInterstitialHidden.Add([self, &engine](const std::string&, const SecondAdInfo&) {
         engine.MainThread().Post([self] {
             AdsManager* manager = self.Get();
@@ -132,7 +141,6 @@ void AdsManager::ShowInterstitial() {
     if (!IsInterstitialReady()) return;
     AppOpenAdManager::isInterstialAdPresent = true;
     Network().ShowInterstitial(InterstitialAdUnitId);
-    GetEngine().GameAnalyticsService().NewAdEvent(AdAction::Show, AdType::Interstitial, "MAX", "Interstitial_MAX");
 }
 
 // Rewarded advert
@@ -171,9 +179,10 @@ void AdsManager::InitializeRewardedAds() {
         });
     });
     network.OnRewardedAdDisplayed.Add([onMain](const std::string&, const SecondAdInfo&) {
-        onMain([](AdsManager&) {
+        onMain([](AdsManager& m) {
             AppOpenAdManager::isInterstialAdPresent = true;
             Debug::Log("Rewarded ad displayed");
+            m.GetEngine().GameAnalyticsService().NewAdEvent(AdAction::Show, AdType::RewardedVideo, "MAX", "Rewarded_MAX");
         });
     });
     network.OnRewardedAdClicked.Add([onMain](const std::string&, const SecondAdInfo&) {
@@ -202,7 +211,6 @@ void AdsManager::ShowRewardedAd() {
     if (!IsRewardedAdReady()) return;
     AppOpenAdManager::isInterstialAdPresent = true;
     Network().ShowRewardedAd(RewardedAdUnitId);
-    GetEngine().GameAnalyticsService().NewAdEvent(AdAction::Show, AdType::RewardedVideo, "MAX", "Rewarded_MAX");
 }
 
 void AdsManager::OnAdRevenuePaid(const SecondAdInfo& info) {

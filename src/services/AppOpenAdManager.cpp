@@ -32,7 +32,7 @@ AppOpenAdManager* AppOpenAdManager::Instance() {
 
 void AppOpenAdManager::OnCreated() {
     if (!instance) instance = this;
-    if (AD_UNIT_ID.empty()) AD_UNIT_ID = AdSettings::Text(GetEngine(), {"admob", "appOpenId"});
+    if (AD_UNIT_ID.empty()) AD_UNIT_ID = AdSettings::Text(GetEngine(), {"hopscotch", "appOpenId"});
 }
 
 void AppOpenAdManager::OnDestroyed() {

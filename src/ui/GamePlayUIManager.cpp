@@ -13,8 +13,10 @@
 #include "platform/kit/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
+#include "platform/ui/Utf8.h"
 #include "player/Controls.h"
 #include "player/DialoguesPanel.h"
+#include "player/PlayerController.h"
 #include "services/Callbacks.h"
 #include "ui/SharedUI.h"
 #include "ui/Tutorial.h"
@@ -114,13 +116,17 @@ const Level* MissionLevel(int mode, int level) {
 }  // namespace
 
 void GamePlayUIManager::ShowObjectives() {
+    // The player waits for OK; starting play lets it go.
+    if (GamePlayManager* manager = GamePlayManager::Instance; manager && manager->currentPlayer) {
+        manager->currentPlayer->StopMovement(true);
+    }
     const Level* level = MissionLevel(P::CurrentMode(), P::CurrentLevel());
     StartRoutine(TypeObjective(level ? level->levelObjective : std::string()));
 }
 
 Routine GamePlayUIManager::TypeObjective(std::string objective) {
     if (SharedUI::Instance) SharedUI::Instance->SwitchMenu(P::ObjectivesScreen);
-    for (char c : objective) {
+    for (const std::string& c : Utf8Characters(objective)) {
         if (TextLabel* label = objectiveText.Get()) label->SetText(label->Text() + c);
         co_await Seconds(0.03);
     }
@@ -199,7 +205,10 @@ void GamePlayUIManager::PauseScreenBtnClicked(const std::string& btnName) {
 void GamePlayUIManager::GameOverScreenBtnClicked(const std::string& btnName) {
     GetEngine().GetClock().SetTimeScale(1.0f);
     ClickSound();
-    if (AdsCaller::Instance) AdsCaller::Instance->ShowInterstitialAd(GamePrefsHandler::Mode0UnlockLevel() > 2 ? "maxAdmob" : "admobMax");
+    // An interstitial asked for in the same frame would keep the rewarded advert of the skip from showing.
+    if (btnName != "SkipLevel" && AdsCaller::Instance) {
+        AdsCaller::Instance->ShowInterstitialAd(GamePrefsHandler::Mode0UnlockLevel() > 2 ? "maxAdmob" : "admobMax");
+    }
     if (btnName == "Replay") {
         RestartLevel();
     } else if (btnName == "SkipLevel") {

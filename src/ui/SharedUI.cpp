@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "level/GamePlayManager.h"
 #include "ui/GamePlayUIManager.h"
 #include "ui/MenusManager.h"
 
@@ -36,6 +37,13 @@ SceneNode* FindEntry(std::vector<AllMenus>& entries, const std::string& name) {
     }
     return nullptr;
 }
+
+const std::string* FirstActive(const std::vector<AllMenus>& entries) {
+    for (const AllMenus& entry : entries) {
+        if (entry.menu && entry.menu->ActiveSelf()) return &entry.name;
+    }
+    return nullptr;
+}
 }  // namespace
 
 void SharedUI::OnCreated() {
@@ -47,9 +55,12 @@ void SharedUI::OnCreated() {
 void SharedUI::OnEnabled() {
     Instance = this;
     GetEngine().Scenes().MakePersistent(&Node());
+    GetEngine().Scenes().SceneBuilt.Subscribe(this, &SharedUI::OnSceneBuilt);
     SwitchMenu(P::Loading);
     CloseSubMenu();
 }
+
+void SharedUI::OnDisabled() { GetEngine().Scenes().SceneBuilt.Unsubscribe(this, &SharedUI::OnSceneBuilt); }
 
 void SharedUI::OnDestroyed() {
     if (Instance == this) Instance = nullptr;
@@ -88,21 +99,45 @@ void SharedUI::SwitchMenu(const std::string& menuToShow) {
         Debug::Log(menuToShow);
         return;
     }
+    const std::string shownBefore = ShownMenuName();
     HideAll();
     SceneNode* menu = nullptr;
     if (MenusManager* menus = menuUIManager.Get()) menu = menus->GetMenu(menuToShow);
     if (!menu) {
         if (GamePlayUIManager* gameplay = gamePlayUIManager.Get()) menu = gameplay->GetMenu(menuToShow);
     }
+    const bool overlay = !menu && menuToShow != P::Loading;
     if (!menu) menu = FindEntry(allMenus, menuToShow);
     if (!menu) {
         Debug::Log("No Menu Found! " + menuToShow);
         return;
     }
+    // "Setting" and "Exit" cover the menu they were opened from; closing them brings it back.
+    if (!overlay) {
+        _menuToReturnTo.clear();
+    } else if (!shownBefore.empty() && !FindEntry(allMenus, shownBefore)) {
+        _menuToReturnTo = shownBefore;
+    }
     menu->SetActive(true);
     ApplyExitBackRule();
     ApplyPauseSettingsRule();
     ApplyCoinsBarRule(menuToShow);
+}
+
+std::string SharedUI::ShownMenuName() {
+    const std::string* name = nullptr;
+    if (MenusManager* menus = menuUIManager.Get()) name = FirstActive(menus->allMenus);
+    if (GamePlayUIManager* gameplay = gamePlayUIManager.Get(); !name && gameplay) name = FirstActive(gameplay->allMenus);
+    if (!name) name = FirstActive(allMenus);
+    return name ? *name : std::string();
+}
+
+void SharedUI::ReturnToPreviousMenu() {
+    CloseSubMenu();
+    for (size_t i = 1; i < allMenus.size(); ++i) SetNodeActive(allMenus[i].menu, false);
+    std::string menu = std::move(_menuToReturnTo);
+    _menuToReturnTo.clear();
+    if (!menu.empty() && ShownMenuName().empty()) SwitchMenu(menu);
 }
 
 void SharedUI::ApplyExitBackRule() {
@@ -202,6 +237,18 @@ void SharedUI::SetNextSceneIndex(const std::string& sceneName) {
     }
 }
 
+// A location scene without a gameplay manager would leave the player on "Loading" for ever.
+void SharedUI::OnSceneBuilt(int buildIndex) {
+    SceneManager& scenes = GetEngine().Scenes();
+    if (buildIndex < 2 || scenes.FindObjectOfType<GamePlayManager>()) return;
+    Debug::LogError("The scene " + scenes.ActiveSceneName() + " has no gameplay manager to play " +
+                    GamePlayManager::LevelResourcePath(scenes.ActiveSceneName()) + "; back to the menu");
+    P::SetBool("SceneChangerTask", false);
+    if (!allMenus.empty()) SetNodeActive(allMenus[0].menu, false);
+    SetNextSceneIndex(1);
+    SwitchMenu(P::Loading);
+}
+
 void SharedUI::SwitchScene() { StartRoutine(LoadPendingScene()); }
 
 Routine SharedUI::LoadPendingScene() {
@@ -229,6 +276,7 @@ void SharedUI::Describe(TypeBuilder<SharedUI>& type) {
         .Op("CloseSpecialMenu", &SharedUI::CloseSpecialMenu)
         .Op("HideAll", &SharedUI::HideAll)
         .Op("BackButton", &SharedUI::BackButton)
+        .Op("ReturnToPreviousMenu", &SharedUI::ReturnToPreviousMenu)
         .Op("SetNextSceneIndex", static_cast<void (SharedUI::*)(const std::string&)>(&SharedUI::SetNextSceneIndex))
         .Op("SetNextSceneIndexNumber", static_cast<void (SharedUI::*)(int)>(&SharedUI::SetNextSceneIndex))
         .Op("SwitchScene", &SharedUI::SwitchScene);

@@ -41,6 +41,8 @@ public:
     void SpecialMenus(const std::string& menuToShow);
     void CloseSpecialMenu();
     void BackButton();
+    // Closes "Setting" or "Exit" and shows again the menu that was showing when it was opened.
+    void ReturnToPreviousMenu();
     void SetNextSceneIndex(int sceneIndex);
     void SetNextSceneIndex(const std::string& sceneName);
     int NextSceneIndex() const { return _sceneIndexToOpen; }
@@ -54,16 +56,20 @@ public:
 
     void OnCreated() override;
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
 
     static void Describe(TypeBuilder<SharedUI>& type);
 
 private:
     void RefreshRegistries();
+    std::string ShownMenuName();
+    void OnSceneBuilt(int buildIndex);
     void ApplyExitBackRule();
     void ApplyPauseSettingsRule();
     void ApplyCoinsBarRule(const std::string& menuName);
     Routine LoadPendingScene();
 
     int _sceneIndexToOpen = 1;
+    std::string _menuToReturnTo;
 };

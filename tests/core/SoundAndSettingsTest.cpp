@@ -61,10 +61,19 @@ TEST_F(Sound, TheClickCutsOffWhateverPlays) {
 TEST_F(Sound, GameplayMusicReplacesTheMenuMusicAtReducedVolume) {
     ASSERT_EQ(music->Clip(), sound->mainMenuBackgroundMusic.Get());
     ASSERT_TRUE(music->IsPlaying());
+    engine.Seconds(0.5);
+    const int plays = music->PlayCount();
     sound->PlayGamePlayBackgroundMusic();
     EXPECT_EQ(music->Clip(), sound->gamePlayBackgroundMusic.Get());
     EXPECT_FLOAT_EQ(music->Volume(), 0.6f);
     EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(music->PlayCount(), plays + 1) << "the new tune starts from its beginning";
+    EXPECT_LT(music->PlaybackTime(), 0.1f);
+    // Asking again for the tune that plays does not start it over.
+    engine.Seconds(0.5);
+    sound->PlayGamePlayBackgroundMusic();
+    EXPECT_EQ(music->PlayCount(), plays + 1);
+    EXPECT_GT(music->PlaybackTime(), 0.4f);
 }
 
 TEST_F(Sound, SoundOffSilencesEveryRequest) {

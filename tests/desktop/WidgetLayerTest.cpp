@@ -199,7 +199,7 @@ TEST_F(WidgetLayerTest, AFullScreenAdvertCoversTheGameUntilItsCloseButtonIsPress
                           R"({"type": "Image", "color": "#FF0000"})")));
     AdSimulation& ads = AdSimulation::Of(*engine);
     bool watched = true;
-    ASSERT_TRUE(ads.BeginShowing({"admob", "rewarded"}, 5.0, [&](bool toEnd) { watched = toEnd; }));
+    ASSERT_TRUE(ads.BeginShowing({"hopscotch", "rewarded"}, 5.0, [&](bool toEnd) { watched = toEnd; }));
     Draw();
     EXPECT_LT(At(300, 300)[0], 60) << "the advert hides the game";
     Rect close = AdvertLayer::CloseButton();

@@ -3,6 +3,9 @@
 #include <limits>
 
 #include "economy/CurrencyCounter.h"
+#include "platform/kit/TweenMove.h"
+#include "platform/ui/RectTransform.h"
+#include "services/AdmobManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/PrefsStore.h"
 #include "core/SoundController.h"
@@ -119,4 +122,66 @@ TEST(CurrencyCounter, CoinsArriveSilentlyDuringPlay) {
     }
 }
 
+}  // namespace
+
+namespace {
+TEST(CurrencyCounter, TheBarMovesDownOnlyForABannerAtTheTop) {
+    for (AdPosition at : {AdPosition::Bottom, AdPosition::Top}) {
+        TestEngine engine(TestEngine::Options{.bundledContent = true});
+        ASSERT_TRUE(engine.Start());
+        engine.Frames(1);
+        ASSERT_NE(AdmobManager::Instance, nullptr);
+        AdmobManager::Instance->bannerPosition = at;
+        ASSERT_TRUE(menutest::ReachMainMenu(engine));
+        engine.Seconds(2.5);  // the menu's banner loads and the bar slides
+        ASSERT_TRUE(AdmobManager::Instance->IsBannerReady());
+        AdmobManager::Instance->ShowBanner("banner");  // as every return to a menu does
+        engine.Seconds(1);
+        CurrencyCounter* bar = CurrencyCounter::Instance;
+        ASSERT_NE(bar, nullptr);
+        const Vector2 expected = at == AdPosition::Top ? bar->positionWithBanner : bar->positionWithoutBanner;
+        EXPECT_EQ(bar->tween->Target().x, expected.x);
+        EXPECT_EQ(bar->tween->Target().y, expected.y) << (at == AdPosition::Top ? "top" : "bottom");
+    }
+}
+}  // namespace
+
+namespace {
+Vector2 Centre(SceneNode* node) { return RectTransform::RectOf(*node).Center(); }
+
+TEST(CurrencyCounter, CoinsAndTheLabelFlyOnScreenToTheIconAndTheCoinsGrow) {
+    TestEngine engine(TestEngine::Options{.bundledContent = true});
+    ASSERT_TRUE(engine.Start());
+    ASSERT_TRUE(menutest::ReachMainMenu(engine));
+    CurrencyCounter* wallet = CurrencyCounter::Instance;
+    SceneNode* start = engine->Scenes().FindNode("/Navigator/CoinsBar/StartPosition");
+    SceneNode* icon = engine->Scenes().FindNode("/Navigator/CoinsBar/CoinIcon");
+    SceneNode* label = engine->Scenes().FindNode("/Navigator/CoinsBar/RewardEffect");
+    SceneNode* flying = engine->Scenes().FindNode("/Navigator/CoinsBar/FlyingCoins");
+    ASSERT_TRUE(wallet && start && icon && label && flying);
+    const float far = (Centre(icon) - Centre(start)).Magnitude();
+    ASSERT_GT(far, 100.0f);
+
+    wallet->CurrencyReward(1);
+    engine.Frames(3);
+    ASSERT_EQ(flying->ChildCount(), 1u);
+    SceneNode* coin = flying->Child(0);
+    const float fullSize = 64.0f;
+    EXPECT_LT((Centre(coin) - Centre(start)).Magnitude(), 0.1f * far);
+    EXPECT_LT((Centre(label) - Centre(start)).Magnitude(), 0.1f * far);
+    EXPECT_NEAR(RectTransform::RectOf(*coin).width, 0.2f * fullSize, 0.1f * fullSize);
+
+    engine.Seconds(0.45);
+    const float halfway = (Centre(coin) - Centre(icon)).Magnitude();
+    EXPECT_GT(halfway, 0.2f * far);
+    EXPECT_LT(halfway, 0.8f * far);
+    EXPECT_GT(RectTransform::RectOf(*coin).width, 0.4f * fullSize);
+    EXPECT_LT(RectTransform::RectOf(*coin).width, 0.8f * fullSize);
+
+    engine.Seconds(0.45);
+    ASSERT_EQ(flying->ChildCount(), 1u);
+    EXPECT_LT((Centre(coin) - Centre(icon)).Magnitude(), 0.15f * far);
+    EXPECT_GT(RectTransform::RectOf(*coin).width, 0.9f * fullSize);
+    EXPECT_LT((Centre(label) - Centre(icon)).Magnitude(), 0.15f * far);
+}
 }  // namespace

@@ -332,3 +332,38 @@ TEST_F(PlayingLevel, FailingWithNoAdvertShowsLevelFailOneFrameLater) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(PlayingLevel, ASwappedBodyHoldsTheItemTheOldOneHeld) {
+    world.Manager().currentLevel->InstantiateItem("Book");
+    PlayerController* old = world.Manager().currentPlayer.Get();
+    ASSERT_TRUE(old && old->GetObjectInHand());
+    world.Manager().CheckPlayerModelCorrect(4);
+    world.engine.Seconds(0.35);
+    PlayerController* swapped = world.Manager().currentPlayer.Get();
+    ASSERT_TRUE(swapped && swapped != old);
+    SceneNode* held = swapped->GetObjectInHand();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->Name(), "Book");
+    EXPECT_EQ(held->Parent(), swapped->Node().Find("Hips/Spine/RightHand")) << "in the new body's hand";
+    EXPECT_TRUE(held->ActiveInHierarchy());
+}
+}  // namespace
+
+namespace {
+TEST_F(PlayingLevel, AnItemPutInTheHandIsCarriedThroughTwoLocationSwitches) {
+    world.Manager().currentLevel->InstantiateItem("Book");
+    for (int trip = 0; trip < 3; ++trip) {
+        PlayerController* player = world.Manager().currentPlayer.Get();
+        ASSERT_NE(player, nullptr) << trip;
+        SceneNode* held = player->GetObjectInHand();
+        ASSERT_NE(held, nullptr) << trip;
+        EXPECT_EQ(held->Parent(), player->Node().Find("Hips/Spine/RightHand")) << trip;
+        EXPECT_EQ(GameManager::Instance->tempItemName, "Book") << trip;
+        if (trip == 2) break;
+        world.Manager().currentLevel->OpenScene("ClassRoom");
+        world.engine.Seconds(2.2);
+        ASSERT_TRUE(world.Manager().IsGameReadyToPlay()) << trip;
+    }
+}
+}  // namespace

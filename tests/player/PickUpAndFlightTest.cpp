@@ -101,7 +101,7 @@ TEST(CurveFlight, ItemRecreatedInHandIsHeldAtOnceWithoutItsPickEvent) {
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->Parent()->Name(), "RightHand");
     EXPECT_EQ(book->Tag(), "Player");
-    EXPECT_EQ(GameManager::Instance->tempItemName, "");
+    EXPECT_EQ(GameManager::Instance->tempItemName, "Book") << "a held item keeps its name for the next switch";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-nlohmann::json Showing(const char* format) { return {{"network", "admob"}, {"format", format}}; }
+nlohmann::json Showing(const char* format) { return {{"network", "hopscotch"}, {"format", format}}; }
 
 TEST(AdScenario, AppOpenAtSixSecondsThenSwallowedOnceAfterAnInterstitial) {
     HeadlessRun run = HeadlessRun::Script(

@@ -70,7 +70,9 @@ TEST(Chapter1Scenario, FreshInstallPlaysLevelOneAndTwo) {
     EXPECT_EQ(d[1]["menus"], json::array({"ObjectivesScreen"}));
     EXPECT_EQ(d[1]["level"]["resource"], "Levels/Chapter 1/ClassRoom/Level0");
 
+    EXPECT_EQ(d[1]["player"]["stopMovement"], true) << "the player waits for OK";
     EXPECT_EQ(d[2]["menus"], json::array({"HUD"}));
+    EXPECT_EQ(d[2]["player"]["stopMovement"], false);
     EXPECT_EQ(d[2]["task"], "Walk to your class's mark");
     EXPECT_EQ(d[2]["playState"], (json{{"start", true}, {"pause", false}, {"over", false}, {"complete", false}}));
     EXPECT_EQ(d[3]["prefs"]["Tutorial"], 1);
@@ -80,6 +82,7 @@ TEST(Chapter1Scenario, FreshInstallPlaysLevelOneAndTwo) {
     EXPECT_EQ(d[5]["task"], "Talk to your teacher");
     EXPECT_EQ(d[6]["menus"], json::array({"DialoguesPanel"}));
     EXPECT_EQ(d[6]["dialogue"], "Good morning! Thank you for bringing my book.");
+    EXPECT_EQ(d[6]["player"]["stopMovement"], true) << "the player stands still while talking";
 
     EXPECT_EQ(d[7]["menus"], json::array({"LevelComplete"}));
     EXPECT_EQ(d[7]["playState"]["complete"], true);

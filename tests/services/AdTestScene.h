@@ -16,15 +16,15 @@
 namespace adtest {
 
 inline constexpr const char* Accounts = R"({"ads": {
-  "admob": {"bannerId": "ban", "rectBannerId": "rect", "rewardedId": "rew", "appOpenId": "open",
+  "hopscotch": {"bannerId": "ban", "rectBannerId": "rect", "rewardedId": "rew", "appOpenId": "open",
             "interstitialIds": {"Custom": "cust", "High": "high", "Medium": "med", "Simple": "all"},
             "testDeviceIds": ["dev1"]},
-  "max": {"sdkKey": "key", "interstitialId": "mint", "rewardedId": "mrew", "platformName": "AppLovin"}}})";
+  "satchel": {"sdkKey": "key", "interstitialId": "mint", "rewardedId": "mrew", "platformName": "Satchel"}}})";
 
 // Full-screen adverts stay up one second; loads take 0.1 s.
 inline nlohmann::json Network(bool fills, nlohmann::json units = nlohmann::json::object()) {
     units["*"] = {{"loadLatency", 0.1}, {"fill", fills ? 1.0 : 0.0}, {"showDuration", 1.0}, {"revenue", 0.0025},
-                  {"networkName", "AppLovin"}};
+                  {"networkName", "Satchel"}};
     return {{"initDelay", 0.1}, {"units", units}};
 }
 inline nlohmann::json Silent() { return {{"initSucceeds", false}}; }
@@ -45,7 +45,7 @@ inline bool StartAds(TestEngine& engine, const nlohmann::json& admob, const nloh
     engine.WriteSceneTable({"Start"});
     engine.WriteContent("settings/ads.json", Accounts);
     engine.WriteContent("scenes/Start.json", Scene(extraChildren));
-    AdSimulation::Of(engine.Get()).Configure({{"admob", admob}, {"max", max}});
+    AdSimulation::Of(engine.Get()).Configure({{"hopscotch", admob}, {"satchel", max}});
     if (!engine.Start()) return false;
     if (!waitForAnalytics) return true;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

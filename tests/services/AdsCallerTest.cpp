@@ -65,11 +65,11 @@ TEST_P(InterstitialPriority, TriesTheNetworksInOrderAndReportsWhenNeitherHasOne)
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, InterstitialPriority,
-    testing::Values(PriorityCase{"MainFirst", "admobMax", true, true, "admob", "", ""},
-                    PriorityCase{"MainFirstFallsToSecond", "admobMax", false, true, "max", "", ""},
-                    PriorityCase{"SecondFirst", "maxAdmob", true, true, "max", "", ""},
-                    PriorityCase{"OtherCaseIsSecondFirst", "AdmobMax", true, true, "max", "", ""},
-                    PriorityCase{"SecondFirstFallsToMain", "maxAdmob", true, false, "admob", "", ""},
+    testing::Values(PriorityCase{"MainFirst", "admobMax", true, true, "hopscotch", "", ""},
+                    PriorityCase{"MainFirstFallsToSecond", "admobMax", false, true, "satchel", "", ""},
+                    PriorityCase{"SecondFirst", "maxAdmob", true, true, "satchel", "", ""},
+                    PriorityCase{"OtherCaseIsSecondFirst", "AdmobMax", true, true, "satchel", "", ""},
+                    PriorityCase{"SecondFirstFallsToMain", "maxAdmob", true, false, "hopscotch", "", ""},
                     PriorityCase{"NoneMainFirst", "admobMax", false, false, "", "admob + max",
                                  "FailedShow_Interstitial_Admob_Max_Interstitial_Failed"},
                     PriorityCase{"NoneSecondFirst", "maxAdmob", false, false, "", "max + admob",
@@ -127,7 +127,7 @@ TEST(AdsCaller, UnlockLevelWatchedOnTheSecondNetworkRaisesTheLevelRewardWithTheU
     engine.Frames(3);
     auto showing = AdSimulation::Of(engine.Get()).ShowingAd();
     ASSERT_TRUE(showing.has_value());
-    EXPECT_EQ(showing->network, "max");
+    EXPECT_EQ(showing->network, "satchel");
     EXPECT_TRUE(values.empty());
     engine.Seconds(1.5);
     EXPECT_EQ(values, std::vector<int>{4});
@@ -142,7 +142,7 @@ TEST(AdsCaller, UnlockLevelWatchedOnTheSecondNetworkRaisesTheLevelRewardWithTheU
     for (const auto& line : paid) {
         if (line.find("ad_impression") != std::string::npos) impression = line;
     }
-    EXPECT_NE(impression.find(R"("params":{"ad_platform":"AppLovin","ad_source":"AppLovin","ad_unit_name":"mrew","ad_format":"REWARDED","value":0.0025,"currency":"USD"})"),
+    EXPECT_NE(impression.find(R"("params":{"ad_platform":"Satchel","ad_source":"Satchel","ad_unit_name":"mrew","ad_format":"REWARDED","value":0.0025,"currency":"USD"})"),
               std::string::npos)
         << impression;
     Callbacks::OnRewardLevel.Remove(id);

@@ -15,9 +15,9 @@
 #include "app/desktop/DevOverlay.h"
 #include "app/desktop/FrameCapture.h"
 #include "app/desktop/GlWindow.h"
-#include "app/desktop/ImageFile.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SoundDevice.h"
+#include "app/desktop/SpriteImages.h"
 #include "app/desktop/UiPainter.h"
 #include "app/desktop/WidgetLayer.h"
 #include "app/headless/GameCommands.h"
@@ -41,7 +41,6 @@ int DesktopApp::Run() {
             std::cerr << "recess: " << window.Error() << "\n";
         } else {
             Engine engine(GameEngineConfig(_options));
-            engine.GetLog().AddSink([](const LogEntry& entry) { std::cerr << Log::Format(entry) << '\n'; });
             Renderer renderer;
             UiPainter painter;
             WidgetLayer widgets(painter);
@@ -52,14 +51,8 @@ int DesktopApp::Run() {
                 code = 2;
             } else {
                 renderer.SetCameraSource(CameraView::FromLiveCamera);
-                Renderer::SpriteLoader sprites = [&engine](const std::string& id, Renderer::SpriteImage& image) {
-                    ImageFile file;
-                    std::string path = ImageFile::SpritePath(engine, id);
-                    if (path.empty() || !file.Read(path)) return false;
-                    image.width = file.width;
-                    image.height = file.height;
-                    image.rgba = std::move(file.rgba);
-                    return true;
+                Renderer::SpriteLoader sprites = [&engine, &painter](const std::string& id, Renderer::SpriteImage& image) {
+                    return LoadSpriteImage(engine, painter.Font(), id, image);
                 };
                 renderer.SetSpriteLoader(sprites);
                 if (cameraImages.Init()) {

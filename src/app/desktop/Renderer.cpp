@@ -105,7 +105,7 @@ bool Renderer::Init() {
         instanced(10, 4, offsetof(Instance, color));
     }
     glBindVertexArray(0);
-    return glGetError() == GL_NO_ERROR;
+    return glGetError() == GL_NO_ERROR && _sprites.Init();
 }
 
 void Renderer::Render(Engine& engine, int width, int height) {
@@ -143,6 +143,7 @@ void Renderer::Render(Engine& engine, int width, int height) {
     glDepthMask(GL_FALSE);
     DrawBatches(_transparent);
     glDepthMask(GL_TRUE);
+    _sprites.Draw(engine, viewProjection, [this](const std::string& sprite) { return Texture(sprite); });
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);

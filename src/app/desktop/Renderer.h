@@ -5,7 +5,8 @@
 // each frame into one instanced draw per shape kind and texture (opaque first, then see-through
 // ones), since a
 // software renderer pays dearly for every draw call. Needs a current GL context from Init to
-// destruction. Reads the scene only.
+// destruction. Reads the scene only. World sprites (SpriteRenderer) follow the shapes, through
+// the same texture cache.
 #include <array>
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 
 #include "app/desktop/CameraView.h"
 #include "app/desktop/GlHeaders.h"
+#include "app/desktop/WorldSprites.h"
 #include "platform/math/Matrix4x4.h"
 
 class Engine;
@@ -42,6 +44,7 @@ public:
     // Clears and draws into the bound framebuffer at the given pixel size.
     void Render(Engine& engine, int width, int height);
     int ShapesDrawn() const { return _shapesDrawn; }
+    int SpritesDrawn() const { return _sprites.Drawn(); }
 
 private:
     static constexpr int ShapeCount = 5;
@@ -69,4 +72,5 @@ private:
     std::array<Mesh, ShapeCount> _meshes{};
     Batches _opaque, _transparent;
     int _shapesDrawn = 0;
+    WorldSprites _sprites;  // SpriteRenderers, drawn after the shapes
 };

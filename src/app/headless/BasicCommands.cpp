@@ -1,9 +1,9 @@
 #include "app/headless/BasicCommands.h"
 
-#include <charconv>
 #include <cmath>
-#include <sstream>
+#include <limits>
 
+#include "app/headless/CommandNumbers.h"
 #include "app/headless/HeadlessRunner.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
@@ -13,17 +13,6 @@
 
 namespace {
 using nlohmann::ordered_json;
-
-bool ParseDouble(const std::string& text, double& value) {
-    std::istringstream in(text);
-    in >> value;
-    return in && in.eof() && std::isfinite(value);
-}
-
-bool ParseInt(const std::string& text, long& value) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 std::pair<std::string, std::string> SplitFirst(const std::string& text) {
     size_t space = text.find(' ');
@@ -41,15 +30,15 @@ bool ParseArg(HeadlessRunner& runner, ArgKind kind, const std::string& text, Arg
             arg = text == "true";
             return true;
         case ArgKind::Int: {
-            long value = 0;
-            if (!ParseInt(text, value)) return false;
-            arg = static_cast<int>(value);
+            int value = 0;
+            if (!CommandNumbers::Int(text, value)) return false;
+            arg = value;
             return true;
         }
         case ArgKind::Float: {
-            double value = 0;
-            if (!ParseDouble(text, value)) return false;
-            arg = static_cast<float>(value);
+            float value = 0;
+            if (!CommandNumbers::Float(text, value)) return false;
+            arg = value;
             return true;
         }
         case ArgKind::String: arg = text; return true;
@@ -99,14 +88,13 @@ void Pref(HeadlessRunner& runner, const std::string& arguments) {
     auto [type, value] = SplitFirst(rest);
     PrefsStore& prefs = runner.GetEngine().Prefs();
     if (type == "int") {
-        long parsed = 0;
-        if (!ParseInt(value, parsed) || parsed < INT32_MIN || parsed > INT32_MAX)
-            return runner.Error("pref: '" + value + "' is not an int");
-        prefs.SetInt(key, static_cast<int>(parsed));
+        int parsed = 0;
+        if (!CommandNumbers::Int(value, parsed)) return runner.Error("pref: '" + value + "' is not an int");
+        prefs.SetInt(key, parsed);
     } else if (type == "float") {
-        double parsed = 0;
-        if (!ParseDouble(value, parsed)) return runner.Error("pref: '" + value + "' is not a float");
-        prefs.SetFloat(key, static_cast<float>(parsed));
+        float parsed = 0;
+        if (!CommandNumbers::Float(value, parsed)) return runner.Error("pref: '" + value + "' is not a float");
+        prefs.SetFloat(key, parsed);
     } else if (type == "string") {
         prefs.SetString(key, value);
     } else {
@@ -126,19 +114,19 @@ ordered_json PrefsJson(Engine& engine) {
 void AddBasicCommands(HeadlessRunner& runner) {
     runner.AddCommand("wait", [](HeadlessRunner& r, const std::string& args) {
         double seconds = 0;
-        if (!ParseDouble(args, seconds) || seconds < 0) return r.Error("wait needs SECONDS");
+        if (!CommandNumbers::Double(args, seconds) || seconds < 0) return r.Error("wait needs SECONDS");
         r.RunSeconds(seconds);
     });
     runner.AddCommand("frames", [](HeadlessRunner& r, const std::string& args) {
         long count = 0;
-        if (!ParseInt(args, count) || count < 0) return r.Error("frames needs N");
+        if (!CommandNumbers::Long(args, count, 0, std::numeric_limits<long>::max())) return r.Error("frames needs N");
         r.RunFrames(count);
     });
     runner.AddCommand("call", Call);
     runner.AddCommand("pref", Pref);
     runner.AddCommand("background", [](HeadlessRunner& r, const std::string&) { r.GetEngine().SetApplicationPaused(true); });
     runner.AddCommand("foreground", [](HeadlessRunner& r, const std::string&) { r.GetEngine().SetApplicationPaused(false); });
-    runner.AddCommand("dump", [](HeadlessRunner& r, const std::string&) { r.Out() << r.Dump().dump() << std::endl; });
+    runner.AddCommand("dump", [](HeadlessRunner& r, const std::string&) { r.Out() << r.Dump().dump(-1, ' ', false, ordered_json::error_handler_t::replace) << std::endl; });
     runner.AddCommand("quit", [](HeadlessRunner& r, const std::string&) { r.RequestQuit(); });
 
     runner.AddDumpField("t", [](Engine& e) { return ordered_json(std::round(e.GetClock().Time() * 1e6) / 1e6); });

@@ -18,11 +18,8 @@ namespace {
 const char* const Usage =
     "usage: recess [--headless] [--data DIR] [--content DIR] [--script FILE|-] [--seed N] [--ads FILE|none]\n"
     "       recess --check-content [--content DIR]\n"
-    "       recess --screenshot FILE.png [--script FILE] [--data DIR]\n";
-
-void AttachStderr(Engine& engine) {
-    engine.GetLog().AddSink([](const LogEntry& entry) { std::cerr << Log::Format(entry) << '\n'; });
-}
+    "       recess --screenshot FILE.png [--script FILE] [--data DIR]\n"
+    "       recess --help | --version\n";
 }  // namespace
 
 bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::string& error) {
@@ -96,6 +93,7 @@ EngineConfig GameEngineConfig(const LaunchOptions& options) {
     config.dataFolder = options.data;
     config.seed = options.seedGiven ? options.seed : std::random_device{}();
     config.registerTypes = RegisterGameTypes;
+    config.logSinks.push_back([](const LogEntry& entry) { std::cerr << Log::Format(entry) << '\n'; });
     return config;
 }
 
@@ -110,7 +108,6 @@ bool StartGame(Engine& engine, const LaunchOptions& options) {
 
 int RunHeadless(const LaunchOptions& options, std::istream& input) {
     Engine engine(GameEngineConfig(options));
-    AttachStderr(engine);
     if (!StartGame(engine, options)) return 2;
     HeadlessRunner runner(engine, std::cout);
     AddGameCommands(runner);
@@ -128,7 +125,6 @@ int CheckContent(const LaunchOptions& options) {
         EngineConfig config = GameEngineConfig(quiet);
         config.inMemoryStore = true;
         Engine engine(config);
-        AttachStderr(engine);
         if (!engine.Start()) {
             errors = 1;
         } else {
@@ -147,6 +143,17 @@ int CheckContent(const LaunchOptions& options) {
 }  // namespace
 
 int RunRecess(int argc, char** argv, DesktopEntry desktop) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << Usage;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "recess " << RECESS_VERSION << "\n";
+            return 0;
+        }
+    }
     LaunchOptions options;
     std::string error;
     if (!ParseLaunchOptions(argc, argv, options, error)) {

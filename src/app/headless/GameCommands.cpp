@@ -1,10 +1,12 @@
 #include "app/headless/GameCommands.h"
 
 #include "app/headless/AdCommands.h"
+#include "app/headless/EconomyCommands.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/LevelCommands.h"
 #include "app/headless/MenuCommands.h"
 #include "app/headless/MinigameCommands.h"
+#include "app/headless/PressCommands.h"
 #include "app/headless/SliderCommands.h"
 
 void AddGameCommands(HeadlessRunner& runner) {
@@ -12,5 +14,7 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddAdCommands(runner);
     AddLevelCommands(runner);
     AddMinigameCommands(runner);
+    AddEconomyCommands(runner);
+    AddPressCommands(runner);
     AddSliderCommands(runner);
 }

@@ -45,15 +45,20 @@ void HeadlessRunner::Error(const std::string& message) {
     _engine.GetLog().Error("headless: " + message);
 }
 
+bool HeadlessRunner::CanRunFrames() const { return _frameBudget != 0 && !_engine.App().QuitRequested(); }
+
 void HeadlessRunner::RunFrames(long count) {
-    for (long i = 0; i < count && !_engine.App().QuitRequested(); ++i) _engine.Tick(FrameSeconds);
+    for (long i = 0; i < count && CanRunFrames(); ++i) Tick();
 }
 
 void HeadlessRunner::RunSeconds(double seconds) {
     double until = _engine.GetClock().UnscaledTime() + seconds;
-    while (_engine.GetClock().UnscaledTime() + 1e-9 < until && !_engine.App().QuitRequested()) {
-        _engine.Tick(FrameSeconds);
-    }
+    while (_engine.GetClock().UnscaledTime() + 1e-9 < until && CanRunFrames()) Tick();
+}
+
+void HeadlessRunner::Tick() {
+    if (_frameBudget > 0) --_frameBudget;
+    _engine.Tick(FrameSeconds);
 }
 
 SceneNode* HeadlessRunner::FindTarget(const std::string& target, Component** typed) {

@@ -37,16 +37,23 @@ public:
     void Error(const std::string& message);
     void RunFrames(long count);
     void RunSeconds(double seconds);
+    // False once the application asked to quit or the frame budget is spent: no frame runs then.
+    bool CanRunFrames() const;
+    // At most `frames` more frames in this runner's life (fuzzing, bounded checks); negative: no limit.
+    void SetFrameBudget(long frames) { _frameBudget = frames; }
     // "/Path", a node name, or "@Type" (the first active node with a component of that type).
     SceneNode* FindTarget(const std::string& target, Component** typed = nullptr);
     nlohmann::ordered_json Dump();
     void RequestQuit() { _quit = true; }
 
 private:
+    void Tick();
+
     Engine& _engine;
     std::ostream& _out;
     std::map<std::string, Command> _commands;
     std::vector<std::pair<std::string, DumpField>> _dumpFields;
     int _errors = 0;
     bool _quit = false;
+    long _frameBudget = -1;
 };

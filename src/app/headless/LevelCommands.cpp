@@ -1,8 +1,10 @@
 #include "app/headless/LevelCommands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "app/headless/CommandNumbers.h"
 #include "app/headless/HeadlessRunner.h"
 #include "core/GameManager.h"
 #include "core/GamePrefsHandler.h"
@@ -42,16 +44,16 @@ float HorizontalDistance(const Vector3& a, const Vector3& b) {
     return d.Magnitude();
 }
 
-// "axis NAME VALUE": holds an input axis until it is changed.
+// "axis NAME VALUE": holds an input axis until it is changed; a stick reaches no further than -1..1.
 void Axis(HeadlessRunner& runner, const std::string& arguments) {
     size_t space = arguments.rfind(' ');
     if (space == std::string::npos) return runner.Error("axis: expected NAME VALUE");
     std::string name = arguments.substr(0, space);
     std::string number = arguments.substr(space + 1);
-    char* end = nullptr;
-    float value = std::strtof(number.c_str(), &end);
-    if (name.empty() || end == number.c_str() || *end != '\0') return runner.Error("axis: expected NAME VALUE, got '" + arguments + "'");
-    runner.GetEngine().GetInput().SetAxis(name, value);
+    float value = 0;
+    if (name.empty() || !CommandNumbers::Float(number, value))
+        return runner.Error("axis: expected NAME VALUE (a finite number), got '" + arguments + "'");
+    runner.GetEngine().GetInput().SetAxis(name, std::clamp(value, -1.0f, 1.0f));
 }
 
 // "walk TARGET": pushes the joystick axes toward the node until the player is within reach.
@@ -59,12 +61,15 @@ void Walk(HeadlessRunner& runner, const std::string& target) {
     Engine& engine = runner.GetEngine();
     Input& input = engine.GetInput();
     double until = engine.GetClock().UnscaledTime() + WalkTimeout;
+    const bool stoppedAtStart = CurrentPlayer() && CurrentPlayer()->IsMovementStopped();
     while (true) {
         PlayerController* player = CurrentPlayer();
         SceneNode* goal = runner.FindTarget(target);
         if (!goal) return runner.Error("walk: no node '" + target + "'");
         if (player && HorizontalDistance(player->Node().Position(), goal->Position()) <= Reach) break;
-        if (engine.GetClock().UnscaledTime() >= until) {
+        // A talk that starts on the way holds the player where it is: the walk ends there.
+        if (player && !stoppedAtStart && player->IsMovementStopped()) break;
+        if (engine.GetClock().UnscaledTime() >= until || !runner.CanRunFrames()) {
             input.SetAxis("Horizontal", 0);
             input.SetAxis("Vertical", 0);
             return runner.Error("walk: did not reach '" + target + "' within 20 s");

@@ -26,6 +26,17 @@ bool Matches(SceneNode& node, const std::string& target) {
 }
 
 void Click(HeadlessRunner& runner, const std::string& arguments) {
+    if (SceneNode* found = FindButton(runner, "click", arguments)) UiInput::Of(runner.GetEngine()).Tap(*found);
+}
+
+void AddActive(ordered_json& list, const std::vector<AllMenus>& entries) {
+    for (const AllMenus& entry : entries) {
+        if (entry.menu && entry.menu->ActiveSelf()) list.push_back(entry.name);
+    }
+}
+}  // namespace
+
+SceneNode* FindButton(HeadlessRunner& runner, const std::string& command, const std::string& arguments) {
     std::string target = arguments;
     int wanted = 1;
     if (size_t hash = arguments.rfind('#'); hash != std::string::npos && hash + 1 < arguments.size()) {
@@ -47,19 +58,11 @@ void Click(HeadlessRunner& runner, const std::string& arguments) {
         if (++seen == wanted) found = &node;
     });
     if (!found) {
-        runner.Error("click: no active interactable button '" + arguments + "'" +
+        runner.Error(command + ": no active interactable button '" + arguments + "'" +
                      (seen > 0 ? " (only " + std::to_string(seen) + " match)" : ""));
-        return;
     }
-    UiInput::Of(engine).Tap(*found);
+    return found;
 }
-
-void AddActive(ordered_json& list, const std::vector<AllMenus>& entries) {
-    for (const AllMenus& entry : entries) {
-        if (entry.menu && entry.menu->ActiveSelf()) list.push_back(entry.name);
-    }
-}
-}  // namespace
 
 void AddMenuCommands(HeadlessRunner& runner) {
     runner.AddCommand("click", Click);

@@ -10,9 +10,13 @@ void FieldCodec<CallArgument>::Read(const nlohmann::json& value, CallArgument& o
     } else if (value.is_boolean()) {
         out = CallArgument(value.get<bool>());
     } else if (value.is_number_integer()) {
-        out = CallArgument(value.get<int>());
+        int number = 0;
+        if (!JsonReader::ToInt(value, number)) return ReportNotInt(value, context);
+        out = CallArgument(number);
     } else if (value.is_number()) {
-        out = CallArgument(value.get<float>());
+        float number = 0;
+        if (!JsonReader::ToFloat(value, number)) return ReportNotFloat(value, context);
+        out = CallArgument(number);
     } else if (value.is_string()) {
         out = CallArgument(value.get<std::string>());
     } else {

@@ -1,10 +1,12 @@
 #include "platform/content/ContentLibrary.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/content/JsonReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/reflect/FieldCodec.h"
@@ -26,6 +28,13 @@ bool IsNodeKey(const std::string& key) {
         if (key == k) return true;
     }
     return false;
+}
+
+// A string property of an object, or empty when the value is anything else.
+std::string TextOf(const json& value, const char* key) {
+    if (!value.is_object()) return {};
+    auto it = value.find(key);
+    return it != value.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 }  // namespace
 
@@ -92,20 +101,28 @@ public:
             return json::object();
         }
         std::string path = node["template"].get<std::string>();
+        // A template inside itself would expand without end.
+        if (std::find(_expanding.begin(), _expanding.end(), path) != _expanding.end()) {
+            Error("template '" + path + "' contains an instance of itself");
+            return json::object();
+        }
         const json* source = _library.ReadFile(fs::path("templates") / (path + ".json"));
         if (!source) {
             Error("no template '" + path + "'");
             return json::object();
         }
+        _expanding.push_back(path);
         json out = Expand(*source, depth + 1);
+        _expanding.pop_back();
         for (auto& [key, value] : node.items()) {
             if (key == "template" || key == "overrides") continue;
-            if (key == "children") {
+            if (key == "children" || key == "components") {
                 if (!value.is_array()) continue;
-                for (auto& child : value) out["children"].push_back(Expand(child, depth));
-            } else if (key == "components") {
-                if (!value.is_array()) continue;
-                for (auto& component : value) out["components"].push_back(component);
+                if (out.contains(key) && !out[key].is_array()) {
+                    Error("template '" + path + "': \"" + key + "\" must be a list");
+                    out[key] = json::array();
+                }
+                for (auto& item : value) out[key].push_back(key == "children" ? Expand(item, depth) : item);
             } else {
                 out[key] = value;
             }
@@ -118,8 +135,8 @@ public:
     bool Unverifiable(std::string_view path) const override { return _checking && path.starts_with("scene:"); }
 
     std::unique_ptr<SceneNode> Build(const json& node, SceneNode* parent) {
-        std::string name = node.value("name", std::string("Node"));
-        if (node.contains("name") && !node["name"].is_string()) name = "Node";
+        std::string name = TextOf(node, "name");
+        if (!node.contains("name") || !node["name"].is_string()) name = "Node";
         std::string savedPath = _nodePath;
         _nodePath += "/" + name;
         auto built = std::make_unique<SceneNode>(name);
@@ -131,6 +148,7 @@ public:
         for (auto& [key, value] : node.items()) {
             if (!IsNodeKey(key)) Error("unknown node property '" + key + "'");
         }
+        if (node.contains("name") && !node["name"].is_string()) Error("\"name\" must be a string");
         ReadNodeProperties(node, *raw);
         if (node.contains("components")) {
             if (!node["components"].is_array()) {
@@ -234,9 +252,9 @@ private:
                     continue;
                 }
                 json* component = nullptr;
-                if (target->contains("components")) {
+                if (target->contains("components") && (*target)["components"].is_array()) {
                     for (auto& c : (*target)["components"]) {
-                        if (c.value("type", std::string()) == key) {
+                        if (c.is_object() && TextOf(c, "type") == key) {
                             component = &c;
                             break;
                         }
@@ -258,9 +276,9 @@ private:
         while (std::getline(parts, part, '/')) {
             if (part.empty() || part == ".") continue;
             json* next = nullptr;
-            if (node->contains("children")) {
+            if (node->contains("children") && (*node)["children"].is_array()) {
                 for (auto& child : (*node)["children"]) {
-                    if (child.value("name", std::string()) == part) {
+                    if (child.is_object() && TextOf(child, "name") == part) {
                         next = &child;
                         break;
                     }
@@ -281,6 +299,7 @@ private:
     SceneNode* _fileRoot = nullptr;
     bool _checking = false;
     std::vector<std::function<void()>> _deferred;
+    std::vector<std::string> _expanding;                   // templates being expanded, outermost first
     std::vector<SceneNode*> _roots;                        // template instances being built
     std::unordered_map<SceneNode*, SceneNode*> _rootOf;    // node -> the template root it belongs to
 };
@@ -296,14 +315,14 @@ const json* ContentLibrary::ReadFile(const fs::path& relative) {
     if (!in) return nullptr;
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        auto [it, inserted] = _cache.emplace(key, json::parse(text.str(), nullptr, true, true));
-        return &it->second;
-    } catch (const json::parse_error& error) {
+    std::string error;
+    std::optional<json> parsed = JsonReader::Parse(text.str(), error);
+    if (!parsed) {
         ++_errors;
-        _engine.GetLog().Error(key + ": not valid JSON: " + error.what());
+        _engine.GetLog().Error(key + ": not valid JSON: " + error);
         return nullptr;
     }
+    return &_cache.emplace(key, std::move(*parsed)).first->second;
 }
 
 std::vector<fs::path> ContentLibrary::JsonFilesIn(const char* folder) const {

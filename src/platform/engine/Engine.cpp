@@ -27,7 +27,8 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _random(_confi
     if (_config.dataFolder.empty()) _config.dataFolder = Application::DefaultDataFolder();
     std::error_code ec;
     std::filesystem::create_directories(_config.dataFolder, ec);
-    _logFile.open(_config.dataFolder / "recess.log", std::ios::trunc);
+    for (auto& sink : _config.logSinks) _log.AddSink(sink);
+    if (_config.logFile) _logFile.open(_config.dataFolder / "recess.log", std::ios::trunc);
     if (_logFile) {
         _log.AddSink([this](const LogEntry& entry) { _logFile << Log::Format(entry) << '\n' << std::flush; });
     }

@@ -42,6 +42,8 @@ struct EngineConfig {
     DependencyStatus analyticsDependency = DependencyStatus::Available;  // what the analytics check answers
     std::function<std::chrono::system_clock::time_point()> wallClock;    // device time; system clock by default
     std::function<void(Registry&)> registerTypes;     // the game's types
+    std::vector<Log::Sink> logSinks;                  // attached before any service opens, so they see its errors
+    bool logFile = true;                              // also write recess.log in the data folder
 };
 
 class Engine {

@@ -36,14 +36,18 @@ bool ArgFromJson(const nlohmann::json& value, ArgKind kind, Arg& arg) {
             if (!value.is_boolean()) return false;
             arg = value.get<bool>();
             return true;
-        case ArgKind::Int:
-            if (!value.is_number_integer()) return false;
-            arg = value.get<int>();
+        case ArgKind::Int: {
+            int number = 0;
+            if (!JsonReader::ToInt(value, number)) return false;
+            arg = number;
             return true;
-        case ArgKind::Float:
-            if (!value.is_number()) return false;
-            arg = value.get<float>();
+        }
+        case ArgKind::Float: {
+            float number = 0;
+            if (!JsonReader::ToFloat(value, number)) return false;
+            arg = number;
             return true;
+        }
         case ArgKind::String:
             if (!value.is_string()) return false;
             arg = value.get<std::string>();

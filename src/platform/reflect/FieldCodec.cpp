@@ -1,5 +1,6 @@
 #include "platform/reflect/FieldCodec.h"
 
+
 std::string JsonKind(const nlohmann::json& value) {
     switch (value.type()) {
         case nlohmann::json::value_t::null: return "null";
@@ -14,6 +15,16 @@ std::string JsonKind(const nlohmann::json& value) {
     }
 }
 
+void ReportNotInt(const nlohmann::json& value, LoadContext& context) {
+    if (value.is_number_integer()) return context.Error("integer out of range: " + value.dump());
+    context.Error("expected an integer, got " + JsonKind(value));
+}
+
+void ReportNotFloat(const nlohmann::json& value, LoadContext& context) {
+    if (value.is_number()) return context.Error("number out of range: " + value.dump());
+    context.Error("expected a number, got " + JsonKind(value));
+}
+
 bool ReadFloats(const nlohmann::json& value, float* out, size_t count, LoadContext& context) {
     if (!value.is_array() || value.size() != count) {
         context.Error("expected an array of " + std::to_string(count) + " numbers, got " + JsonKind(value));
@@ -24,7 +35,10 @@ bool ReadFloats(const nlohmann::json& value, float* out, size_t count, LoadConte
             context.Error("expected numbers, got " + JsonKind(value[i]));
             return false;
         }
-        out[i] = value[i].get<float>();
+        if (!JsonReader::ToFloat(value[i], out[i])) {
+            ReportNotFloat(value[i], context);
+            return false;
+        }
     }
     return true;
 }

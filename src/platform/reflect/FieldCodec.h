@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/DataAsset.h"
+#include "platform/content/JsonReader.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
@@ -24,6 +25,9 @@ template <class T> struct FieldCodec;
 void ReadRecord(const TypeInfo* type, void* record, const nlohmann::json& value, LoadContext& context);
 const TypeInfo* FindRecordType(std::type_index type, LoadContext& context);
 std::string JsonKind(const nlohmann::json& value);
+// Reports why `value` is no int / no float.
+void ReportNotInt(const nlohmann::json& value, LoadContext& context);
+void ReportNotFloat(const nlohmann::json& value, LoadContext& context);
 
 template <class T>
 void ReadValue(const nlohmann::json& value, T& out, LoadContext& context) {
@@ -34,8 +38,9 @@ template <class T>
 struct FieldCodec {
     static void Read(const nlohmann::json& value, T& out, LoadContext& context) {
         if constexpr (std::is_enum_v<T>) {
-            if (!value.is_number_integer()) return context.Error("expected an integer, got " + JsonKind(value));
-            out = static_cast<T>(value.get<int>());
+            int number = 0;
+            if (!JsonReader::ToInt(value, number)) return ReportNotInt(value, context);
+            out = static_cast<T>(number);
         } else {
             const TypeInfo* type = FindRecordType(typeid(T), context);
             if (type) ReadRecord(type, &out, value, context);
@@ -54,16 +59,14 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static void Read(const nlohmann::json& value, int& out, LoadContext& context) {
-        if (!value.is_number_integer()) return context.Error("expected an integer, got " + JsonKind(value));
-        out = value.get<int>();
+        if (!JsonReader::ToInt(value, out)) ReportNotInt(value, context);
     }
 };
 
 template <>
 struct FieldCodec<float> {
     static void Read(const nlohmann::json& value, float& out, LoadContext& context) {
-        if (!value.is_number()) return context.Error("expected a number, got " + JsonKind(value));
-        out = value.get<float>();
+        if (!JsonReader::ToFloat(value, out)) ReportNotFloat(value, context);
     }
 };
 

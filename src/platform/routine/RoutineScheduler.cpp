@@ -64,6 +64,11 @@ bool RoutineScheduler::IsAlive(RoutineHandle handle) const {
            _slots[handle.slot].generation == handle.generation && !_slots[handle.slot].finished;
 }
 
+// Frame times and delays are sums of binary fractions: 18 frames of 1/60 s fall a hair short of
+// 0.3 s. A wait is due once the clock is within a small fraction of a frame of its end, so n waits
+// of d seconds take n x d.
+constexpr double DueTolerance = 1e-4;
+
 void RoutineScheduler::WaitSeconds(uint32_t slot, std::coroutine_handle<> resume, double seconds, bool realtime) {
     Slot& s = _slots[slot];
     s.resume = resume;
@@ -107,7 +112,7 @@ void RoutineScheduler::FlushDeferredStops() {
 }
 
 void RoutineScheduler::ResumeHeap(std::vector<TimedWait>& heap, double now) {
-    while (!heap.empty() && heap.front().due <= now) {
+    while (!heap.empty() && heap.front().due <= now + DueTolerance) {
         std::pop_heap(heap.begin(), heap.end(), std::greater<>{});
         TimedWait wait = heap.back();
         heap.pop_back();
@@ -161,7 +166,7 @@ void RoutineScheduler::RunDueInvokes() {
     if (_invokes.empty()) return;
     std::vector<PendingInvoke> due;
     std::erase_if(_invokes, [&](PendingInvoke& invoke) {
-        if (invoke.due > _gameTime) return false;
+        if (invoke.due > _gameTime + DueTolerance) return false;
         due.push_back(std::move(invoke));
         return true;
     });

@@ -74,6 +74,7 @@ void SceneManager::BuildScene(int buildIndex) {
         if (node->_activeSelf && !node->_destroyPending) node->PropagateActivation(true);
     }
     _engine.Content().ReleaseUnusedResources();
+    SceneBuilt.Raise(buildIndex);
 }
 
 void SceneManager::MakePersistent(SceneNode* node) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/event/Signal.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneNode.h"
 
@@ -36,6 +37,8 @@ public:
     const std::string& ActiveSceneName() const { return _activeName; }
     int ActiveSceneIndex() const { return _activeIndex; }
     int LoadCount() const { return _loadCount; }
+    // Raised with the build index once a loaded scene's nodes are built and activated.
+    Signal<int> SceneBuilt;
 
     SceneNode* SceneRoot() const { return _sceneRoot.get(); }
     SceneNode* PersistentRoot() const { return _persistentRoot.get(); }

@@ -1,6 +1,8 @@
 #include "platform/sim/AdSimSettings.h"
 
+#include "platform/content/JsonReader.h"
 #include "platform/engine/Log.h"
+#include "platform/sim/AdSimulation.h"
 
 using nlohmann::json;
 
@@ -26,6 +28,13 @@ bool ParseOutcome(const json& value, const char* successWord, AdSimSettings::Out
     }
 }
 
+// Longer waits than this would never end within a run; they are a typo, not a setting.
+constexpr double MaxSeconds = 1e6;
+
+bool IsSeconds(const json& value) {
+    return value.is_number() && value.get<double>() >= 0 && value.get<double>() <= MaxSeconds;
+}
+
 void Complain(Log* log, const std::string& where, const std::string& key, const std::string& expected) {
     if (log) log->Error("Ad simulation settings " + where + ": \"" + key + "\" must be " + expected);
 }
@@ -49,7 +58,7 @@ AdSimSettings AdSimSettings::Parse(const json& input, Log& log) {
             Complain(&log, "", "mode", "\"none\" or \"normal\"");
         }
     }
-    for (const char* name : {"admob", "max"}) {
+    for (const char* name : {AdSimulation::MainNetworkName, AdSimulation::SecondNetworkName}) {
         auto it = input.find(name);
         if (it == input.end()) continue;
         const std::string where = std::string("\"") + name + "\"";
@@ -59,7 +68,7 @@ AdSimSettings AdSimSettings::Parse(const json& input, Log& log) {
         }
         Network& network = settings._networks[name];
         if (auto v = it->find("initDelay"); v != it->end()) {
-            if (v->is_number() && v->get<double>() >= 0) network.initDelay = v->get<double>();
+            if (IsSeconds(*v)) network.initDelay = v->get<double>();
             else Complain(&log, where, "initDelay", "a number of seconds");
         }
         if (auto v = it->find("initSucceeds"); v != it->end()) {
@@ -90,7 +99,7 @@ const AdSimSettings::Network& AdSimSettings::NetworkSettings(const std::string& 
 
 AdSimSettings::Unit AdSimSettings::UnitSettings(const std::string& network, const std::string& adUnitId) const {
     Unit unit;
-    if (network == "max") unit.failCode = 204;  // each network's own "no fill" code
+    if (network == AdSimulation::SecondNetworkName) unit.failCode = 204;  // each network's own "no fill" code
     const json& units = NetworkSettings(network).units;
     if (auto it = units.find("*"); it != units.end()) ApplyUnit(*it, unit, "", nullptr);
     if (adUnitId != "*") {
@@ -106,10 +115,10 @@ void AdSimSettings::ApplyUnit(const json& input, Unit& unit, const std::string& 
     }
     for (auto& [key, value] : input.items()) {
         if (key == "loadLatency") {
-            if (value.is_number() && value.get<double>() >= 0) {
+            if (IsSeconds(value)) {
                 unit.loadLatencyMin = unit.loadLatencyMax = value.get<double>();
-            } else if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number() &&
-                       value[0].get<double>() >= 0 && value[0].get<double>() <= value[1].get<double>()) {
+            } else if (value.is_array() && value.size() == 2 && IsSeconds(value[0]) && IsSeconds(value[1]) &&
+                       value[0].get<double>() <= value[1].get<double>()) {
                 unit.loadLatencyMin = value[0].get<double>();
                 unit.loadLatencyMax = value[1].get<double>();
             } else {
@@ -135,10 +144,9 @@ void AdSimSettings::ApplyUnit(const json& input, Unit& unit, const std::string& 
             if (good) (key == "sequence" ? unit.sequence : unit.showSequence) = std::move(outcomes);
             else Complain(log, where, key, std::string("a list of \"") + word + "\" or \"failed:N\"");
         } else if (key == "failCode") {
-            if (value.is_number_integer()) unit.failCode = value.get<int>();
-            else Complain(log, where, key, "a whole number");
+            if (!JsonReader::ToInt(value, unit.failCode)) Complain(log, where, key, "a whole number");
         } else if (key == "showDuration") {
-            if (value.is_number() && value.get<double>() >= 0) unit.showDuration = value.get<double>();
+            if (IsSeconds(value)) unit.showDuration = value.get<double>();
             else Complain(log, where, key, "a number of seconds");
         } else if (key == "revenue") {
             if (value.is_number() && value.get<double>() >= 0) unit.revenue = value.get<double>();
@@ -151,8 +159,7 @@ void AdSimSettings::ApplyUnit(const json& input, Unit& unit, const std::string& 
             std::string& field = key == "currency" ? unit.currency : key == "networkName" ? unit.networkName : unit.rewardType;
             field = value.get<std::string>();
         } else if (key == "rewardAmount") {
-            if (value.is_number_integer()) unit.rewardAmount = value.get<int>();
-            else Complain(log, where, key, "a whole number");
+            if (!JsonReader::ToInt(value, unit.rewardAmount)) Complain(log, where, key, "a whole number");
         } else if (key == "clicks") {
             if (value.is_boolean()) unit.clicks = value.get<bool>();
             else Complain(log, where, key, "true or false");

@@ -1,11 +1,11 @@
 #pragma once
-// How the simulated ad networks behave, per network ("admob", "max") and per ad unit, read from
+// How the simulated ad networks behave, per network ("hopscotch", the main one; "satchel", the second) and per ad unit, read from
 // JSON:
 //
-//   {"admob": {"initDelay": 0.5, "initSucceeds": true,
+//   {"hopscotch": {"initDelay": 0.5, "initSucceeds": true,
 //              "units": {"*": {"loadLatency": 1.0, "fill": 1.0, "showDuration": 5.0, "revenue": 0.0025},
 //                        "<ad unit id>": {"sequence": ["failed:3", "loaded"]}}},
-//    "max": {...}}
+//    "satchel": {...}}
 //   or "none" / {"mode": "none"}: every load fails as unfilled.
 //
 // Unit keys (a unit's own keys override "*", which overrides the built-in defaults):
@@ -13,7 +13,7 @@
 //   fill          probability that a load fills (drawn only when strictly between 0 and 1)
 //   sequence      outcomes of successive loads of the unit, "loaded" or "failed:N"; afterwards `fill` applies
 //   showSequence  outcomes of successive shows, "shown" or "failed:N"; afterwards every show succeeds
-//   failCode      error code of an unfilled load (3 on "admob", 204 on "max" unless set)
+//   failCode      error code of an unfilled load (3 on "hopscotch", 204 on "satchel" unless set)
 //   showDuration  seconds a shown full-screen advert stays up (real time)
 //   revenue       per impression, in currency units; currency
 //   networkName   the serving network the second network reports

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/JsonReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/sim/SimMainAdNetwork.h"
 #include "platform/sim/SimSecondAdNetwork.h"
@@ -37,12 +38,13 @@ bool AdSimulation::ConfigureFromFile(const std::string& pathOrNone) {
         Configure("none");
         return true;
     }
-    std::ifstream stream(pathOrNone);
-    nlohmann::json file = stream ? nlohmann::json::parse(stream, nullptr, false, true) : nlohmann::json();
-    if (!stream || file.is_discarded()) {
-        _engine.GetLog().Error("Ad simulation settings: cannot read '" + pathOrNone + "'");
+    std::string error;
+    std::optional<nlohmann::json> parsed = JsonReader::ParseFile(pathOrNone, error);
+    if (!parsed) {
+        _engine.GetLog().Error("Ad simulation settings: cannot read '" + pathOrNone + "': " + error);
         return false;
     }
+    nlohmann::json file = std::move(*parsed);
     if (file.is_object()) {
         if (auto ads = file.find("ads"); ads != file.end() && ads->is_object() && ads->contains("simulation")) {
             file = (*ads)["simulation"];

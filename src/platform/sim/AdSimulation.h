@@ -30,8 +30,8 @@ class SimSecondAdNetwork;
 
 class AdSimulation : public EngineService {
 public:
-    static constexpr const char* MainNetworkName = "admob";
-    static constexpr const char* SecondNetworkName = "max";
+    static constexpr const char* MainNetworkName = "hopscotch";
+    static constexpr const char* SecondNetworkName = "satchel";
 
     struct ShowingAdvert {
         std::string network;  // MainNetworkName or SecondNetworkName

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/content/JsonReader.h"
 
 using Json = nlohmann::ordered_json;
 using SystemClock = std::chrono::system_clock;
@@ -31,12 +35,40 @@ Json EpochSeconds(SystemClock::time_point time) {
     return std::chrono::duration<double>(sinceEpoch).count();
 }
 
+// About 3000 years either side of 1970: far enough for any reminder, near enough for the clock's nanoseconds.
+constexpr double MaxEpochSeconds = 1e11;
+// Ids stay far below the int limit, so the next id never overflows.
+constexpr int MaxId = 1000000000;
+
 SystemClock::time_point FromEpochSeconds(const Json& value) {
-    if (value.is_number_integer()) return SystemClock::time_point(std::chrono::seconds(value.get<long long>()));
+    if (!value.is_number()) throw std::invalid_argument("fire time is not a number");
     double seconds = value.get<double>();
-    if (!std::isfinite(seconds)) throw std::out_of_range("fire time is not a finite number");
+    if (!std::isfinite(seconds) || std::fabs(seconds) > MaxEpochSeconds)
+        throw std::out_of_range("fire time is out of range");
+    if (value.is_number_integer()) return SystemClock::time_point(std::chrono::seconds(value.get<long long>()));
     auto micros = std::chrono::microseconds(std::llround(seconds * 1e6));
     return SystemClock::time_point(std::chrono::duration_cast<SystemClock::duration>(micros));
+}
+
+int IntAt(const Json& json, const char* key, int fallback, int low, int high) {
+    auto it = json.find(key);
+    if (it == json.end()) return fallback;
+    int value = 0;
+    if (!JsonReader::ToInt(*it, value) || value < low || value > high)
+        throw std::out_of_range(std::string("\"") + key + "\" is not a whole number from " + std::to_string(low) +
+                                " to " + std::to_string(high));
+    return value;
+}
+
+std::string TextAt(const Json& json, const char* key) {
+    auto it = json.find(key);
+    if (it == json.end()) return {};
+    if (!it->is_string()) throw std::invalid_argument(std::string("\"") + key + "\" is not a string");
+    return it->get<std::string>();
+}
+
+void ExpectObject(const Json& json, const char* what) {
+    if (!json.is_object()) throw std::invalid_argument(std::string(what) + " is not an object");
 }
 
 Json ToJson(const NotificationChannel& channel) {
@@ -58,22 +90,25 @@ Json ToJson(const Notification& notification) {
 }
 
 NotificationChannel ChannelFromJson(const Json& json) {
+    ExpectObject(json, "a channel");
     NotificationChannel channel;
     channel.id = json.at("id").get<std::string>();
-    channel.name = json.value("name", std::string());
-    channel.description = json.value("description", std::string());
-    channel.importance = json.value("importance", 3);
+    channel.name = TextAt(json, "name");
+    channel.description = TextAt(json, "description");
+    channel.importance = IntAt(json, "importance", 3, -1000, 1000);
     return channel;
 }
 
 Notification NotificationFromJson(const Json& json) {
+    ExpectObject(json, "a notification");
     Notification notification;
-    notification.id = json.at("id").get<int>();
-    notification.title = json.value("title", std::string());
-    notification.text = json.value("text", std::string());
-    notification.smallIcon = json.value("smallIcon", std::string());
-    notification.largeIcon = json.value("largeIcon", std::string());
-    notification.channelId = json.value("channelId", std::string());
+    if (!json.contains("id")) throw std::invalid_argument("a notification has no \"id\"");
+    notification.id = IntAt(json, "id", 0, 1, MaxId);
+    notification.title = TextAt(json, "title");
+    notification.text = TextAt(json, "text");
+    notification.smallIcon = TextAt(json, "smallIcon");
+    notification.largeIcon = TextAt(json, "largeIcon");
+    notification.channelId = TextAt(json, "channelId");
     notification.fireTime = FromEpochSeconds(json.at("fireTime"));
     return notification;
 }
@@ -94,20 +129,29 @@ FileNotificationService::FileNotificationService(std::filesystem::path file, Clo
 void FileNotificationService::Load() {
     std::error_code error;
     if (!std::filesystem::exists(_file, error)) return;  // first run
-    std::ifstream stream(_file);
-    if (!stream) {
+    std::ifstream stream(_file, std::ios::binary);
+    std::stringstream bytes;
+    if (stream) bytes << stream.rdbuf();
+    if (!stream || stream.bad()) {
         _log.Error("cannot read notifications file '" + _file.string() + "'; starting with none");
         return;
     }
+    std::string why;
+    std::optional<Json> parsed = JsonReader::ParseOrdered(bytes.str(), why, false);
+    if (!parsed) {
+        _log.Error("corrupt notifications file '" + _file.string() + "' (" + why + "); starting with none");
+        return;
+    }
     try {
-        Json root = Json::parse(stream);
+        const Json& root = *parsed;
+        ExpectObject(root, "the file");
         std::vector<NotificationChannel> channels;
         std::vector<Notification> scheduled;
         std::vector<Notification> displayed;
         for (const auto& channel : ArrayAt(root, "channels")) channels.push_back(ChannelFromJson(channel));
         for (const auto& notification : ArrayAt(root, "scheduled")) scheduled.push_back(NotificationFromJson(notification));
         for (const auto& notification : ArrayAt(root, "displayed")) displayed.push_back(NotificationFromJson(notification));
-        int nextId = root.value("nextId", 1);
+        int nextId = IntAt(root, "nextId", 1, 1, MaxId);
         // Never hand out an id that is already in the file, even if "nextId" was edited by hand.
         for (const auto* list : {&scheduled, &displayed}) {
             for (const auto& notification : *list) nextId = std::max(nextId, notification.id + 1);

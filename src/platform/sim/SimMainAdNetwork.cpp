@@ -70,23 +70,30 @@ public:
 protected:
     void StartShow(std::function<void(const AdReward&)> onEarned) {
         auto self = this->shared_from_this();
-        if (!CanShowAd()) {
+        if (!CanShowAd() || _showing) {
             _simulation.Schedule(0, [self] {
                 if (!self->_destroyed) self->OnAdFullScreenContentFailed.Raise({FullScreenAd::ErrorAdNotReady, "The ad is not ready."});
             });
             return;
         }
-        _loaded = false;  // an advert is shown once
+        // An advert is shown once; a rewarded one, like the real one, still reads loaded until it closes.
+        if (_loadedUntilClosed) {
+            _showing = true;
+        } else {
+            _loaded = false;
+        }
         _simulation.Schedule(0, [self, onEarned = std::move(onEarned)] { self->Open(onEarned); });
     }
 
     AdReward Earned() const { return {_unit.rewardType, static_cast<double>(_unit.rewardAmount)}; }
+    bool _loadedUntilClosed = false;
 
 private:
     void Open(std::function<void(const AdReward&)> onEarned) {
         if (_destroyed) return;
         auto outcome = _simulation.NextShowOutcome(AdSimulation::MainNetworkName, _adUnitId);
         if (!outcome.success) {
+            Spent();
             this->OnAdFullScreenContentFailed.Raise({outcome.code, "The ad failed to show (simulated)."});
             return;
         }
@@ -94,10 +101,12 @@ private:
         bool began = _simulation.BeginShowing({AdSimulation::MainNetworkName, _format}, _unit.showDuration,
                                               [self, onEarned](bool watchedToEnd) {
                                                   if (self->_destroyed) return;
+                                                  self->Spent();
                                                   if (watchedToEnd && onEarned) onEarned(self->Earned());
                                                   self->OnAdFullScreenContentClosed.Raise();
                                               });
         if (!began) {
+            Spent();
             this->OnAdFullScreenContentFailed.Raise({FullScreenAd::ErrorAnotherAdShowing, "Another ad is showing."});
             return;
         }
@@ -107,11 +116,17 @@ private:
         if (_unit.clicks) this->OnAdClicked.Raise();
     }
 
+    void Spent() {
+        _loaded = false;
+        _showing = false;
+    }
+
     AdSimulation& _simulation;
     std::string _adUnitId;
     std::string _format;
     AdSimSettings::Unit _unit;
     bool _loaded = true;
+    bool _showing = false;
     bool _destroyed = false;
 };
 
@@ -129,7 +144,10 @@ public:
 
 class SimRewardedAd : public SimFullScreenAd<RewardedAd> {
 public:
-    using SimFullScreenAd::SimFullScreenAd;
+    SimRewardedAd(AdSimulation& simulation, std::string adUnitId, std::string format)
+        : SimFullScreenAd(simulation, std::move(adUnitId), std::move(format)) {
+        _loadedUntilClosed = true;
+    }
     void Show(std::function<void(const AdReward&)> onEarned) override { StartShow(std::move(onEarned)); }
     AdReward Reward() const override { return Earned(); }
 };

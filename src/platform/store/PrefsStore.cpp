@@ -5,8 +5,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <limits>
+#include <random>
 #include <system_error>
 
 #include "platform/engine/Log.h"
@@ -83,19 +86,42 @@ bool MoveAside(const fs::path& file, const fs::path& aside, std::string& error) 
     return true;
 }
 
+// The store's identity, kept in the file header's user_version field; 0 until one is given.
+// A -wal written for another file carries that file's header page, so its identity gives it away.
+std::uint32_t HeaderIdentity(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[64] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    if (std::memcmp(header, "SQLite format 3", 16) != 0) return 0;
+    return (std::uint32_t{header[60]} << 24) | (std::uint32_t{header[61]} << 16) | (std::uint32_t{header[62]} << 8) |
+           std::uint32_t{header[63]};
+}
+
+std::uint32_t NewIdentity() {
+    std::random_device random;
+    std::uint32_t identity = 0;
+    while (identity == 0 || identity > 0x7fffffffu) identity = random();
+    return identity;
+}
+
+constexpr int ForeignWal = -1;  // a Failure code of our own: the -wal belongs to another database
+
 }  // namespace
 
 struct PrefsStore::Database {
     sqlite3* db = nullptr;
     sqlite3_stmt* set = nullptr;
     sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* stamp = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
 
     Database() = default;
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database() {
-        sqlite3_finalize(set);
-        sqlite3_finalize(remove);
+        for (sqlite3_stmt* statement : {set, remove, begin, stamp, commit, rollback}) sqlite3_finalize(statement);
         sqlite3_close(db);
     }
 
@@ -158,8 +184,53 @@ struct PrefsStore::Database {
         return failure;
     }
 
+    Failure ReadIdentity(std::uint32_t& identity) {
+        sqlite3_stmt* query = nullptr;
+        int rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &query, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc);
+        rc = sqlite3_step(query);
+        if (rc == SQLITE_ROW) identity = static_cast<std::uint32_t>(sqlite3_column_int64(query, 0));
+        Failure failure = rc == SQLITE_ROW ? Failure{} : Fail(rc);
+        sqlite3_finalize(query);
+        return failure;
+    }
+
+    // A store without an identity gets one, written through to the file itself. Every write stamps it
+    // again, so every commit in a -wal carries the header page of the database it was written for.
+    Failure EnsureIdentity(std::uint32_t identity) {
+        if (identity == 0) {
+            identity = NewIdentity();
+            std::string sql = "PRAGMA user_version = " + std::to_string(identity);
+            if (Failure f = Exec(sql.c_str()); f.code != SQLITE_OK) return f;
+            if (Failure f = Exec("PRAGMA wal_checkpoint(TRUNCATE)"); f.code != SQLITE_OK) return f;
+        }
+        std::string stampSql = "PRAGMA user_version = " + std::to_string(identity);
+        for (auto [sql, statement] : {std::pair{stampSql.c_str(), &stamp}, std::pair{"BEGIN IMMEDIATE", &begin},
+                                      std::pair{"COMMIT", &commit}, std::pair{"ROLLBACK", &rollback}}) {
+            int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+            if (rc != SQLITE_OK) return Fail(rc);
+        }
+        return {};
+    }
+
+    // One write and the identity stamp, committed together.
+    Failure Write(sqlite3_stmt* statement) {
+        Failure failure = Run(begin);
+        if (failure.code != SQLITE_OK) {
+            sqlite3_clear_bindings(statement);
+            return failure;
+        }
+        failure = Run(statement);
+        if (failure.code == SQLITE_OK) failure = Run(stamp);
+        if (failure.code == SQLITE_OK) failure = Run(commit);
+        if (failure.code != SQLITE_OK && !sqlite3_get_autocommit(db)) Run(rollback);
+        return failure;
+    }
+
     // Opens, checks and loads the file; on any failure the caller drops this Database.
     Failure Connect(const fs::path& file, std::map<std::string, PrefValue>& values) {
+        // Read before SQLite replays any -wal into what it shows.
+        const std::uint32_t fileIdentity = HeaderIdentity(file);
         int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return Fail(rc);
         sqlite3_extended_result_codes(db, 1);
@@ -168,6 +239,10 @@ struct PrefsStore::Database {
         // journal_mode is the first statement that reads the file, so a non-database fails here.
         if (Failure f = Exec("PRAGMA journal_mode=WAL"); f.code != SQLITE_OK) return f;
         if (Failure f = Exec("PRAGMA synchronous=NORMAL"); f.code != SQLITE_OK) return f;
+        std::uint32_t identity = 0;
+        if (Failure f = ReadIdentity(identity); f.code != SQLITE_OK) return f;
+        if (fileIdentity != 0 && identity != fileIdentity)
+            return {ForeignWal, "its -wal belongs to another database"};
         if (Failure f = CheckIntegrity(); f.code != SQLITE_OK) return f;
         if (Failure f = Exec(CreateSql); f.code != SQLITE_OK) return f;
         if (Failure f = Load(values); f.code != SQLITE_OK) return f;
@@ -178,6 +253,7 @@ struct PrefsStore::Database {
         if ((rc = sqlite3_prepare_v3(db, DeleteSql, -1, SQLITE_PREPARE_PERSISTENT, &remove, nullptr)) != SQLITE_OK)
             return Fail(rc);
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        if (Failure f = EnsureIdentity(identity); f.code != SQLITE_OK) return f;
         return {};
     }
 
@@ -241,6 +317,31 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& file, Log& log) {
         return std::unique_ptr<PrefsStore>(new PrefsStore(file, log, std::move(database), std::move(values)));
 
     std::error_code ec;
+    if (failure.code == ForeignWal) {
+        // The file itself is sound: only the stray -wal (and its index) go aside, and every saved value stays.
+        fs::path aside = AsideName(file);
+        std::string moveError;
+        bool moved = true;
+        for (const char* suffix : {"-wal", "-shm"}) {
+            fs::path from = WithSuffix(file, suffix);
+            if (!fs::exists(fs::symlink_status(from, ec))) continue;
+            fs::rename(from, WithSuffix(aside, suffix), ec);
+            if (ec) {
+                moveError = "moving " + Quoted(from) + ": " + ec.message();
+                moved = false;
+                break;
+            }
+        }
+        if (!moved)
+            return inMemory(Quoted(file) + " has a -wal of another database that could not be moved aside (" +
+                            moveError + ")");
+        if (auto database = attempt(values, failure)) {
+            log.Error("PrefsStore: " + Quoted(file) + ": " + Quoted(WithSuffix(file, "-wal")) +
+                      " belongs to another database; moved it aside to " + Quoted(WithSuffix(aside, "-wal")) +
+                      " and kept the saved values");
+            return std::unique_ptr<PrefsStore>(new PrefsStore(file, log, std::move(database), std::move(values)));
+        }
+    }
     bool exists = fs::exists(fs::symlink_status(file, ec));
     int primary = failure.code & 0xff;
     // A lock held by someone else says nothing about the file's health.
@@ -312,7 +413,7 @@ void PrefsStore::Set(const std::string& key, PrefValue value) {
             sqlite3_bind_int(set, 2, StoredString);
             sqlite3_bind_text(set, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         }
-        Failure failure = _database->Run(set);
+        Failure failure = _database->Write(set);
         if (failure.code != SQLITE_OK) {
             _log.Error("PrefsStore: could not save \"" + key + "\": " + failure.message);
             return;
@@ -329,7 +430,7 @@ void PrefsStore::DeleteKey(const std::string& key) {
     if (found == _values.end()) return;
     if (_database) {
         sqlite3_bind_text(_database->remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        Failure failure = _database->Run(_database->remove);
+        Failure failure = _database->Write(_database->remove);
         if (failure.code != SQLITE_OK) {
             _log.Error("PrefsStore: could not delete \"" + key + "\": " + failure.message);
             return;

@@ -3,5 +3,5 @@
 #include "platform/reflect/Registry.h"
 
 void Sprite::Describe(TypeBuilder<Sprite>& type) {
-    type.Field("file", &Sprite::file).Field("size", &Sprite::size);
+    type.Field("file", &Sprite::file).Field("size", &Sprite::size).Field("text", &Sprite::text);
 }

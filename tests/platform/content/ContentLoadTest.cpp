@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"UnknownComponent", R"({"type": "Nope"})", "unknown component 'Nope'"},
         BadContent{"UnknownField", R"({"type": "Probe", "numbr": 1})", "field numbr: unknown field 'numbr'"},
         BadContent{"MistypedField", R"({"type": "Probe", "number": "seven"})", "field number: expected an integer"},
+        BadContent{"IntegerBeyondInt", R"({"type": "Probe", "number": 3000000000})", "field number: integer out of range"},
+        BadContent{"NumberBeyondFloat", R"({"type": "Probe", "ratio": 1e39})", "field ratio: number out of range"},
         BadContent{"MissingNode", R"({"type": "Probe", "buddy": "/Nowhere"})", "field buddy: no node at '/Nowhere'"},
         BadContent{"UnknownOperation",
                    R"({"type": "Probe", "onPoke": [{"target": "/Fine", "component": "Probe", "op": "Pong"}]})",

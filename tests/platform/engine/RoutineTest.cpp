@@ -18,6 +18,11 @@ public:
         co_await Seconds(seconds);
         self->marks.push_back(self->GetEngine().GetClock().Time());
     }
+    // `count` waits of `seconds` each (as game code writes them, in float), counting frames.
+    static Routine Steps(Waiter* self, int count, float seconds) {
+        for (int i = 0; i < count; ++i) co_await Seconds(seconds);
+        self->marks.push_back(self->GetEngine().GetClock().FrameCount());
+    }
     static Routine Inner(Waiter* self) {
         co_await NextFrame{};
         self->steps += 10;
@@ -71,6 +76,29 @@ TEST(Routines, SecondsFollowGameTimeAndTheTimeScale) {
     f.engine.Seconds(0.2);
     ASSERT_EQ(f.waiter->marks.size(), 1u);
     EXPECT_NEAR(f.waiter->marks[0], 1.0, 1.0 / 60);
+}
+
+TEST(Routines, StepsOfAFewFramesAddUpWithoutDrift) {
+    struct Case {
+        int count;
+        float seconds;
+        double frames;  // at 60 frames per second
+    };
+    for (const Case& c : {Case{4, 0.3f, 72}, Case{1, 0.5f, 30}, Case{10, 0.1f, 60}, Case{3, 0.03f, 6}}) {
+        Fixture f;
+        const double start = f.engine->GetClock().FrameCount();
+        f.waiter->StartRoutine(Waiter::Steps(f.waiter, c.count, c.seconds));
+        f.engine.Frames(static_cast<int>(c.frames) + 5);
+        ASSERT_EQ(f.waiter->marks.size(), 1u) << c.count << " x " << c.seconds;
+        EXPECT_EQ(f.waiter->marks[0] - start, c.frames) << c.count << " x " << c.seconds;
+    }
+    // Timed calls by name keep the same count.
+    Fixture f;
+    f.waiter->Invoke("Bump", 0.3f);
+    f.engine.Frames(17);
+    EXPECT_EQ(f.waiter->invoked, 0);
+    f.engine.Frames(1);
+    EXPECT_EQ(f.waiter->invoked, 1);
 }
 
 TEST(Routines, ConditionsAndNestedRoutinesResumeInOrder) {

@@ -13,8 +13,8 @@ namespace {
 
 // Outcomes of 24 half-filling loads on each network, as the engine with `seed` draws them.
 std::string Draws(uint64_t seed) {
-    AdSimEngine sim(R"({"admob": {"units": {"*": {"loadLatency": [0.1, 0.4], "fill": 0.5}}},
-                        "max": {"initDelay": 0, "units": {"*": {"loadLatency": [0.1, 0.4], "fill": 0.5}}}})", seed);
+    AdSimEngine sim(R"({"hopscotch": {"units": {"*": {"loadLatency": [0.1, 0.4], "fill": 0.5}}},
+                        "satchel": {"initDelay": 0, "units": {"*": {"loadLatency": [0.1, 0.4], "fill": 0.5}}}})", seed);
     sim.InitSecond();
     std::string outcomes;
     sim.Second().OnInterstitialLoaded.Add([&](const std::string&, const SecondAdInfo&) { outcomes += 'M'; });
@@ -41,7 +41,7 @@ TEST(AdSimulationTest, TheSameSeedDrawsTheSameOutcomes) {
 TEST(AdSimulationTest, NoneModeNeverFills) {
     for (bool fromFile : {false, true}) {
         SCOPED_TRACE(fromFile ? "file" : "json");
-        AdSimEngine sim(R"({"max": {"initDelay": 0}})");
+        AdSimEngine sim(R"({"satchel": {"initDelay": 0}})");
         if (fromFile) ASSERT_TRUE(sim.Sim().ConfigureFromFile("none"));
         else sim.Sim().Configure("none");
         std::vector<std::string> failures;
@@ -71,15 +71,15 @@ TEST(AdSimulationTest, BundledSettingsFillEveryFormatAfterAboutASecondAndShowFor
     ASSERT_TRUE(engine.Start());
     auto& sim = AdSimulation::Of(*engine);
     const auto& ads = engine->Content().Settings()["ads"];
-    const std::string interstitialId = ads["admob"]["interstitialIds"]["Custom"];
-    const std::string rewardedId = ads["max"]["rewardedId"];
+    const std::string interstitialId = ads["hopscotch"]["interstitialIds"]["Custom"];
+    const std::string rewardedId = ads["satchel"]["rewardedId"];
     ASSERT_FALSE(interstitialId.empty());
-    ASSERT_FALSE(ads["max"]["sdkKey"].get<std::string>().empty());
+    ASSERT_FALSE(ads["satchel"]["sdkKey"].get<std::string>().empty());
 
     std::shared_ptr<InterstitialAd> interstitial;
     bool initialised = false;
     sim.MainNetwork().Initialize([&](const AdInitializationStatus&) { initialised = true; });
-    sim.SecondNetwork().SetSdkKey(ads["max"]["sdkKey"]);
+    sim.SecondNetwork().SetSdkKey(ads["satchel"]["sdkKey"]);
     sim.SecondNetwork().InitializeSdk();
     engine.Seconds(0.6);
     EXPECT_TRUE(initialised);
@@ -104,13 +104,13 @@ TEST(AdSimulationTest, BundledSettingsFillEveryFormatAfterAboutASecondAndShowFor
 TEST(AdSimulationTest, ReadsSettingsFilesAndReportsBadValuesKeepingTheDefault) {
     AdSimEngine sim;
     auto file = sim.engine.DataFolder() / "ads.json";
-    std::ofstream(file) << R"({"ads": {"simulation": {"admob": {"units": {"*": {"loadLatency": 0.1},
+    std::ofstream(file) << R"({"ads": {"simulation": {"hopscotch": {"units": {"*": {"loadLatency": 0.1},
         "u": {"sequence": ["failed:12"], "fill": 2, "loadLatency": "soon", "colour": "red"}}}}}})";
     ASSERT_TRUE(sim.Sim().ConfigureFromFile(file.string()));
     EXPECT_EQ(sim.engine.Errors(),
-              (std::vector<std::string>{"Ad simulation settings \"admob\" unit \"u\": unknown key \"colour\"",
-                                        "Ad simulation settings \"admob\" unit \"u\": \"fill\" must be a probability from 0 to 1",
-                                        "Ad simulation settings \"admob\" unit \"u\": \"loadLatency\" must be seconds or [min, max]"}));
+              (std::vector<std::string>{"Ad simulation settings \"hopscotch\" unit \"u\": unknown key \"colour\"",
+                                        "Ad simulation settings \"hopscotch\" unit \"u\": \"fill\" must be a probability from 0 to 1",
+                                        "Ad simulation settings \"hopscotch\" unit \"u\": \"loadLatency\" must be seconds or [min, max]"}));
     std::vector<std::string> results;
     for (int i = 0; i < 2; ++i) {
         sim.Main().LoadInterstitial("u", {}, [&](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> e) {
@@ -122,7 +122,7 @@ TEST(AdSimulationTest, ReadsSettingsFilesAndReportsBadValuesKeepingTheDefault) {
 
     EXPECT_FALSE(sim.Sim().ConfigureFromFile((sim.engine.DataFolder() / "missing.json").string()));
     EXPECT_TRUE(sim.engine.LoggedContaining("Ad simulation settings: cannot read"));
-    sim.Sim().Configure(R"({"admob": {"units": {"*": {"sequence": ["filled"]}}}})"_json);
+    sim.Sim().Configure(R"({"hopscotch": {"units": {"*": {"sequence": ["filled"]}}}})"_json);
     EXPECT_TRUE(sim.engine.LoggedContaining("\"sequence\" must be a list of \"loaded\" or \"failed:N\""));
 }
 

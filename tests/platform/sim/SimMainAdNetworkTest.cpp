@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* Fast = R"({"admob": {"initDelay": 0.2, "units": {"*": {"loadLatency": 0.5, "showDuration": 2.0,
+constexpr const char* Fast = R"({"hopscotch": {"initDelay": 0.2, "units": {"*": {"loadLatency": 0.5, "showDuration": 2.0,
     "revenue": 0.0025, "currency": "USD", "rewardType": "Coins", "rewardAmount": 10}}}})";
 
 struct Recorded {
@@ -57,7 +57,7 @@ TEST(SimMainAdNetworkTest, InitialisationCompletesAfterItsDelayAndNeverWhenItFai
         EXPECT_TRUE(done);
         EXPECT_TRUE(sim.Main().IsInitialized());
     }
-    AdSimEngine failing(R"({"admob": {"initSucceeds": false}})");
+    AdSimEngine failing(R"({"hopscotch": {"initSucceeds": false}})");
     bool called = false;
     failing.Main().Initialize([&](const AdInitializationStatus&) { called = true; });
     failing.engine.Seconds(5);
@@ -66,7 +66,7 @@ TEST(SimMainAdNetworkTest, InitialisationCompletesAfterItsDelayAndNeverWhenItFai
 }
 
 TEST(SimMainAdNetworkTest, LoadsFollowTheUnitSequenceWithCodesThenItsFill) {
-    AdSimEngine sim(R"({"admob": {"units": {"*": {"loadLatency": 0.1},
+    AdSimEngine sim(R"({"hopscotch": {"units": {"*": {"loadLatency": 0.1},
         "tiered": {"sequence": ["failed:3", "loaded", "failed:7"], "fill": 0.0, "failCode": 9}}}})");
     std::vector<std::string> seen;
     for (int i = 0; i < 4; ++i) {
@@ -88,7 +88,7 @@ TEST(SimMainAdNetworkTest, LoadsFollowTheUnitSequenceWithCodesThenItsFill) {
 }
 
 TEST(SimMainAdNetworkTest, NothingCallsBackInsideTheCallOrBeforeTheNextFrame) {
-    AdSimEngine sim(R"({"admob": {"initDelay": 0, "units": {"*": {"loadLatency": 0, "showDuration": 0}}}})");
+    AdSimEngine sim(R"({"hopscotch": {"initDelay": 0, "units": {"*": {"loadLatency": 0, "showDuration": 0}}}})");
     bool initialised = false;
     sim.Main().Initialize([&](const AdInitializationStatus&) { initialised = true; });
     EXPECT_FALSE(initialised);
@@ -167,12 +167,13 @@ TEST(SimMainAdNetworkTest, AShownAdvertPausesTheGameUntilItClosesForEveryFormat)
         if (auto* interstitial = dynamic_cast<InterstitialAd*>(ad.get())) interstitial->Show();
         if (auto* rewarded = dynamic_cast<RewardedAd*>(ad.get())) rewarded->Show(nullptr);
         if (auto* appOpen = dynamic_cast<AppOpenAd*>(ad.get())) appOpen->Show();
-        EXPECT_FALSE(ad->CanShowAd());
+        // A rewarded advert reads loaded until it closes, as the real one does; the others are spent at once.
+        EXPECT_EQ(ad->CanShowAd(), test.format == "rewarded");
         sim.engine.Frames(1);
         EXPECT_TRUE(sim.Paused());
         auto showing = sim.Sim().ShowingAd();
         ASSERT_TRUE(showing);
-        EXPECT_EQ(showing->network, "admob");
+        EXPECT_EQ(showing->network, "hopscotch");
         EXPECT_EQ(showing->format, test.format);
 
         sim.engine.Seconds(1.9);
@@ -180,6 +181,7 @@ TEST(SimMainAdNetworkTest, AShownAdvertPausesTheGameUntilItClosesForEveryFormat)
         sim.engine.Seconds(0.2);
         EXPECT_FALSE(sim.Paused());
         EXPECT_FALSE(sim.Sim().ShowingAd());
+        EXPECT_FALSE(ad->CanShowAd());
         EXPECT_EQ(log.events, (std::vector<std::string>{"opened", "impression", "paid:2500 USD", "closed"}));
         EXPECT_EQ(log.pausedAt, (std::vector<std::string>{"paused", "paused", "paused", "paused"}));
     }
@@ -220,7 +222,7 @@ TEST(SimMainAdNetworkTest, RewardIsPaidOnlyWhenWatchedToTheEnd) {
 }
 
 TEST(SimMainAdNetworkTest, FailedShowsReportTheirCodes) {
-    AdSimEngine sim(R"({"admob": {"units": {"*": {"loadLatency": 0.1, "showDuration": 3},
+    AdSimEngine sim(R"({"hopscotch": {"units": {"*": {"loadLatency": 0.1, "showDuration": 3},
         "flaky": {"showSequence": ["failed:5", "shown"]}}}})");
     std::vector<std::shared_ptr<InterstitialAd>> ads;
     for (const char* unit : {"flaky", "flaky", "steady", "steady"}) {
@@ -252,7 +254,7 @@ TEST(SimMainAdNetworkTest, FailedShowsReportTheirCodes) {
 }
 
 TEST(SimMainAdNetworkTest, BannersShowOnceLoadedAndFollowShowAndHide) {
-    AdSimEngine sim(R"({"admob": {"units": {"*": {"loadLatency": 0.5, "revenue": 0.0012, "currency": "EUR"},
+    AdSimEngine sim(R"({"hopscotch": {"units": {"*": {"loadLatency": 0.5, "revenue": 0.0012, "currency": "EUR"},
         "broken": {"fill": 0, "failCode": 2}}}})");
     auto banner = sim.Main().CreateBannerView("strip", BannerSize::Banner, AdPosition::Bottom);
     auto rect = sim.Main().CreateBannerView("broken", BannerSize::MediumRectangle, AdPosition::TopLeft);

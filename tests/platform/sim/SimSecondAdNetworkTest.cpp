@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* Configured = R"({"max": {"initDelay": 0.3, "units": {"*": {"loadLatency": 0.5, "showDuration": 2.0,
+constexpr const char* Configured = R"({"satchel": {"initDelay": 0.3, "units": {"*": {"loadLatency": 0.5, "showDuration": 2.0,
     "revenue": 0.0031, "networkName": "Exchange", "rewardType": "Gems", "rewardAmount": 5}}}})";
 
 // Every event of one format as text, with the pause state when it was heard.
@@ -75,7 +75,7 @@ TEST(SimSecondAdNetworkTest, InitialisesOnlyWithAKeyAndLaterThanTheCall) {
 }
 
 TEST(SimSecondAdNetworkTest, LoadsFollowTheSequenceThenTheFillWithIntegerCodes) {
-    AdSimEngine sim(R"({"max": {"initDelay": 0, "units": {"*": {"loadLatency": 0.2, "fill": 0, "failCode": 204},
+    AdSimEngine sim(R"({"satchel": {"initDelay": 0, "units": {"*": {"loadLatency": 0.2, "fill": 0, "failCode": 204},
         "inter": {"sequence": ["loaded", "failed:-1009", "loaded"]}}}})");
     sim.InitSecond();
     Events events;
@@ -110,7 +110,7 @@ TEST(SimSecondAdNetworkTest, AShownInterstitialCoversTheGameAndCarriesTheConfigu
     EXPECT_FALSE(sim.Paused());
     sim.engine.Frames(1);
     ASSERT_TRUE(sim.Sim().ShowingAd());
-    EXPECT_EQ(sim.Sim().ShowingAd()->network, "max");
+    EXPECT_EQ(sim.Sim().ShowingAd()->network, "satchel");
     EXPECT_EQ(sim.Sim().ShowingAd()->format, "interstitial");
     sim.engine.Seconds(2.1);
     EXPECT_FALSE(sim.Paused());

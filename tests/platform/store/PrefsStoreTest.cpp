@@ -448,3 +448,148 @@ TEST_F(PrefsStoreTest, FailedWriteIsLoggedAndKeepsThePreviousValue) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::vector<Entry>& SavedEntries() {
+    static const std::vector<Entry> entries = {
+        {"Coins", 4200}, {"currentLevel", 3}, {"volume", 0.25f}, {"PlayerName", std::string("Nerisa")}};
+    return entries;
+}
+
+void MakeStoreWith(const fs::path& file, const std::vector<Entry>& entries) {
+    Log log;
+    auto store = PrefsStore::Open(file, log);
+    for (const Entry& entry : entries) SetEntry(*store, entry);
+}
+
+// What was moved aside, leaving out the -shm index and the empty -wal that opening the file made.
+std::multiset<std::string> AsideContents(const fs::path& dir) {
+    std::multiset<std::string> contents;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with("prefs.db.corrupt-") || name.ends_with("-shm")) continue;
+        std::string bytes = ReadBytes(entry.path());
+        if (!(name.ends_with("-wal") && bytes.empty())) contents.insert(bytes);
+    }
+    return contents;
+}
+
+struct DamagedStore {
+    const char* name;
+    // Damages the store whose SavedEntries() were written at `file`, records the bytes that must be
+    // found moved aside, and returns the file to open.
+    std::function<fs::path(const fs::path& file, const fs::path& scratch, std::multiset<std::string>& aside)> damage;
+    bool keepsValues;
+    int errorLines;
+    bool persistent;
+};
+
+const std::vector<DamagedStore>& DamagedStores() {
+    static const std::vector<DamagedStore> cases = {
+        // Nothing was saved in an empty file, so nothing is lost: it simply becomes the store.
+        {"empty file",
+         [](const fs::path& file, const fs::path&, std::multiset<std::string>&) {
+             WriteBytes(file, "");
+             return file;
+         },
+         false, 0, true},
+        {"truncated file",
+         [](const fs::path& file, const fs::path&, std::multiset<std::string>& aside) {
+             std::string bytes = ReadBytes(file);
+             bytes.resize(bytes.size() / 2 + 100);
+             WriteBytes(file, bytes);
+             aside.insert(bytes);
+             return file;
+         },
+         false, 1, true},
+        {"flipped page",
+         [](const fs::path& file, const fs::path&, std::multiset<std::string>& aside) {
+             std::string bytes = ReadBytes(file);
+             EXPECT_GE(bytes.size(), 2 * 4096u);
+             for (size_t i = 4096; i < std::min<size_t>(bytes.size(), 2 * 4096); ++i) bytes[i] = static_cast<char>(~bytes[i]);
+             WriteBytes(file, bytes);
+             aside.insert(bytes);
+             return file;
+         },
+         false, 1, true},
+        // SQLite would replay another database's frames over this file; only the stray -wal goes aside.
+        {"-wal left from another database",
+         [](const fs::path& file, const fs::path& scratch, std::multiset<std::string>& aside) {
+             fs::path other = scratch / "prefs.db";
+             Log log;
+             auto store = PrefsStore::Open(other, log);
+             store->SetInt("Coins", 5);
+             store->SetString("PlayerName", "Someone else");
+             std::string wal = ReadBytes(other.string() + "-wal");
+             EXPECT_FALSE(wal.empty());
+             WriteBytes(file.string() + "-wal", wal);
+             aside.insert(wal);
+             return file;
+         },
+         true, 1, true},
+        {"data folder that cannot be written",
+         [](const fs::path& file, const fs::path&, std::multiset<std::string>&) {
+             WriteBytes(file.parent_path() / "plainFile", "not a folder");
+             return file.parent_path() / "plainFile" / "prefs.db";
+         },
+         false, 1, false},
+        {"two corruptions within one second",
+         [](const fs::path& file, const fs::path&, std::multiset<std::string>& aside) {
+             WriteBytes(file, Garbage(3000, 21));
+             aside.insert(Garbage(3000, 21));
+             Log log;
+             PrefsStore::Open(file, log).reset();
+             EXPECT_EQ(log.ErrorCount(), 1);
+             WriteBytes(file, Garbage(3000, 22));
+             aside.insert(Garbage(3000, 22));
+             return file;
+         },
+         false, 1, true},
+    };
+    return cases;
+}
+
+// Every damaged store either keeps every saved value or is moved aside whole with one error line.
+TEST_F(PrefsStoreTest, DamagedStoreKeepsItsValuesOrIsMovedAsideWithOneErrorLine) {
+    for (const DamagedStore& damaged : DamagedStores()) {
+        SCOPED_TRACE(damaged.name);
+        TearDown();
+        SetUp();
+        fs::path scratch = _dir / "scratch";
+        fs::create_directories(scratch);
+        MakeStoreWith(_file, SavedEntries());
+        ASSERT_FALSE(fs::exists(_file.string() + "-wal")) << "a closed store leaves no -wal";
+        std::multiset<std::string> aside;
+        fs::path open = damaged.damage(_file, scratch, aside);
+        if (HasFatalFailure()) return;
+
+        Log log;
+        auto store = PrefsStore::Open(open, log);
+        EXPECT_EQ(log.ErrorCount(), damaged.errorLines) << LastError(log);
+        if (damaged.errorLines > 0) {
+            EXPECT_NE(LastError(log).find(open.string()), std::string::npos) << LastError(log);
+        }
+        EXPECT_EQ(store->IsPersistent(), damaged.persistent);
+        EXPECT_TRUE(AsideContents(_dir) == aside) << "moved aside: " << AsideContents(_dir).size() << " file(s)";
+        if (damaged.keepsValues) {
+            ExpectHolds(*store, SavedEntries());
+        } else {
+            EXPECT_TRUE(store->All().empty());
+        }
+
+        store->SetInt("afterwards", 1);
+        EXPECT_EQ(store->GetInt("afterwards"), 1);
+        store.reset();
+        if (!damaged.persistent) continue;
+        Log again;
+        auto reopened = PrefsStore::Open(open, again);
+        EXPECT_EQ(again.ErrorCount(), 0) << LastError(again);
+        EXPECT_EQ(reopened->GetInt("afterwards"), 1);
+        if (damaged.keepsValues) {
+            EXPECT_EQ(reopened->GetInt("Coins"), 4200);
+        }
+    }
+}
+
+}  // namespace
