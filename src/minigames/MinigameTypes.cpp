@@ -6,11 +6,13 @@
 #include "minigames/DanceCompetition.h"
 #include "minigames/KarateMatch.h"
 #include "minigames/MinigameContentCheck.h"
+#include "minigames/PhotoCapturing.h"
 #include "minigames/PlayGround.h"
 #include "minigames/PurchasingTasks.h"
 #include "minigames/Quiz.h"
 #include "minigames/SportsContentCheck.h"
 #include "minigames/SportsMatch.h"
+#include "minigames/SpyDetector.h"
 #include "platform/reflect/Registry.h"
 
 void RegisterMinigameTypes(Registry& registry) {
@@ -32,6 +34,8 @@ void RegisterMinigameTypes(Registry& registry) {
     registry.Component<DanceCompetition>("DanceCompetition");
     registry.Component<KarateMatch>("KarateMatch");
     registry.Component<PlayGround>("PlayGround");
+    registry.Component<PhotoCapturing>("PhotoCapturing");
+    registry.Component<SpyDetector>("SpyDetector");
 }
 
 int CheckMinigameContent(Engine& engine) { return MinigameContentCheck(engine).Run() + CheckSportsContent(engine); }

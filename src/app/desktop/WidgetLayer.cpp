@@ -97,6 +97,7 @@ void WidgetLayer::DrawWidget(Engine& engine, SceneNode& node) {
             texture = _painter.FileTexture((engine.Content().Root() / sprite->file).string());
         _painter.Quad(Rect(area.x, area.y, area.width * fill, area.height), color, texture, Rect(0, 1, fill, -1));
     }
+    if (GLuint picture = _overlayTextures ? _overlayTextures(node) : 0) _painter.Quad(area, Color::White(), picture, Rect(0, 0, 1, 1));
     if (Slider* slider = node.GetComponent<Slider>(); Active(slider)) {
         float alpha = slider->interactable ? 1.0f : 0.5f;
         float t = slider->NormalizedValue();

@@ -7,6 +7,7 @@
 #include "app/headless/MenuCommands.h"
 #include "app/headless/MinigameCommands.h"
 #include "app/headless/PressCommands.h"
+#include "app/headless/SliderCommands.h"
 #include "app/headless/WardrobeCommands.h"
 
 void AddGameCommands(HeadlessRunner& runner) {
@@ -17,4 +18,5 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddEconomyCommands(runner);
     AddPressCommands(runner);
     AddWardrobeCommands(runner);
+    AddSliderCommands(runner);
 }

@@ -5,6 +5,7 @@
 #include "app/headless/ClassroomMinigameReaders.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/SportsMinigameReaders.h"
+#include "app/headless/TaskMinigameReaders.h"
 
 void AddMinigameCommands(HeadlessRunner& runner) {
     // One reader per mini-game, each from its own file, one line each.
@@ -15,6 +16,8 @@ void AddMinigameCommands(HeadlessRunner& runner) {
     readers.push_back(SportsMatchReader());
     readers.push_back(DanceCompetitionReader());
     readers.push_back(KarateMatchReader());
+    readers.push_back(PhotoCapturingReader());
+    readers.push_back(SpyDetectorReader());
     runner.AddDumpField("minigame", [readers](Engine& engine) -> nlohmann::ordered_json {
         for (const auto& reader : readers) {
             nlohmann::ordered_json record = reader(engine);

@@ -1,6 +1,7 @@
 #include "platform/kit/KitTypes.h"
 
 #include "platform/kit/Camera.h"
+#include "platform/kit/CameraImage.h"
 #include "platform/kit/DelayedRemoval.h"
 #include "platform/kit/ThirdPersonCamera.h"
 #include "platform/kit/ThirdPersonController.h"
@@ -21,6 +22,7 @@ void RegisterKitTypes(Registry& registry) {
     registry.Component<ThirdPersonCamera>("ThirdPersonCamera");
     registry.Component<VirtualCamera>("VirtualCamera");
     registry.Component<Camera>("Camera");
+    registry.Component<CameraImage>("CameraImage");
     registry.Component<DelayedRemoval>("DelayedRemoval");
     registry.Component<MeleeFight>("MeleeFight");
     // On-screen controls
