@@ -104,8 +104,9 @@ void Pref(HeadlessRunner& runner, const std::string& arguments) {
 
 ordered_json PrefsJson(Engine& engine) {
     ordered_json prefs = ordered_json::object();
-    for (auto& [key, value] : engine.Prefs().All()) {
-        std::visit([&](auto& v) { prefs[key] = v; }, value);
+    for (auto& entry : engine.Prefs().All()) {
+        const std::string& key = entry.first;
+        std::visit([&](auto& v) { prefs[key] = v; }, entry.second);
     }
     return prefs;
 }

@@ -35,8 +35,8 @@ Json EpochSeconds(SystemClock::time_point time) {
     return std::chrono::duration<double>(sinceEpoch).count();
 }
 
-// About 3000 years either side of 1970: far enough for any reminder, near enough for the clock's nanoseconds.
-constexpr double MaxEpochSeconds = 1e11;
+// About 250 years either side of 1970: far enough for any reminder, within what the clock counts in nanoseconds.
+constexpr double MaxEpochSeconds = 8e9;
 // Ids stay far below the int limit, so the next id never overflows.
 constexpr int MaxId = 1000000000;
 

@@ -190,6 +190,11 @@ TEST_F(FileNotificationServiceTest, CorruptFileLogsOneErrorAndStartsEmpty) {
         R"({"nextId": 4, "channels": 5, "scheduled": [], "displayed": []})",
         R"({"nextId": 4, "channels": [], "scheduled": [{"id": "seven", "fireTime": 0}], "displayed": []})",
         R"({"nextId": 4, "channels": [], "scheduled": [{"id": 3, "fireTime": "soon"}], "displayed": []})",
+        // Beyond what the clock holds in nanoseconds, and an id whose successor would overflow.
+        R"({"nextId": 4, "channels": [], "scheduled": [{"id": 3, "fireTime": 21798003600}], "displayed": []})",
+        R"({"nextId": 4, "channels": [], "scheduled": [{"id": 2147483647, "fireTime": 0}], "displayed": []})",
+        R"({"nextId": 4, "channels": [{"id": "daily", "importance": 1e300}], "scheduled": [], "displayed": []})",
+        "[[[[" + std::string(300, '[') + "]]]]" + std::string(300, ']'),
     };
     for (const auto& content : contents) {
         SCOPED_TRACE(content);
