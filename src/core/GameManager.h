@@ -10,6 +10,7 @@
 #include "platform/content/DataAsset.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
+#include "player/ShopsInventory.h"
 
 class GameManager : public Component {
 public:
@@ -19,7 +20,7 @@ public:
     Ref<PickableItemsInventory> pickableItemsInventory;
     std::string tempItemName;  // the item carried in the hand; empty when none
     bool levelPlayingAgain = false;
-    Ref<DataAsset> shopsInventory;  // the wardrobe shops; typed once the wardrobe inventory exists
+    Ref<ShopsInventory> shopsInventory;
     bool gameEndCutSceneFlag = false;
     int CurrentPlayerNumber = 0;  // character model in play, 0 to 2
     int UnlockNewMode = 0;        // 0, or the mode that has just become due

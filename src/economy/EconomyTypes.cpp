@@ -1,5 +1,6 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/BuyInGameListener.h"
 #include "economy/CoinMove.h"
 #include "economy/CurrencyCounter.h"
 #include "economy/GamePlayCoinsStore.h"
@@ -8,6 +9,7 @@
 #include "economy/Gift.h"
 #include "economy/MovableTextEffect.h"
 #include "economy/Product.h"
+#include "economy/NoCoinMenu.h"
 #include "economy/SpecialReward.h"
 #include "economy/SpinGame.h"
 #include "economy/SpinWheelManager.h"
@@ -34,6 +36,8 @@ void RegisterEconomyTypes(Registry& registry) {
     registry.Record<Product>("Product");
     registry.Asset<GamePlayStoreInventory>("GamePlayStoreInventory");
     registry.Component<GamePlayStore>("GamePlayStore");
+    registry.Component<BuyInGameListener>("BuyInGameListener");
+    registry.Component<NoCoinMenu>("NoCoinMenu");
 }
 
 int CheckEconomyContent(Engine& /*engine*/) { return 0; }

@@ -12,6 +12,7 @@
 #include "player/Controls.h"
 #include "player/ImageFader.h"
 #include "player/PlayerController.h"
+#include "player/PlayerCustomization.h"
 #include "player/vPickupItem.h"
 #include "services/FirebaseManager.h"
 #include "ui/GamePlayUIManager.h"
@@ -345,8 +346,9 @@ void GamePlayManager::CarryHeldItemOver(PlayerController* old) {
 
 Routine GamePlayManager::DressPlayer(int newPlayerIndex) {
     co_await Seconds(0.3);
-    // wardrobe: the current player's wardrobe component puts on outfit newPlayerIndex.
-    (void)newPlayerIndex;
+    if (PlayerController* player = currentPlayer.Get()) {
+        if (auto* wardrobe = player->GetComponent<PlayerCustomization>()) wardrobe->ApplyClothesReward(newPlayerIndex);
+    }
 }
 
 void GamePlayManager::UnlockNextLevel() {

@@ -1,8 +1,11 @@
 #include "level/LevelBasedParams.h"
 
+#include "minigames/PlayGround.h"
+
 #include "core/GameManager.h"
 #include "core/GamePrefsHandler.h"
 #include "level/GamePlayManager.h"
+#include "minigames/PlayGround.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -99,8 +102,11 @@ void LevelBasedParams::ShowTutorial(SceneNode* tutorial) {
 }
 
 void LevelBasedParams::SetPlayGround(const std::string& groundType) {
-    // The play ground belongs to the shopping tasks; until a scene has one there is nothing to set.
-    Debug::Log("SetPlayGround: no play ground in this scene for " + groundType);
+    if (auto* ground = GetEngine().Scenes().FindObjectOfType<PlayGround>()) {
+        ground->SetGround(groundType);
+    } else {
+        Debug::Log("SetPlayGround: no play ground in this scene for " + groundType);
+    }
 }
 
 void LevelBasedParams::InstantiateItem(const std::string& itemName) {

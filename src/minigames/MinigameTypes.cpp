@@ -1,10 +1,18 @@
 #include "minigames/MinigameTypes.h"
 
 #include "minigames/Assignment.h"
+#include "minigames/BallScript.h"
 #include "minigames/CheckAssignment.h"
+#include "minigames/DanceCompetition.h"
+#include "minigames/KarateMatch.h"
 #include "minigames/MinigameContentCheck.h"
+#include "minigames/PhotoCapturing.h"
+#include "minigames/PlayGround.h"
 #include "minigames/PurchasingTasks.h"
 #include "minigames/Quiz.h"
+#include "minigames/SportsContentCheck.h"
+#include "minigames/SportsMatch.h"
+#include "minigames/SpyDetector.h"
 #include "platform/reflect/Registry.h"
 
 void RegisterMinigameTypes(Registry& registry) {
@@ -18,6 +26,16 @@ void RegisterMinigameTypes(Registry& registry) {
     registry.Component<Assignment>("Assignment");
     registry.Record<CheckAssignment::AssignmentQuestion>("CheckAssignment.AssignmentQuestion");
     registry.Component<CheckAssignment>("CheckAssignment");
+    // Sports and performance
+    registry.Record<DanceCompetition::DanceGoal>("DanceGoal");
+    registry.Record<KarateMatch::Announcement>("Announcement");
+    registry.Component<SportsMatch>("SportsMatch");
+    registry.Component<BallScript>("BallScript");
+    registry.Component<DanceCompetition>("DanceCompetition");
+    registry.Component<KarateMatch>("KarateMatch");
+    registry.Component<PlayGround>("PlayGround");
+    registry.Component<PhotoCapturing>("PhotoCapturing");
+    registry.Component<SpyDetector>("SpyDetector");
 }
 
-int CheckMinigameContent(Engine& engine) { return MinigameContentCheck(engine).Run(); }
+int CheckMinigameContent(Engine& engine) { return MinigameContentCheck(engine).Run() + CheckSportsContent(engine); }

@@ -1,11 +1,13 @@
 #pragma once
 // The shopping task of a level: its shopping list, ticked off by the food store as foods are bought.
+// The level opens and closes the store through it.
 #include <string>
 #include <vector>
 
 #include "economy/StoreType.h"
 #include "platform/event/WiredEvent.h"
 #include "platform/reflect/Registry.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Sprite.h"
 
@@ -24,5 +26,14 @@ public:
     std::vector<PurchasingEntity> tasks;
     WiredEvent onPurchasingTasksCompletion;
 
+    void OpenGamePlayStore();
+    // The "HUD" comes back a second later.
+    void CloseGamePlayStore();
+
+    static constexpr float CloseDelay = 1.0f;
+
     static void Describe(TypeBuilder<PurchasingTasks>& type);
+
+private:
+    Routine CloseAfterDelay();
 };

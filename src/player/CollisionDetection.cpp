@@ -1,9 +1,15 @@
 #include "player/CollisionDetection.h"
 
+#include "minigames/DanceCompetition.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 
-void CollisionDetection::OnFirstFrame() { _animator = Node().GetComponent<Animator>(); }
+void CollisionDetection::OnFirstFrame() {
+    _danceCompetition = GetEngine().Scenes().FindObjectOfType<DanceCompetition>();
+    _animator = Node().GetComponent<Animator>();
+}
 
 void CollisionDetection::PauseAnimator(float speed) {
     if (Animator* animator = _animator.Get()) animator->SetSpeed(speed);
@@ -14,7 +20,7 @@ void CollisionDetection::OnTriggerStay(Collider& other) {
     const std::string& tag = other.Tag();
     if (tag != "Goal" && tag != "Good" && tag != "Poor") return;
     _colliderName = tag;
-    // dance contest: the scene's contest hears the zone through its collision-detection callback.
+    if (DanceCompetition* contest = _danceCompetition.Get()) contest->onCollisionDetection.Raise(tag);
 }
 
 void CollisionDetection::Describe(TypeBuilder<CollisionDetection>& type) {

@@ -1,6 +1,8 @@
 #include "player/PlayerTypes.h"
 
 #include "platform/reflect/Registry.h"
+#include "player/AttackCollections.h"
+#include "player/CharacterSelection.h"
 #include "player/CollisionDetection.h"
 #include "player/Controls.h"
 #include "player/CurveMovement.h"
@@ -14,7 +16,11 @@
 #include "player/MesssageItem.h"
 #include "player/OnClickEvents.h"
 #include "player/PickupHold.h"
+#include "player/PlayerCustomization.h"
 #include "player/PlayerController.h"
+#include "player/PropProperties.h"
+#include "player/Shop.h"
+#include "player/ShopsInventory.h"
 #include "player/SpawnObject.h"
 #include "player/SpawnObjectForTimeline.h"
 #include "player/StageAnimationEventTrigger.h"
@@ -22,6 +28,7 @@
 #include "player/TalkingPerson.h"
 #include "player/TriggerZone.h"
 #include "player/TypeDialouge.h"
+#include "player/WardrobeCheck.h"
 #include "player/vPickupItem.h"
 
 void RegisterPlayerTypes(Registry& registry) {
@@ -47,6 +54,13 @@ void RegisterPlayerTypes(Registry& registry) {
     registry.Component<FillToPercentage>("FillToPercentage");
     registry.Component<ImageFader>("ImageFader");
     registry.Component<StageAnimationEventTrigger>("StageAnimationEventTrigger");
+    registry.Record<Shop>("Shop");
+    registry.Record<Properties>("Properties");
+    registry.Asset<ShopsInventory>("ShopsInventory");
+    registry.Component<PropProperties>("PropProperties");
+    registry.Component<PlayerCustomization>("PlayerCustomization");
+    registry.Component<CharacterSelection>("CharacterSelection");
+    registry.Component<AttackCollections>("AttackCollections");
 }
 
-int CheckPlayerContent(Engine& /*engine*/) { return 0; }
+int CheckPlayerContent(Engine& engine) { return CheckWardrobeContent(engine); }

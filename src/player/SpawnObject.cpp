@@ -1,7 +1,9 @@
 #include "player/SpawnObject.h"
 
 #include "core/GameManager.h"
+#include "minigames/DanceCompetition.h"
 #include "minigames/Quiz.h"
+#include "minigames/SportsMatch.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -63,11 +65,11 @@ void SpawnObject::SetSadTrigger() { SetTrigger("Sad"); }
 void SpawnObject::SetWritingOnBoardTrigger() { SetTrigger("WritingOnBoard"); }
 
 void SpawnObject::SetDanceAnimator() {
-    // dance contest: the scene's contest adds this actor's animator as a participant.
+    if (auto* contest = GetEngine().Scenes().FindObjectOfType<DanceCompetition>()) contest->SetParticipant(_animator.Get());
 }
 
 void SpawnObject::SetSportsMatchAnimator() {
-    // penalty match: the scene's match takes this actor's animator as its player animator.
+    if (auto* match = GetEngine().Scenes().FindObjectOfType<SportsMatch>()) match->SetPlayerAnimator(_animator.Get());
 }
 
 void SpawnObject::SpawnItem() {

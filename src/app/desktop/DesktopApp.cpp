@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/desktop/AdvertLayer.h"
+#include "app/desktop/CameraImageTextures.h"
 #include "app/desktop/DesktopControls.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/DevOverlay.h"
@@ -43,15 +44,24 @@ int DesktopApp::Run() {
             Renderer renderer;
             UiPainter painter;
             WidgetLayer widgets(painter);
+            CameraImageTextures cameraImages;
             AdvertLayer adverts(painter);
             DevOverlay overlay;
             if (!engine.Start() || !renderer.Init() || !painter.Init()) {
                 code = 2;
             } else {
                 renderer.SetCameraSource(CameraView::FromLiveCamera);
-                renderer.SetSpriteLoader([&engine, &painter](const std::string& id, Renderer::SpriteImage& image) {
+                Renderer::SpriteLoader sprites = [&engine, &painter](const std::string& id, Renderer::SpriteImage& image) {
                     return LoadSpriteImage(engine, painter.Font(), id, image);
-                });
+                };
+                renderer.SetSpriteLoader(sprites);
+                if (cameraImages.Init()) {
+                    cameraImages.SetSpriteLoader(sprites);
+                    widgets.SetOverlayTextures([&cameraImages](const SceneNode& node) { return cameraImages.TextureOf(node); });
+                    AddPrepass([&cameraImages](Engine& e, int w, int) { cameraImages.Update(e, w); });
+                } else {
+                    engine.GetLog().Warning("desktop: camera pictures cannot be drawn");
+                }
                 AddLayer([&widgets](Engine& e, int w, int h) { widgets.Draw(e, w, h); });
                 AddLayer([&adverts](Engine& e, int w, int h) { adverts.Draw(e, w, h); });
                 if (!overlay.Init(window.Window(), window.Context()))
@@ -61,6 +71,7 @@ int DesktopApp::Run() {
                 code = screenshot ? Screenshot(engine, renderer, overlay)
                                   : Play(engine, window, renderer, overlay, adverts);
                 _layers.clear();
+                _prepasses.clear();
             }
         }
     }
@@ -69,6 +80,7 @@ int DesktopApp::Run() {
 }
 
 void DesktopApp::DrawFrame(Engine& engine, Renderer& renderer, int width, int height) {
+    for (Layer& prepass : _prepasses) prepass(engine, width, height);
     renderer.Render(engine, width, height);
     for (Layer& layer : _layers) layer(engine, width, height);
 }

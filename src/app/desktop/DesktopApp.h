@@ -31,6 +31,8 @@ public:
     explicit DesktopApp(const LaunchOptions& options) : _options(options) {}
     // Drawn over the world each frame, in the order added, with the GL context current.
     void AddLayer(Layer layer) { _layers.push_back(std::move(layer)); }
+    // Run before the world is drawn, e.g. to render into textures the layers show.
+    void AddPrepass(Layer prepass) { _prepasses.push_back(std::move(prepass)); }
     // The exit code.
     int Run();
 
@@ -41,4 +43,5 @@ private:
 
     LaunchOptions _options;
     std::vector<Layer> _layers;
+    std::vector<Layer> _prepasses;
 };

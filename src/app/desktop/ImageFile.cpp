@@ -6,6 +6,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Sprite.h"
 
 bool ImageFile::Read(const std::string& path) {
@@ -15,6 +16,16 @@ bool ImageFile::Read(const std::string& path) {
     rgba.assign(data, data + static_cast<size_t>(width) * height * 4);
     stbi_image_free(data);
     return true;
+}
+
+bool ImageFile::ReadSprite(Engine& engine, const std::string& spriteId) {
+    if (auto* pattern = engine.Content().Asset<Texture>(spriteId)) {
+        width = height = pattern->Side();
+        rgba = pattern->Pixels();
+        return true;
+    }
+    std::string path = SpritePath(engine, spriteId);
+    return !path.empty() && Read(path);
 }
 
 std::string ImageFile::SpritePath(Engine& engine, const std::string& spriteId) {

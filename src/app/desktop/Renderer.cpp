@@ -222,7 +222,7 @@ void Renderer::Gather(const SceneNode& node) {
         instance.color[1] = color.g;
         instance.color[2] = color.b;
         instance.color[3] = color.a;
-        (color.a < 1.0f ? _transparent : _opaque)[{Texture(shape->Sprite()), kind}].push_back(instance);
+        (color.a < 1.0f ? _transparent : _opaque)[{Texture(shape->TextureId()), kind}].push_back(instance);
     }
     for (size_t i = 0; i < node.ChildCount(); ++i) Gather(*node.Child(i));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the 3D world with OpenGL 3.3 core: every active, enabled ShapeRenderer in the running scenes,
 // lit by one directional light, seen from the camera the camera source picks; a shape naming a
-// sprite is textured with the image the sprite loader gives for it. Shapes are gathered
+// sprite (or sharing a material with a main texture) is textured with the image the sprite loader
+// gives for it. Shapes are gathered
 // each frame into one instanced draw per shape kind and texture (opaque first, then see-through
 // ones), since a
 // software renderer pays dearly for every draw call. Needs a current GL context from Init to

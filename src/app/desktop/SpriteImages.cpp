@@ -10,10 +10,8 @@
 #include "platform/ui/Sprite.h"
 
 bool LoadSpriteImage(Engine& engine, const UiFont& font, const std::string& spriteId, Renderer::SpriteImage& image) {
-    std::string path = ImageFile::SpritePath(engine, spriteId);
-    if (!path.empty()) {
-        ImageFile file;
-        if (!file.Read(path)) return false;
+    ImageFile file;
+    if (file.ReadSprite(engine, spriteId)) {
         image.width = file.width;
         image.height = file.height;
         image.rgba = std::move(file.rgba);

@@ -9,6 +9,7 @@
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/ImageFile.h"
 #include "platform/engine/Log.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -198,6 +199,16 @@ void UiPainter::End() {
     glUseProgram(0);
     _vertices.clear();
     _runs.clear();
+}
+
+GLuint UiPainter::PatternTexture(const Texture& pattern) {
+    std::string key = "pattern:" + pattern.Id();
+    auto found = _files.find(key);
+    if (found != _files.end()) return found->second;
+    std::vector<uint8_t> rgba = pattern.Pixels();
+    GLuint texture = MakeTexture(pattern.Side(), pattern.Side(), rgba.data(), true);
+    _files[key] = texture;
+    return texture;
 }
 
 GLuint UiPainter::FileTexture(const std::string& path) {

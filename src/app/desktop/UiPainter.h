@@ -13,6 +13,8 @@
 #include "platform/math/Color.h"
 #include "platform/ui/Rect.h"
 
+class Texture;
+
 class UiPainter {
 public:
     enum class HorizontalAlign { Left, Center, Right };
@@ -41,6 +43,8 @@ public:
 
     // A texture for an image file (PNG, JPEG, ...), loaded once; 0 when it cannot be read.
     GLuint FileTexture(const std::string& path);
+    // A texture for a pattern sprite, worked out once per id.
+    GLuint PatternTexture(const Texture& pattern);
     const UiFont& Font() const { return _font; }
 
 private:

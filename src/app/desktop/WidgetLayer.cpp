@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/kit/Joystick.h"
 #include "platform/kit/TouchPad.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -91,10 +92,12 @@ void WidgetLayer::DrawWidget(Engine& engine, SceneNode& node) {
         }
         float fill = image->FillAmount();
         GLuint texture = 0;
-        if (Sprite* sprite = image->GetSprite(); sprite && !sprite->file.empty())
+        if (auto* pattern = dynamic_cast<Texture*>(image->GetSprite())) texture = _painter.PatternTexture(*pattern);
+        else if (Sprite* sprite = image->GetSprite(); sprite && !sprite->file.empty())
             texture = _painter.FileTexture((engine.Content().Root() / sprite->file).string());
         _painter.Quad(Rect(area.x, area.y, area.width * fill, area.height), color, texture, Rect(0, 1, fill, -1));
     }
+    if (GLuint picture = _overlayTextures ? _overlayTextures(node) : 0) _painter.Quad(area, Color::White(), picture, Rect(0, 0, 1, 1));
     if (Slider* slider = node.GetComponent<Slider>(); Active(slider)) {
         float alpha = slider->interactable ? 1.0f : 0.5f;
         float t = slider->NormalizedValue();

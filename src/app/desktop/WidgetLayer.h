@@ -6,7 +6,10 @@
 // the joystick and the camera pad drawn over them as discs and a frame when they carry no image of
 // their own.
 // The screen fader's image comes last, over every other widget. Reads the scene only.
+#include <functional>
 #include <optional>
+
+#include "app/desktop/GlHeaders.h"
 
 #include "platform/ui/Rect.h"
 
@@ -17,6 +20,8 @@ class UiPainter;
 class WidgetLayer {
 public:
     explicit WidgetLayer(UiPainter& painter) : _painter(painter) {}
+    // A texture to lay over a widget's own image (a camera's picture), 0 for none.
+    void SetOverlayTextures(std::function<GLuint(const SceneNode&)> source) { _overlayTextures = std::move(source); }
 
     void Draw(Engine& engine, int width, int height);
 
@@ -30,4 +35,5 @@ private:
     void DrawPads(Engine& engine);
 
     UiPainter& _painter;
+    std::function<GLuint(const SceneNode&)> _overlayTextures;
 };

@@ -7,6 +7,8 @@
 #include "app/headless/MenuCommands.h"
 #include "app/headless/MinigameCommands.h"
 #include "app/headless/PressCommands.h"
+#include "app/headless/SliderCommands.h"
+#include "app/headless/WardrobeCommands.h"
 
 void AddGameCommands(HeadlessRunner& runner) {
     AddMenuCommands(runner);
@@ -15,4 +17,6 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddMinigameCommands(runner);
     AddEconomyCommands(runner);
     AddPressCommands(runner);
+    AddWardrobeCommands(runner);
+    AddSliderCommands(runner);
 }

@@ -21,6 +21,13 @@ void HeadlessRunner::AddDumpField(const std::string& name, DumpField field) {
     _dumpFields.emplace_back(name, std::move(field));
 }
 
+const HeadlessRunner::DumpField* HeadlessRunner::FindDumpField(const std::string& name) const {
+    for (const auto& entry : _dumpFields) {
+        if (entry.first == name) return &entry.second;
+    }
+    return nullptr;
+}
+
 void HeadlessRunner::Execute(const std::string& rawLine) {
     std::string line = rawLine;
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();

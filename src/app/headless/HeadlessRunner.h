@@ -30,6 +30,8 @@ public:
 
     void AddCommand(const std::string& name, Command command) { _commands[name] = std::move(command); }
     void AddDumpField(const std::string& name, DumpField field);
+    // The field of that name, to extend it; null when there is none.
+    const DumpField* FindDumpField(const std::string& name) const;
 
     // For commands.
     Engine& GetEngine() { return _engine; }

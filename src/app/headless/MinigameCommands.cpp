@@ -4,6 +4,8 @@
 
 #include "app/headless/ClassroomMinigameReaders.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/headless/SportsMinigameReaders.h"
+#include "app/headless/TaskMinigameReaders.h"
 
 void AddMinigameCommands(HeadlessRunner& runner) {
     // One reader per mini-game, each from its own file, one line each.
@@ -11,6 +13,11 @@ void AddMinigameCommands(HeadlessRunner& runner) {
     readers.push_back(QuizReader());
     readers.push_back(AssignmentReader());
     readers.push_back(CheckAssignmentReader());
+    readers.push_back(SportsMatchReader());
+    readers.push_back(DanceCompetitionReader());
+    readers.push_back(KarateMatchReader());
+    readers.push_back(PhotoCapturingReader());
+    readers.push_back(SpyDetectorReader());
     runner.AddDumpField("minigame", [readers](Engine& engine) -> nlohmann::ordered_json {
         for (const auto& reader : readers) {
             nlohmann::ordered_json record = reader(engine);

@@ -1,5 +1,6 @@
 #include "platform/anim/AnimTypes.h"
 
+#include "platform/anim/AnimatedPose.h"
 #include "platform/anim/AnimationEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -13,4 +14,5 @@ void RegisterAnimTypes(Registry& registry) {
     registry.Record<AnimatorTransition>("AnimatorTransition");
     registry.Asset<AnimatorController>("AnimatorController");
     registry.Component<Animator>("Animator");
+    registry.Component<AnimatedPose>("AnimatedPose");
 }

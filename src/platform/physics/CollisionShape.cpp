@@ -1,5 +1,6 @@
 #include "platform/physics/CollisionShape.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -167,4 +168,32 @@ bool CollisionShape::Raycast(const Vector3& origin, const Vector3& direction, fl
     }
     if (found) distance = best;
     return found;
+}
+
+void CollisionShape::Bounds(Vector3& low, Vector3& high) const {
+    if (kind == Kind::Box) {
+        Vector3 reach;
+        for (int i = 0; i < 3; ++i) {
+            const float h = i == 0 ? half.x : i == 1 ? half.y : half.z;
+            reach.x += std::fabs(axes[i].x) * h;
+            reach.y += std::fabs(axes[i].y) * h;
+            reach.z += std::fabs(axes[i].z) * h;
+        }
+        low = center - reach;
+        high = center + reach;
+        return;
+    }
+    Vector3 r{radius, radius, radius};
+    low = Vector3{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)} - r;
+    high = Vector3{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)} + r;
+}
+
+bool CollisionShape::BoundsApart(const CollisionShape& first, const CollisionShape& second, float margin) {
+    Vector3 lowA, highA, lowB, highB;
+    first.Bounds(lowA, highA);
+    second.Bounds(lowB, highB);
+    // A small slack keeps rounding at touching faces on the side of the exact test.
+    margin += 1e-3f;
+    return lowA.x > highB.x + margin || lowB.x > highA.x + margin || lowA.y > highB.y + margin ||
+           lowB.y > highA.y + margin || lowA.z > highB.z + margin || lowB.z > highA.z + margin;
 }

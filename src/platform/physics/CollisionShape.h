@@ -18,6 +18,9 @@ struct CollisionShape {
     static CollisionShape Box(const Vector3& center, const Vector3 axes[3], const Vector3& half);
 
     CollisionShape Moved(const Vector3& offset) const;
+    // The world box around the shape, for cheap rejection before the exact tests.
+    void Bounds(Vector3& low, Vector3& high) const;
+    static bool BoundsApart(const CollisionShape& first, const CollisionShape& second, float margin);
     float Lowest() const;   // smallest world y of the shape
     float Highest() const;  // largest world y of the shape
     Vector3 ClosestPointOnBox(const Vector3& point) const;

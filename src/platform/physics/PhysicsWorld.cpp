@@ -235,14 +235,14 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, bool trigger, Phase p
     for (SceneNode* node : nodes) {
         if (node->IsDestroyed()) continue;
         for (auto& component : node->Components()) {
-            if (dynamic_cast<PhysicsListener*>(component.get())) listeners.push_back(Ref<Component>(component.get()));
+            if (Component::As<PhysicsListener>(component.get())) listeners.push_back(Ref<Component>(component.get()));
         }
     }
     Ref<Collider> otherGuard(&other);
     for (auto& ref : listeners) {
         Component* component = ref.Get();
         if (!component || !component->IsActiveAndEnabled() || !otherGuard) continue;
-        auto* listener = dynamic_cast<PhysicsListener*>(component);
+        auto* listener = Component::As<PhysicsListener>(component);
         switch (phase) {
             case Phase::Enter: trigger ? listener->OnTriggerEnter(other) : listener->OnCollisionEnter(other); break;
             case Phase::Stay: trigger ? listener->OnTriggerStay(other) : listener->OnCollisionStay(other); break;

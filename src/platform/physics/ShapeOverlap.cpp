@@ -1,5 +1,7 @@
 #include "platform/physics/ShapeOverlap.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -134,6 +136,7 @@ Penetration Flip(Penetration p) {
 }  // namespace
 
 bool ShapeOverlap::Test(const CollisionShape& first, const CollisionShape& second, Penetration& out, float skin) {
+    if (CollisionShape::BoundsApart(first, second, std::max(skin, 0.0f))) return false;
     const Kind ka = first.kind, kb = second.kind;
     bool roundA = ka != Kind::Box, roundB = kb != Kind::Box;
     if (roundA && roundB) {

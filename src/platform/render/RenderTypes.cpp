@@ -1,10 +1,15 @@
 #include "platform/render/RenderTypes.h"
 
 #include "platform/reflect/Registry.h"
+#include "platform/render/Material.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Sprite.h"
 
 void RegisterRenderTypes(Registry& registry) {
+    registry.Asset<Texture, Sprite>("Texture");
+    registry.Component<Material>("Material");
     registry.Component<ShapeRenderer>("ShapeRenderer");
     registry.Component<SpriteRenderer>("SpriteRenderer");
 }

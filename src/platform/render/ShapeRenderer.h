@@ -5,9 +5,11 @@
 // Sizes at scale 1: Box 1×1×1; Sphere 1 across; Capsule and Cylinder 1 across and 2 tall (along y);
 // Plane 10×10 in x and z, facing up. All are centred on the node.
 // `shape` is authored as a number: 0 Box, 1 Sphere, 2 Capsule, 3 Cylinder, 4 Plane.
+// A shape with a `material` whose main texture is set is textured with that instead of `sprite`.
 #include <string>
 
 #include "platform/math/Color.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
 template <class T> class TypeBuilder;
@@ -19,6 +21,7 @@ public:
     Shape shape = Shape::Box;
     Color color = Color::White();
     std::string sprite;  // id of a sprite drawn as the surface texture; empty for plain colour
+    Ref<Material> material;
 
     Shape GetShape() const { return shape; }
     void SetShape(Shape value) { shape = value; }
@@ -26,6 +29,8 @@ public:
     void SetColor(const Color& value) { color = value; }
     const std::string& Sprite() const { return sprite; }
     void SetSprite(std::string id) { sprite = std::move(id); }
+    // The id of the picture drawn on the surface: the material's main texture, else `sprite`.
+    std::string TextureId() const;
 
     static void Describe(TypeBuilder<ShapeRenderer>& type);
 };

@@ -1,6 +1,7 @@
 #include "platform/scene/Component.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -100,4 +101,9 @@ void Component::CancelInvoke(const std::string& operation) { GetEngine().Routine
 
 bool Component::IsInvoking(const std::string& operation) const {
     return GetEngine().Routines().IsInvoking(this, operation);
+}
+
+int Component::NextCastId() {
+    static std::atomic<int> next{0};
+    return next++;
 }

@@ -65,6 +65,10 @@ public:
     enum Needs : uint8_t { NeedsFrame = 1, NeedsLateFrame = 2, NeedsPhysicsStep = 4 };
     template <class T> static uint8_t NeedsOf();
 
+    // dynamic_cast<T*>(component), remembered per component and type: a component's type never
+    // changes, so type lookups on hot paths cost an array read after the first.
+    template <class T> static T* As(Component* component);
+
 private:
     friend class SceneNode;
     friend class SceneManager;
@@ -86,7 +90,30 @@ private:
     bool _destroyed = false;
     int _listIndex[3] = {-1, -1, -1};
     std::vector<Routine> _routines;
+    // Per queried type: the offset of that type's sub-object, or one of the two markers below.
+    static constexpr int32_t CastUnknown = INT32_MAX, CastNone = INT32_MIN;
+    mutable std::vector<int32_t> _casts;
+    static int NextCastId();
+    template <class T> static int CastId() {
+        static const int id = NextCastId();
+        return id;
+    }
 };
+
+template <class T>
+T* Component::As(Component* component) {
+    if (!component) return nullptr;
+    int id = CastId<T>();
+    auto& casts = component->_casts;
+    if (static_cast<size_t>(id) >= casts.size()) casts.resize(id + 1, CastUnknown);
+    int32_t& offset = casts[id];
+    if (offset == CastUnknown) {
+        T* typed = dynamic_cast<T*>(component);
+        offset = typed ? static_cast<int32_t>(reinterpret_cast<char*>(typed) - reinterpret_cast<char*>(component)) : CastNone;
+    }
+    if (offset == CastNone) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+}
 
 template <class T>
 uint8_t Component::NeedsOf() {

@@ -150,6 +150,7 @@ SceneNode* SceneNode::CreateChild(std::string name) {
 SceneNode* SceneNode::AdoptChild(std::unique_ptr<SceneNode> child, bool activate) {
     SceneNode* raw = child.get();
     raw->_parent = this;
+    raw->MarkWorldDirty();
     raw->Attach(_engine);
     _children.push_back(std::move(child));
     if (activate) raw->RefreshActivation();
@@ -191,6 +192,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
     }
     _parent = parent;
     parent->_children.push_back(std::move(self));
+    MarkWorldDirty();
     if (parent->_engine != _engine) Attach(parent->_engine);
 
     if (keepWorldPose) {
@@ -199,40 +201,49 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
         Vector3 parentScale = parent->LossyScale();
         auto safe = [](float v) { return v == 0.0f ? 1.0f : v; };
         _localScale = Vector3{scale.x / safe(parentScale.x), scale.y / safe(parentScale.y), scale.z / safe(parentScale.z)};
+        MarkWorldDirty();
     }
     bool now = _activeSelf && parent->_activeInHierarchy;
     if (_engine && now != _activeInHierarchy) PropagateActivation(now);
 }
 
-Vector3 SceneNode::Position() const {
-    if (!_parent || _parent->_isRoot) return _localPosition;
-    return _parent->TransformPoint(_localPosition);
+void SceneNode::MarkWorldDirty() {
+    if (_worldDirty) return;
+    _worldDirty = true;
+    ++_worldVersion;
+    for (auto& child : _children) child->MarkWorldDirty();
+}
+
+const SceneNode::WorldPose& SceneNode::World() const {
+    if (!_worldDirty) return _world;
+    Vector3 x = _localRotation * Vector3{_localScale.x, 0, 0};
+    Vector3 y = _localRotation * Vector3{0, _localScale.y, 0};
+    Vector3 z = _localRotation * Vector3{0, 0, _localScale.z};
+    if (!_parent || _parent->_isRoot) {
+        _world = WorldPose{x, y, z, _localPosition, _localRotation, _localScale};
+    } else {
+        const WorldPose& p = _parent->World();
+        auto apply = [&p](const Vector3& v) { return p.axisX * v.x + p.axisY * v.y + p.axisZ * v.z; };
+        _world = WorldPose{apply(x), apply(y), apply(z), apply(_localPosition) + p.position, p.rotation * _localRotation,
+                           Vector3{p.scale.x * _localScale.x, p.scale.y * _localScale.y, p.scale.z * _localScale.z}};
+    }
+    _worldDirty = false;
+    return _world;
 }
 
 void SceneNode::SetPosition(const Vector3& position) {
     _localPosition = (!_parent || _parent->_isRoot) ? position : _parent->InverseTransformPoint(position);
-}
-
-Quaternion SceneNode::Rotation() const {
-    if (!_parent || _parent->_isRoot) return _localRotation;
-    return _parent->Rotation() * _localRotation;
+    MarkWorldDirty();
 }
 
 void SceneNode::SetRotation(const Quaternion& rotation) {
     _localRotation = (!_parent || _parent->_isRoot) ? rotation : _parent->Rotation().Inverse() * rotation;
-}
-
-Vector3 SceneNode::LossyScale() const {
-    if (!_parent || _parent->_isRoot) return _localScale;
-    Vector3 p = _parent->LossyScale();
-    return Vector3{p.x * _localScale.x, p.y * _localScale.y, p.z * _localScale.z};
+    MarkWorldDirty();
 }
 
 Vector3 SceneNode::TransformPoint(const Vector3& local) const {
-    Vector3 scaled{local.x * _localScale.x, local.y * _localScale.y, local.z * _localScale.z};
-    Vector3 inParent = _localPosition + _localRotation * scaled;
-    if (!_parent || _parent->_isRoot) return inParent;
-    return _parent->TransformPoint(inParent);
+    const WorldPose& w = World();
+    return w.axisX * local.x + w.axisY * local.y + w.axisZ * local.z + w.position;
 }
 
 Vector3 SceneNode::InverseTransformPoint(const Vector3& world) const {

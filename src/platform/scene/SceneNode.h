@@ -8,6 +8,7 @@
 // - Changing the active flag runs the component notifications at once: became-active parent before
 //   children, became-inactive children before parent (see Component.h).
 // - Re-parenting keeps the world pose unless asked otherwise.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,22 +65,25 @@ public:
     void SetParent(SceneNode* parent, bool keepWorldPose = true);
     bool IsDescendantOf(const SceneNode* ancestor) const;
 
-    // Transform
+    // Transform. World values are cached and recomputed only after this node or a parent moved.
     const Vector3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vector3& position) { _localPosition = position; MarkWorldDirty(); }
     const Quaternion& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
+    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; MarkWorldDirty(); }
     const Vector3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale) { _localScale = scale; MarkWorldDirty(); }
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Quaternion::Euler(degrees); }
-    Vector3 Position() const;
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    Vector3 Position() const { return World().position; }
     void SetPosition(const Vector3& position);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const { return World().rotation; }
     void SetRotation(const Quaternion& rotation);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return World().scale; }
+    // Changes whenever the world pose may have changed: lets callers keep values derived from it.
+    uint64_t WorldVersion() const { return _worldVersion; }
+    bool WorldDirty() const { return _worldDirty; }
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
@@ -107,6 +111,14 @@ private:
     friend class Component;
     friend class ContentBuilder;
 
+    // The node's world pose: x_world = axisX * x + axisY * y + axisZ * z + position for a local x.
+    struct WorldPose {
+        Vector3 axisX, axisY, axisZ, position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const WorldPose& World() const;
+    void MarkWorldDirty();
     void PropagateActivation(bool active);
     void Attach(Engine* engine);
     void MarkDestroyed();
@@ -125,6 +137,9 @@ private:
     Vector3 _localPosition = Vector3::Zero();
     Quaternion _localRotation = Quaternion::Identity();
     Vector3 _localScale = Vector3::One();
+    mutable WorldPose _world;
+    mutable bool _worldDirty = true;  // a dirty node's descendants are all dirty too
+    uint64_t _worldVersion = 0;
 };
 
 #include "platform/scene/SceneNode.inl"

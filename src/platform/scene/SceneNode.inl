@@ -5,7 +5,7 @@ template <class T>
 T* SceneNode::GetComponent() const {
     for (auto& component : _components) {
         if (component->_destroyed) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        if (auto* typed = Component::As<T>(component.get())) return typed;
     }
     return nullptr;
 }
@@ -15,7 +15,7 @@ std::vector<T*> SceneNode::GetComponents() const {
     std::vector<T*> found;
     for (auto& component : _components) {
         if (component->_destroyed) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        if (auto* typed = Component::As<T>(component.get())) found.push_back(typed);
     }
     return found;
 }

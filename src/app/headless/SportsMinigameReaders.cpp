@@ -1,0 +1,82 @@
+#include "app/headless/SportsMinigameReaders.h"
+
+#include <cmath>
+
+#include "minigames/DanceCompetition.h"
+#include "minigames/KarateMatch.h"
+#include "minigames/SportsMatch.h"
+#include "platform/engine/Engine.h"
+#include "platform/kit/MeleeFight.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneNode.h"
+#include "platform/ui/TextLabel.h"
+
+namespace {
+using nlohmann::ordered_json;
+
+double Rounded(float value) { return std::round(value * 1000.0) / 1000.0; }
+
+ordered_json BallAt(const SportsMatch* match) {
+    BallScript* ball = match->Ball();
+    if (!ball) return nullptr;
+    Vector3 p = ball->Node().Position();
+    return {Rounded(p.x), Rounded(p.y), Rounded(p.z)};
+}
+
+bool Shown(const Ref<SceneNode>& node) { return node && node->ActiveInHierarchy(); }
+
+ordered_json TextOf(const Ref<TextLabel>& label) {
+    return label ? ordered_json(label->Text()) : ordered_json(nullptr);
+}
+}  // namespace
+
+MinigameReader SportsMatchReader() {
+    return [](Engine& engine) -> ordered_json {
+        auto* match = engine.Scenes().FindObjectOfType<SportsMatch>();
+        if (!match) return nullptr;
+        bool done = Shown(match->completePopup);
+        return {{"type", "SportsMatch"},
+                {"done", done},
+                {"result", done ? TextOf(match->winStatusText) : ordered_json(nullptr)},
+                {"score", match->Score()},
+                {"throwsLeft", match->RemainingThrows()},
+                {"status", TextOf(match->statusText)},
+                {"winner", match->Ended() ? ordered_json(match->IsWinner()) : ordered_json(nullptr)},
+                {"aim", Rounded(match->Aim())},
+                {"ball", BallAt(match)}};
+    };
+}
+
+MinigameReader DanceCompetitionReader() {
+    return [](Engine& engine) -> ordered_json {
+        auto* contest = engine.Scenes().FindObjectOfType<DanceCompetition>();
+        if (!contest) return nullptr;
+        Button* button = contest->danceButton.Get();
+        bool ready = button && button->Interactable() && button->Node().ActiveInHierarchy();
+        return {{"type", "DanceCompetition"},
+                {"done", contest->Completed()},
+                {"result", contest->Completed() ? ordered_json("complete") : ordered_json(nullptr)},
+                {"fill", Rounded(contest->Fill())},
+                {"grade", contest->LastGrade().empty() ? ordered_json(nullptr) : ordered_json(contest->LastGrade())},
+                {"buttonReady", ready}};
+    };
+}
+
+MinigameReader KarateMatchReader() {
+    return [](Engine& engine) -> ordered_json {
+        auto* match = engine.Scenes().FindObjectOfType<KarateMatch>();
+        if (!match) return nullptr;
+        bool done = Shown(match->fightCompletePopup);
+        ordered_json result = nullptr;
+        if (done) {
+            if (auto* label = match->fightCompletePopup->GetComponentInChildren<TextLabel>()) result = label->Text();
+        }
+        auto* fight = engine.Scenes().FindObjectOfType<MeleeFight>();
+        return {{"type", "KarateMatch"},
+                {"done", done},
+                {"result", result},
+                {"announcement", match->AnnouncementIndex()},
+                {"playerHealth", fight ? ordered_json(Rounded(fight->FighterHealth())) : ordered_json(nullptr)},
+                {"opponentHealth", fight ? ordered_json(Rounded(fight->OpponentHealth())) : ordered_json(nullptr)}};
+    };
+}

@@ -1,0 +1,43 @@
+#include "app/headless/TaskMinigameReaders.h"
+
+#include <cmath>
+
+#include "minigames/PhotoCapturing.h"
+#include "minigames/SpyDetector.h"
+#include "platform/engine/Engine.h"
+#include "platform/reflect/Registry.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+template <class T> T* Running(Engine& engine, const char* type) {
+    const TypeInfo* info = engine.GetRegistry().Find(type);
+    return info ? dynamic_cast<T*>(engine.Scenes().FindActiveComponent(info)) : nullptr;
+}
+
+double Rounded(float value) { return std::round(static_cast<double>(value) * 1000.0) / 1000.0; }
+}  // namespace
+
+MinigameReader PhotoCapturingReader() {
+    return [](Engine& engine) -> nlohmann::ordered_json {
+        PhotoCapturing* photo = Running<PhotoCapturing>(engine, "PhotoCapturing");
+        if (!photo) return nullptr;
+        nlohmann::ordered_json record;
+        record["type"] = "photo";
+        record["zoom"] = photo->zoomSlider ? nlohmann::ordered_json(Rounded(photo->zoomSlider->Value())) : nullptr;
+        record["fieldOfView"] = photo->photoCamera ? nlohmann::ordered_json(Rounded(photo->photoCamera->fieldOfView)) : nullptr;
+        record["captureReady"] = photo->CaptureReady();
+        return record;
+    };
+}
+
+MinigameReader SpyDetectorReader() {
+    return [](Engine& engine) -> nlohmann::ordered_json {
+        SpyDetector* spy = Running<SpyDetector>(engine, "SpyDetector");
+        if (!spy) return nullptr;
+        nlohmann::ordered_json record;
+        record["type"] = "spy";
+        record["distance"] = spy->Distance() < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(Rounded(spy->Distance()));
+        record["alert"] = spy->AlertShown();
+        return record;
+    };
+}

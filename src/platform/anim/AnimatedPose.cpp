@@ -1,0 +1,48 @@
+#include "platform/anim/AnimatedPose.h"
+
+#include <cmath>
+
+#include "platform/anim/Animator.h"
+#include "platform/reflect/Registry.h"
+#include "platform/scene/SceneNode.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+}  // namespace
+
+void AnimatedPose::OnCreated() {
+    std::vector<Keyframe> keys;
+    for (const Vector2& key : weight) keys.emplace_back(key.x, key.y);
+    _weight = AnimationCurve(std::move(keys));
+}
+
+void AnimatedPose::OnLateFrame() {
+    Animator* animator = GetComponent<Animator>();
+    if (!animator || !animator->Controller()) return;
+    if (!state.empty() && animator->CurrentStateName() != state) return;
+    const AnimatorController* controller = animator->Controller();
+    int index = controller->FindState(animator->CurrentStateName());
+    bool loops = index >= 0 && controller->states[static_cast<size_t>(index)].loop;
+    double time = animator->NormalizedTime();
+    float pass = loops ? static_cast<float>(time - std::floor(time)) : static_cast<float>(std::min(time, 1.0));
+    _share = _weight.KeyCount() > 0 ? _weight.Evaluate(pass) : pass;
+    SceneNode& node = Node();
+    if (animatePosition) {
+        Vector3 position = Lerp(positionFrom, positionTo, _share);
+        node.SetLocalPosition(position);
+        if (auto* rect = node.GetComponent<RectTransform>()) rect->SetAnchoredPosition({position.x, position.y});
+    }
+    if (animateRotation) node.SetLocalEulerAngles(Lerp(anglesFrom, anglesTo, _share));
+}
+
+void AnimatedPose::Describe(TypeBuilder<AnimatedPose>& type) {
+    type.Field("state", &AnimatedPose::state)
+        .Field("animatePosition", &AnimatedPose::animatePosition)
+        .Field("positionFrom", &AnimatedPose::positionFrom)
+        .Field("positionTo", &AnimatedPose::positionTo)
+        .Field("animateRotation", &AnimatedPose::animateRotation)
+        .Field("anglesFrom", &AnimatedPose::anglesFrom)
+        .Field("anglesTo", &AnimatedPose::anglesTo)
+        .Field("weight", &AnimatedPose::weight);
+}

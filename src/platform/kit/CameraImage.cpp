@@ -1,0 +1,5 @@
+#include "platform/kit/CameraImage.h"
+
+void CameraImage::Describe(TypeBuilder<CameraImage>& type) {
+    type.Field("camera", &CameraImage::camera).Field("live", &CameraImage::live);
+}

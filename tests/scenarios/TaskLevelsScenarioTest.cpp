@@ -1,0 +1,85 @@
+// The task mini-game levels, each played from its objectives screen on player inputs only.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/HeadlessRun.h"
+
+namespace {
+using nlohmann::json;
+
+// Saved progress that unlocks the level, then the menus a player goes through to open it.
+std::string OpenLevel(int mode, int level) {
+    std::string chapter = "Chapter " + std::to_string(mode + 1);
+    std::string setup = "pref StartingCutScene int 1\npref mode" + std::to_string(mode) + "_UnlockLevel int " +
+                        std::to_string(level) + "\n";
+    if (mode > 0) setup += "pref mode" + std::to_string(mode) + " int 1\n";
+    return setup + "wait 3.5\nclick " + chapter + "\nclick Play\nclick Render#" + std::to_string(level) + "\nwait 4\n";
+}
+
+HeadlessRun PlayLevel(int mode, int level, const std::string& script) {
+    return HeadlessRun::ScriptFile(ScenarioScript(script), "--ads none", OpenLevel(mode, level));
+}
+
+HeadlessRun PlayInline(int mode, int level, const std::string& commands) {
+    return HeadlessRun::Script(OpenLevel(mode, level) + commands, "--ads none");
+}
+}  // namespace
+
+TEST(TaskLevelsScenario, TheSpyFollowsThroughTheCorridorAndThePlayerGetsAway) {
+    HeadlessRun run = PlayLevel(1, 3, "chapter2-level3.script");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 5u) << run.output << run.errors;
+    const auto& d = run.dumps;
+    EXPECT_EQ(d[0]["scene"], "SchoolCorridor");
+    EXPECT_EQ(d[0]["menus"], json::array({"ObjectivesScreen"}));
+    EXPECT_EQ(d[0]["level"]["resource"], "Levels/Chapter 2/SchoolCorridor/Level2");
+    // The prefect starts outside its radius and closes in while the player reads the task.
+    EXPECT_EQ(d[1]["menus"], json::array({"HUD"}));
+    EXPECT_EQ(d[1]["minigame"]["type"], "spy");
+    EXPECT_LT(d[1]["minigame"]["distance"].get<double>(), 5.5);
+    EXPECT_EQ(d[1]["minigame"]["alert"], true);
+    EXPECT_EQ(d[2]["task"], "Pin your poster on the notice board");
+    EXPECT_EQ(d[3]["task"], "Slip into the music room");
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_GT(d[i]["minigame"]["distance"].get<double>(), 0.55) << i;
+        EXPECT_EQ(d[i]["playState"]["over"], false) << i;
+    }
+    EXPECT_EQ(d[4]["menus"], json::array({"LevelComplete"}));
+    EXPECT_EQ(d[4]["prefs"]["mode1_UnlockLevel"], 4);
+}
+
+TEST(TaskLevelsScenario, WalkingIntoTheSpyFailsTheLevel) {
+    HeadlessRun run = PlayInline(1, 3, "click OK\nwait 0.5\naxis Vertical -1\nwait 2\naxis Vertical 0\nwait 1\ndump\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1u) << run.output << run.errors;
+    EXPECT_EQ(run.dumps[0]["menus"], json::array({"LevelFail"}));
+    EXPECT_EQ(run.dumps[0]["playState"]["over"], true);
+    EXPECT_LT(run.dumps[0]["minigame"]["distance"].get<double>(), 0.55);
+}
+
+TEST(TaskLevelsScenario, ThePhotoIsZoomedCapturedShownAndTheLevelCompletes) {
+    HeadlessRun run = PlayLevel(1, 4, "chapter2-level4.script");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 6u) << run.output << run.errors;
+    const auto& d = run.dumps;
+    EXPECT_EQ(d[0]["scene"], "Cafeteria");
+    EXPECT_EQ(d[0]["level"]["resource"], "Levels/Chapter 2/Cafeteria/Level3");
+    EXPECT_EQ(d[1]["minigame"], (json{{"type", "photo"}, {"zoom", 0.0}, {"fieldOfView", 34.0}, {"captureReady", false}}));
+    EXPECT_EQ(d[1]["menus"], json::array());
+    EXPECT_EQ(d[2]["minigame"]["fieldOfView"], 33.6);
+    EXPECT_EQ(d[2]["minigame"]["captureReady"], false);
+    EXPECT_EQ(d[3]["minigame"], (json{{"type", "photo"}, {"zoom", 0.8}, {"fieldOfView", 32.8}, {"captureReady", true}}));
+    // The photo shows for two seconds before the level completes.
+    EXPECT_EQ(d[4]["menus"], json::array());
+    EXPECT_EQ(d[4]["playState"]["complete"], false);
+    EXPECT_EQ(d[5]["menus"], json::array({"LevelComplete"}));
+    EXPECT_EQ(d[5]["prefs"]["mode1_UnlockLevel"], 5);
+}
+
+TEST(TaskLevelsScenario, TheCaptureButtonCannotBePressedBeforeTheZoomIsClose) {
+    HeadlessRun run = PlayInline(1, 4, "click OK\nwait 0.5\nwalk PhotoSpot\nwait 1.5\nslider ZoomSlider 0.5\nclick CaptureButton\ndump\n");
+    EXPECT_NE(run.errors.find("click: no active interactable button 'CaptureButton'"), std::string::npos) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1u) << run.output;
+    EXPECT_EQ(run.dumps[0]["minigame"]["captureReady"], false);
+}
