@@ -84,10 +84,10 @@ TEST(LeavingScreensScenario, ALocationWithoutAGameplayManagerReturnsToTheMenuWit
         const char* resource;
     };
     const Case cases[] = {
-        {"DanceFloor",
-         "pref StartingCutScene int 1\npref mode0_UnlockLevel int 9\nwait 3\nclick Chapter 1\nclick Play\n"
-         "click Render#9\nwait 2.5\ndump\nwait 2.2\ndump\n",
-         "Levels/Chapter 1/DanceFloor/Level8"},
+        {"Cafeteria",
+         "pref StartingCutScene int 1\npref mode0_UnlockLevel int 6\nwait 3\nclick Chapter 1\nclick Play\n"
+         "click Render#6\nwait 2.5\ndump\nwait 2.2\ndump\n",
+         "Levels/Chapter 1/Cafeteria/Level5"},
         // Chapter 1 level 2 walks from the class room to the library.
         {"Library",
          "pref StartingCutScene int 1\npref Tutorial int 1\npref mode0_UnlockLevel int 2\nwait 3\nclick Chapter 1\n"
