@@ -82,6 +82,10 @@ int GamePrefsHandler::VideoPack2CounterGpStore() { return Store().GetInt(GpStore
 void GamePrefsHandler::SetVideoPack2CounterGpStore(int value) { Store().SetInt(GpStoreKey(2), value); }
 int GamePrefsHandler::VideoPack3CounterGpStore() { return Store().GetInt(GpStoreKey(3), 0); }
 void GamePrefsHandler::SetVideoPack3CounterGpStore(int value) { Store().SetInt(GpStoreKey(3), value); }
+int GamePrefsHandler::VideoPack4CounterGpStore() { return Store().GetInt(GpStoreKey(4), 0); }
+void GamePrefsHandler::SetVideoPack4CounterGpStore(int value) { Store().SetInt(GpStoreKey(4), value); }
+int GamePrefsHandler::VideoPack5CounterGpStore() { return Store().GetInt(GpStoreKey(5), 0); }
+void GamePrefsHandler::SetVideoPack5CounterGpStore(int value) { Store().SetInt(GpStoreKey(5), value); }
 
 int GamePrefsHandler::GetUnlockedAchievement(int index) {
     return Store().GetInt(FamilyKey(UnlockAchievementPrefix, index), 0);

@@ -106,6 +106,10 @@ public:
     static void SetVideoPack2CounterGpStore(int value);
     static int VideoPack3CounterGpStore();
     static void SetVideoPack3CounterGpStore(int value);
+    static int VideoPack4CounterGpStore();
+    static void SetVideoPack4CounterGpStore(int value);
+    static int VideoPack5CounterGpStore();
+    static void SetVideoPack5CounterGpStore(int value);
 
     // Reserved: kept as accessors, unused by the game.
     static int GetUnlockedAchievement(int index);

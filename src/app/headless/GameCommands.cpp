@@ -1,6 +1,7 @@
 #include "app/headless/GameCommands.h"
 
 #include "app/headless/AdCommands.h"
+#include "app/headless/EconomyCommands.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/LevelCommands.h"
 #include "app/headless/MenuCommands.h"
@@ -12,5 +13,6 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddAdCommands(runner);
     AddLevelCommands(runner);
     AddMinigameCommands(runner);
+    AddEconomyCommands(runner);
     AddWardrobeCommands(runner);
 }

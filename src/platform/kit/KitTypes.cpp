@@ -7,6 +7,9 @@
 #include "platform/kit/TweenMove.h"
 #include "platform/kit/VirtualCamera.h"
 #include "platform/kit/Joystick.h"
+#include "platform/kit/PrizeWheel.h"
+#include "platform/kit/PrizeWheelRewardCollector.h"
+#include "platform/kit/PrizeWheelSlot.h"
 #include "platform/kit/RadarArrows.h"
 #include "platform/kit/TouchPad.h"
 #include "platform/reflect/Registry.h"
@@ -22,4 +25,8 @@ void RegisterKitTypes(Registry& registry) {
     registry.Component<Joystick>("Joystick");
     registry.Component<TouchPad>("TouchPad");
     registry.Component<RadarArrows>("RadarArrows");
+    // Prize wheel
+    registry.Component<PrizeWheelRewardCollector>("PrizeWheelRewardCollector");
+    registry.Component<PrizeWheelSlot>("PrizeWheelSlot");
+    registry.Component<PrizeWheel>("PrizeWheel");
 }
