@@ -46,7 +46,7 @@ int DesktopApp::Run() {
             WidgetLayer widgets(painter);
             AdvertLayer adverts(painter);
             DevOverlay overlay;
-            if (!engine.Start() || !renderer.Init() || !painter.Init()) {
+            if (!StartGame(engine, _options) || !renderer.Init() || !painter.Init()) {
                 code = 2;
             } else {
                 renderer.SetCameraSource(CameraView::FromLiveCamera);

@@ -4,12 +4,14 @@
 // maps the pointer. Quads are batched into one draw per run of the same texture and clip, tinted
 // by their colour, and blended over what is there. Needs a current GL context from Init on.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/desktop/GlHeaders.h"
 #include "app/desktop/UiFont.h"
+#include "platform/image/Texture.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Rect.h"
 
@@ -41,6 +43,8 @@ public:
 
     // A texture for an image file (PNG, JPEG, ...), loaded once; 0 when it cannot be read.
     GLuint FileTexture(const std::string& path);
+    // A texture for pixels made at run time, uploaded once while they live.
+    GLuint PixelTexture(const std::shared_ptr<const Texture>& pixels);
     const UiFont& Font() const { return _font; }
 
 private:
@@ -59,6 +63,7 @@ private:
     GLuint _white = 0, _disc = 0, _fontTexture = 0;
     UiFont _font;
     std::map<std::string, GLuint> _files;  // 0 remembers a file that cannot be read
+    std::map<const Texture*, std::pair<std::weak_ptr<const Texture>, GLuint>> _pixels;
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
     std::optional<Rect> _clip;

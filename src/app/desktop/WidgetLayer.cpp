@@ -91,7 +91,9 @@ void WidgetLayer::DrawWidget(Engine& engine, SceneNode& node) {
         }
         float fill = image->FillAmount();
         GLuint texture = 0;
-        if (Sprite* sprite = image->GetSprite(); sprite && !sprite->file.empty())
+        if (Sprite* sprite = image->GetSprite(); sprite && sprite->texture)
+            texture = _painter.PixelTexture(sprite->texture);
+        else if (sprite && !sprite->file.empty())
             texture = _painter.FileTexture((engine.Content().Root() / sprite->file).string());
         _painter.Quad(Rect(area.x, area.y, area.width * fill, area.height), color, texture, Rect(0, 1, fill, -1));
     }

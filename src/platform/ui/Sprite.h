@@ -1,9 +1,12 @@
 #pragma once
 // A picture a front-end can draw: an image file under the content folder and its size in pixels.
+// A sprite made at run time (a downloaded picture) carries its pixels instead of a file.
 // The headless runner never opens the file.
+#include <memory>
 #include <string>
 
 #include "platform/content/DataAsset.h"
+#include "platform/image/Texture.h"
 #include "platform/math/Vector2.h"
 
 template <class T> class TypeBuilder;
@@ -12,6 +15,7 @@ class Sprite : public DataAsset {
 public:
     std::string file;                  // path relative to the content folder, e.g. "images/coin.png"
     Vector2 size{100.0f, 100.0f};      // natural size, pixels
+    std::shared_ptr<const Texture> texture;  // run-time pixels; drawn instead of `file`
 
     static void Describe(TypeBuilder<Sprite>& type);
 };
