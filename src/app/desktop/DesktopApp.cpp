@@ -47,7 +47,7 @@ int DesktopApp::Run() {
             CameraImageTextures cameraImages;
             AdvertLayer adverts(painter);
             DevOverlay overlay;
-            if (!engine.Start() || !renderer.Init() || !painter.Init()) {
+            if (!StartGame(engine, _options) || !renderer.Init() || !painter.Init()) {
                 code = 2;
             } else {
                 renderer.SetCameraSource(CameraView::FromLiveCamera);

@@ -44,6 +44,7 @@ UiPainter::~UiPainter() {
     GLuint textures[] = {_white, _disc, _fontTexture};
     glDeleteTextures(3, textures);
     for (auto& [file, texture] : _files) glDeleteTextures(1, &texture);
+    for (auto& [key, entry] : _pixels) glDeleteTextures(1, &entry.second);
     glDeleteBuffers(1, &_buffer);
     glDeleteVertexArrays(1, &_vao);
     if (_program) glDeleteProgram(_program);
@@ -223,5 +224,22 @@ GLuint UiPainter::FileTexture(const std::string& path) {
     } else if (image.Read(path)) texture = MakeTexture(image.width, image.height, image.rgba.data(), true);
     else Debug::LogWarning("desktop: cannot read the image " + path);
     _files[path] = texture;
+    return texture;
+}
+
+GLuint UiPainter::PixelTexture(const std::shared_ptr<const PixelImage>& pixels) {
+    if (!pixels || pixels->width <= 0 || pixels->height <= 0) return 0;
+    for (auto it = _pixels.begin(); it != _pixels.end();) {
+        if (it->second.first.expired()) {
+            glDeleteTextures(1, &it->second.second);
+            it = _pixels.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    auto found = _pixels.find(pixels.get());
+    if (found != _pixels.end()) return found->second.second;
+    GLuint texture = MakeTexture(pixels->width, pixels->height, pixels->rgba.data(), true);
+    _pixels[pixels.get()] = {pixels, texture};
     return texture;
 }

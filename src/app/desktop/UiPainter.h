@@ -4,12 +4,14 @@
 // maps the pointer. Quads are batched into one draw per run of the same texture and clip, tinted
 // by their colour, and blended over what is there. Needs a current GL context from Init on.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/desktop/GlHeaders.h"
 #include "app/desktop/UiFont.h"
+#include "platform/image/PixelImage.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Rect.h"
 
@@ -45,6 +47,8 @@ public:
     GLuint FileTexture(const std::string& path);
     // A texture for a pattern sprite, worked out once per id.
     GLuint PatternTexture(const Texture& pattern);
+    // A texture for pixels made at run time, uploaded once while they live.
+    GLuint PixelTexture(const std::shared_ptr<const PixelImage>& pixels);
     const UiFont& Font() const { return _font; }
 
 private:
@@ -63,6 +67,7 @@ private:
     GLuint _white = 0, _disc = 0, _fontTexture = 0;
     UiFont _font;
     std::map<std::string, GLuint> _files;  // 0 remembers a file that cannot be read
+    std::map<const PixelImage*, std::pair<std::weak_ptr<const PixelImage>, GLuint>> _pixels;
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
     std::optional<Rect> _clip;

@@ -93,7 +93,9 @@ void WidgetLayer::DrawWidget(Engine& engine, SceneNode& node) {
         float fill = image->FillAmount();
         GLuint texture = 0;
         if (auto* pattern = dynamic_cast<Texture*>(image->GetSprite())) texture = _painter.PatternTexture(*pattern);
-        else if (Sprite* sprite = image->GetSprite(); sprite && !sprite->file.empty())
+        else if (Sprite* sprite = image->GetSprite(); sprite && sprite->texture)
+            texture = _painter.PixelTexture(sprite->texture);
+        else if (sprite && !sprite->file.empty())
             texture = _painter.FileTexture((engine.Content().Root() / sprite->file).string());
         _painter.Quad(Rect(area.x, area.y, area.width * fill, area.height), color, texture, Rect(0, 1, fill, -1));
     }

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 const char* const Usage =
     "usage: recess [--headless] [--data DIR] [--content DIR] [--script FILE|-] [--seed N] [--ads FILE|none]\n"
+    "              [--setting FILE.KEY=VALUE]...\n"
     "       recess --check-content [--content DIR]\n"
     "       recess --screenshot FILE.png [--script FILE] [--data DIR]\n"
     "       recess --help | --version\n";
@@ -50,6 +51,14 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::stri
             if (!value(options.screenshot)) return false;
         } else if (arg == "--ads") {
             if (!value(options.ads)) return false;
+        } else if (arg == "--setting") {
+            if (!value(text)) return false;
+            size_t dot = text.find('.'), equals = text.find('=');
+            if (dot == 0 || dot == std::string::npos || equals == std::string::npos || equals < dot + 2) {
+                error = "--setting needs FILE.KEY=VALUE, not '" + text + "'";
+                return false;
+            }
+            options.settings.push_back({text.substr(0, dot), text.substr(dot + 1, equals - dot - 1), text.substr(equals + 1)});
         } else if (arg == "--seed") {
             if (!value(text)) return false;
             try {
@@ -98,6 +107,7 @@ EngineConfig GameEngineConfig(const LaunchOptions& options) {
 }
 
 bool StartGame(Engine& engine, const LaunchOptions& options) {
+    for (const auto& setting : options.settings) engine.Content().OverrideSetting(setting.file, setting.key, setting.value);
     // The ad networks are set up before the first scene, whose managers ask them for adverts.
     if (!options.ads.empty() && !AdSimulation::Of(engine).ConfigureFromFile(options.ads)) {
         engine.GetLog().Error("The ad settings " + options.ads + " could not be read");

@@ -3,9 +3,11 @@
 //   recess                         the desktop window (when built with it)
 //   recess --headless [--data DIR] [--content DIR] [--script FILE|-] [--seed N]
 //   recess --check-content [--content DIR]
+//   --setting FILE.KEY=VALUE (repeatable) overrides one setting of settings/FILE.json for the run
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct EngineConfig;
 class Engine;
@@ -20,6 +22,10 @@ struct LaunchOptions {
     std::string ads;
     unsigned long long seed = 0;
     bool seedGiven = false;
+    struct Setting {
+        std::string file, key, value;
+    };
+    std::vector<Setting> settings;
 };
 
 using DesktopEntry = std::function<int(const LaunchOptions&)>;

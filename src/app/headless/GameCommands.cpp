@@ -1,6 +1,7 @@
 #include "app/headless/GameCommands.h"
 
 #include "app/headless/AdCommands.h"
+#include "app/headless/CrossPromoCommands.h"
 #include "app/headless/EconomyCommands.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/LevelCommands.h"
@@ -19,4 +20,5 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddPressCommands(runner);
     AddWardrobeCommands(runner);
     AddSliderCommands(runner);
+    AddCrossPromoCommands(runner);
 }

@@ -344,9 +344,21 @@ bool ContentLibrary::LoadAll() {
         _engine.GetLog().Error("Content folder " + _root.string() + " does not exist");
         return false;
     }
+    bool overridden = true;
     for (auto& relative : JsonFilesIn("settings")) {
-        if (const json* settings = ReadFile(relative); settings && settings->is_object()) _settings.update(*settings);
+        const json* settings = ReadFile(relative);
+        if (!settings || !settings->is_object()) continue;
+        json values = *settings;
+        overridden = ApplyOverrides(relative.stem().string(), values) && overridden;
+        _settings.update(values);
     }
+    for (auto& override : _overrides) {
+        if (override.applied) continue;
+        _engine.GetLog().Error("--setting " + override.file + "." + override.key + ": no setting \"" + override.key +
+                               "\" in settings/" + override.file + ".json");
+        overridden = false;
+    }
+    if (!overridden) return false;
     for (auto& relative : JsonFilesIn("assets")) LoadAssetFile(relative);
     return true;
 }
@@ -399,6 +411,37 @@ void ContentLibrary::LoadAssetFile(const fs::path& relative) {
 DataAsset* ContentLibrary::FindAsset(std::string_view id) const {
     auto it = _assets.find(id);
     return it == _assets.end() ? nullptr : it->second.get();
+}
+
+void ContentLibrary::OverrideSetting(std::string file, std::string key, std::string value) {
+    _overrides.push_back({std::move(file), std::move(key), std::move(value)});
+}
+
+bool ContentLibrary::ApplyOverrides(const std::string& file, json& settings) {
+    bool ok = true;
+    for (auto& override : _overrides) {
+        if (override.file != file || !settings.contains(override.key)) continue;
+        override.applied = true;
+        json& current = settings[override.key];
+        std::string name = "--setting " + override.file + "." + override.key;
+        if (current.is_string()) {
+            current = override.value;
+        } else if (current.is_boolean() && (override.value == "true" || override.value == "false")) {
+            current = override.value == "true";
+        } else if (current.is_number()) {
+            json number = json::parse(override.value, nullptr, false);
+            if (!number.is_number()) {
+                _engine.GetLog().Error(name + ": '" + override.value + "' is not a number");
+                ok = false;
+                continue;
+            }
+            current = number;
+        } else {
+            _engine.GetLog().Error(name + ": only text, number and true/false settings can be set");
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 std::string ContentLibrary::Setting(const std::string& key, const std::string& fallback) const {

@@ -48,6 +48,10 @@ public:
     // Settings are merged from every file of settings/; a missing key reads as the fallback.
     const nlohmann::json& Settings() const { return _settings; }
     std::string Setting(const std::string& key, const std::string& fallback = "") const;
+    // Before LoadAll: replaces the value of `key` in settings/<file>.json for this run. The value
+    // keeps the setting's kind (text, number, true/false). LoadAll fails, with one error, when the
+    // file or key does not exist or the value does not fit.
+    void OverrideSetting(std::string file, std::string key, std::string value);
 
     bool HasScene(const std::string& name) const;
     // Builds the scene's nodes under `root`, inactive; returns the new top-level nodes.
@@ -78,6 +82,12 @@ private:
     nlohmann::json _settings = nlohmann::json::object();
     std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> _assets;
     std::map<std::string, nlohmann::json> _cache;
+    struct SettingOverride {
+        std::string file, key, value;
+        bool applied = false;
+    };
+    std::vector<SettingOverride> _overrides;
+    bool ApplyOverrides(const std::string& file, nlohmann::json& settings);
     int _errors = 0;
     SceneNode* _checkPlaceholder = nullptr;  // stands for "scene:" references while checking
 };

@@ -76,3 +76,16 @@ void ReadRecord(const TypeInfo* type, void* record, const nlohmann::json& value,
     }
     context.field = field;
 }
+
+void FieldCodec<AnimationCurve>::Read(const nlohmann::json& value, AnimationCurve& out, LoadContext& context) {
+    if (!value.is_array()) return context.Error("expected a list of keys, got " + JsonKind(value));
+    std::vector<Keyframe> keys;
+    for (const auto& key : value) {
+        if (!key.is_array() || (key.size() != 2 && key.size() != 4))
+            return context.Error("a curve key is [time, value] or [time, value, inTangent, outTangent]");
+        float v[4] = {0, 0, 0, 0};
+        if (!ReadFloats(key, v, key.size(), context)) return;
+        keys.emplace_back(v[0], v[1], v[2], v[3]);
+    }
+    out = AnimationCurve(std::move(keys));
+}

@@ -10,6 +10,7 @@
 
 #include "platform/content/DataAsset.h"
 #include "platform/content/JsonReader.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
@@ -117,6 +118,12 @@ struct FieldCodec<Quaternion> {
 template <>
 struct FieldCodec<Color> {
     static void Read(const nlohmann::json& value, Color& out, LoadContext& context);
+};
+
+// A list of keys, each [time, value] or [time, value, inTangent, outTangent].
+template <>
+struct FieldCodec<AnimationCurve> {
+    static void Read(const nlohmann::json& value, AnimationCurve& out, LoadContext& context);
 };
 
 template <class T>

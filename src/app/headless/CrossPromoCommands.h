@@ -1,0 +1,4 @@
+#pragma once
+class HeadlessRunner;
+// "crossPromo" and "opened" in the dump; `crosspromo wait SECONDS`.
+void AddCrossPromoCommands(HeadlessRunner& runner);

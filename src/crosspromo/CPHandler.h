@@ -1,0 +1,71 @@
+#pragma once
+// Fetches the cross-promotion feed once per start, downloads the two pictures of each usable
+// entry, and hands the panels one entry at a time, preferring the priority entry.
+//
+// On its first frame: connection check (a GET to "connectionCheck") -> 3 s of game time -> the
+// feed from `jsonLink` into DATA/cp.json -> pictures entry by entry, the list growing as each
+// entry completes. Every step is a routine awaiting the web client; nothing blocks a frame.
+// Kept across scene loads; the first handler is `Instance`, later ones are ignored.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "crosspromo/CP.h"
+#include "crosspromo/CPDownloadData.h"
+#include "platform/engine/Random.h"
+#include "platform/reflect/Registry.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Sprite.h"
+
+class WebClient;
+
+class CPHandler : public Component {
+public:
+    static CPHandler* Instance;
+
+    static constexpr size_t FeedMaxBytes = 256 * 1024;
+    static constexpr size_t ImageMaxBytes = 4 * 1024 * 1024;
+    // A feed may list more games than this; the rest are not downloaded (each costs two pictures).
+    static constexpr size_t MaxEntries = 16;
+
+    enum class State { Idle, Checking, Offline, Downloading, Done, Failed };
+
+    Ref<SceneNode> interstitialCP;               // the interstitial panel's node
+    std::vector<CP> crossPromotionData;          // the parsed feed
+    std::vector<CPDownloadData> cpDownloadedData;
+    std::string jsonLink;                        // the feed; the "crossPromotionFeed" setting when empty
+    std::string connectionCheckLink;             // the "connectionCheck" setting when empty
+    Ref<Sprite> tempSprite;                      // made by the last picture download
+    bool status = false;                         // the awaited step has finished
+
+    // The entry a panel should show now, or none while nothing usable is downloaded.
+    std::optional<CPDownloadData> GetCrossPromotion();
+    void ShowInterstitialCP();
+
+    State GetState() const { return _state; }
+    // The draws of the panels and of GetCrossPromotion: a source of their own, so that when the
+    // network answers never changes the random draws of the rest of the game.
+    Random& Draws() { return _draws; }
+    static Random& DrawsOf(Engine& engine);
+    static const char* StateName(State state);
+
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+    static void Describe(TypeBuilder<CPHandler>& type);
+
+private:
+    Routine CheckConnection();
+    Routine Download(std::string link);
+    Routine DownloadPicture(std::string link, Ref<Sprite>* into);
+    Routine DownloadImage(std::string link);
+    bool ParseFeedFile();
+    WebClient& Web() const;
+
+    State _state = State::Idle;
+    Random _draws;
+    bool _ignored = false;  // a second handler
+    std::vector<std::unique_ptr<Sprite>> _sprites;  // the downloaded pictures, kept for the run
+};

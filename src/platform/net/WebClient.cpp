@@ -1,0 +1,106 @@
+#include "platform/net/WebClient.h"
+
+#include <mutex>
+
+#include <curl/curl.h>
+
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/net/CurlTransfer.h"
+
+namespace {
+
+double SettingSeconds(const nlohmann::json& settings, const char* key, double fallback) {
+    auto it = settings.find(key);
+    return it != settings.end() && it->is_number() && it->get<double>() > 0 ? it->get<double>() : fallback;
+}
+
+bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+WebClient& WebClient::Of(Engine& engine) {
+    if (auto* client = engine.Service<WebClient>()) return *client;
+    WebLimits defaults;
+    const auto& settings = engine.Content().Settings();
+    defaults.connectTimeoutSeconds = SettingSeconds(settings, "webConnectTimeoutSeconds", defaults.connectTimeoutSeconds);
+    defaults.requestTimeoutSeconds = SettingSeconds(settings, "webRequestTimeoutSeconds", defaults.requestTimeoutSeconds);
+    return engine.AddService(std::make_unique<WebClient>(engine.MainThread(), defaults));
+}
+
+WebClient::WebClient(MainThreadQueue& mainThread, WebLimits defaults) : _mainThread(mainThread), _defaults(defaults) {
+    static std::once_flag curlReady;
+    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    _multi = curl_multi_init();
+}
+
+WebClient::~WebClient() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _stop = true;
+    _wake.notify_all();
+    if (_multi) curl_multi_wakeup(static_cast<CURLM*>(_multi));
+    if (_worker.joinable()) _worker.join();
+    if (_multi) curl_multi_cleanup(static_cast<CURLM*>(_multi));
+}
+
+bool WebClient::IsAllowedAddress(const std::string& url) {
+    return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+}
+
+std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const WebLimits& limits) {
+    return Enqueue(WebRequest::Kind::Text, url, {}, limits);
+}
+
+std::shared_ptr<WebRequest> WebClient::GetToFile(const std::string& url, const std::filesystem::path& file,
+                                                 const WebLimits& limits) {
+    return Enqueue(WebRequest::Kind::File, url, file, limits);
+}
+
+std::shared_ptr<WebRequest> WebClient::GetTexture(const std::string& url, const WebLimits& limits) {
+    return Enqueue(WebRequest::Kind::PixelImage, url, {}, limits);
+}
+
+std::shared_ptr<WebRequest> WebClient::Enqueue(WebRequest::Kind kind, const std::string& url,
+                                               const std::filesystem::path& file, const WebLimits& limits) {
+    auto request = std::make_shared<WebRequest>(kind, url, file);
+    if (!IsAllowedAddress(url) || !_multi) {
+        WebRequest::Result refused;
+        refused.error = _multi ? "only http and https addresses are fetched" : "the web client is not available";
+        // Delivered like any other result: never before the caller starts waiting.
+        _mainThread.Post([request, refused] { request->Complete(refused); });
+        return request;
+    }
+    std::lock_guard lock(_mutex);
+    _jobs.push_back({request, limits});
+    if (!_worker.joinable()) _worker = std::thread([this] { Work(); });
+    _wake.notify_one();
+    return request;
+}
+
+void WebClient::Work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            if (_stopping) return;
+            job = std::move(_jobs.front());
+            _jobs.pop_front();
+        }
+        WebRequest::Result result = CurlTransfer::Run(_multi, *job.request, job.limits, _stop);
+        if (_stop) return;
+        _mainThread.Post([request = job.request, result] { request->Complete(result); });
+    }
+}
