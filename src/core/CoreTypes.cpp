@@ -17,6 +17,7 @@
 #include "core/Splash.h"
 #include "core/TextValuesByDefault.h"
 #include "core/TryReward.h"
+#include "platform/content/JsonReader.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
@@ -45,7 +46,7 @@ bool HasPickup(Engine& engine, const PickableItem& item) {
     const nlohmann::json* node = engine.Content().ReadFile("templates/" + item.itemTemplate + ".json");
     if (!node || !node->contains("components") || !(*node)["components"].is_array()) return false;
     for (const nlohmann::json& component : (*node)["components"]) {
-        if (component.value("type", "") == "vPickupItem" && component.value("itemName", "") == item.itemName) return true;
+        if (JsonReader::Text(component, "type") == "vPickupItem" && JsonReader::Text(component, "itemName") == item.itemName) return true;
     }
     return false;
 }

@@ -9,6 +9,7 @@
 #include "core/MissionObjectives.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelBasedParams.h"
+#include "platform/content/JsonReader.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
@@ -25,7 +26,7 @@ bool HoldsGameplayManager(Engine& engine, const nlohmann::json& node, int depth)
     if (!node.is_object() || depth > 32) return false;
     if (auto components = node.find("components"); components != node.end() && components->is_array()) {
         for (const nlohmann::json& component : *components) {
-            if (component.is_object() && component.value("type", "") == "GamePlayManager") return true;
+            if (component.is_object() && JsonReader::Text(component, "type") == "GamePlayManager") return true;
         }
     }
     if (auto path = node.find("template"); path != node.end() && path->is_string()) {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/JsonReader.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 
@@ -18,7 +19,7 @@ using nlohmann::json;
 void EachComponent(const json& node, const std::string& path,
                    const std::function<void(const json&, const std::string&)>& visit) {
     if (!node.is_object()) return;
-    std::string name = node.value("name", node.value("template", std::string("?")));
+    std::string name = JsonReader::Text(node, "name", JsonReader::Text(node, "template", "?"));
     std::string here = path + "/" + name;
     if (auto components = node.find("components"); components != node.end() && components->is_array()) {
         for (const json& component : *components) visit(component, here);
@@ -32,7 +33,7 @@ void EachComponent(const json& node, const std::string& path,
 int CountCalls(const json& value, const std::string& op) {
     int count = 0;
     if (value.is_object()) {
-        if (value.value("op", std::string()) == op) ++count;
+        if (JsonReader::Text(value, "op") == op) ++count;
         for (const auto& [key, item] : value.items()) count += CountCalls(item, op);
     } else if (value.is_array()) {
         for (const json& item : value) count += CountCalls(item, op);
@@ -76,7 +77,7 @@ int CheckSportsContent(Engine& engine) {
             int spawnedDancers = CountCalls(*data, "SetDanceAnimator") + CountCalls(*data, "SetParticipant");
             for (const json* node : roots) {
                 EachComponent(*node, "", [&](const json& component, const std::string& path) {
-                    std::string type = component.value("type", std::string());
+                    std::string type = JsonReader::Text(component, "type");
                     std::string where = relative + ": " + path + ": " + type;
                     if (type == "DanceCompetition") {
                         size_t goals = ListSize(component, "danceGoals");
@@ -93,7 +94,7 @@ int CheckSportsContent(Engine& engine) {
                         if (throws != component.end() && throws->is_number() && throws->get<double>() < 1) {
                             report(where + ": remainingThrowsCounter is " + throws->dump() + ", needs at least 1");
                         }
-                        if (component.value("ball", std::string()).empty()) report(where + ": has no ball template");
+                        if (JsonReader::Text(component, "ball").empty()) report(where + ": has no ball template");
                     }
                 });
             }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/JsonReader.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Texture.h"
@@ -56,10 +57,10 @@ private:
             }
         }
         if (node.contains("components") && node["components"].is_array()) {
-            for (const json& component : node["components"]) components.insert(component.value("type", ""));
+            for (const json& component : node["components"]) components.insert(JsonReader::Text(component, "type"));
         }
         if (node.contains("children") && node["children"].is_array()) {
-            for (const json& child : node["children"]) children.insert(child.value("name", ""));
+            for (const json& child : node["children"]) children.insert(JsonReader::Text(child, "name"));
         }
     }
 

@@ -120,11 +120,13 @@ TEST(AdsCaller, UnlockLevelWatchedOnTheSecondNetworkRaisesTheLevelRewardWithTheU
 
     AdsCaller::Instance->ShowRewardedAd();
     EXPECT_TRUE(AppOpenAdManager::isInterstialAdPresent);  // set before the advert shows
+    // "Show" is reported once the network says the advert is up, not when it was asked for.
+    EXPECT_TRUE(Sent(engine, "analytics/game.jsonl", "Rewarded_MAX").empty());
+    engine.Frames(3);
     auto shows = Sent(engine, "analytics/game.jsonl", "Rewarded_MAX");
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0]["action"], "Show");
     EXPECT_EQ(shows[0]["sdk"], "MAX");
-    engine.Frames(3);
     auto showing = AdSimulation::Of(engine.Get()).ShowingAd();
     ASSERT_TRUE(showing.has_value());
     EXPECT_EQ(showing->network, "satchel");

@@ -25,6 +25,13 @@ public:
                                                    bool comments = true);
     // A whole number that fits an int / a finite number that fits a float; false, leaving `out`, otherwise.
     template <class Json> static bool ToInt(const Json& value, int& out);
+    // The text at `key` of an object, or `fallback` when it is missing or not text (never throws).
+    template <class Json>
+    static std::string Text(const Json& object, const std::string& key, const std::string& fallback = "") {
+        if (!object.is_object()) return fallback;
+        auto it = object.find(key);
+        return it != object.end() && it->is_string() ? it->template get<std::string>() : fallback;
+    }
     template <class Json> static bool ToFloat(const Json& value, float& out);
     // The deepest nesting of arrays and objects, counted on the bytes; stops counting past MaxDepth.
     static int NestingDepth(std::string_view text, bool comments);
