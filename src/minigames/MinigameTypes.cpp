@@ -6,6 +6,7 @@
 #include "minigames/PhotoCapturing.h"
 #include "minigames/PurchasingTasks.h"
 #include "minigames/Quiz.h"
+#include "minigames/ShoppingListCheck.h"
 #include "minigames/SpyDetector.h"
 #include "platform/reflect/Registry.h"
 
@@ -24,4 +25,6 @@ void RegisterMinigameTypes(Registry& registry) {
     registry.Component<SpyDetector>("SpyDetector");
 }
 
-int CheckMinigameContent(Engine& engine) { return MinigameContentCheck(engine).Run(); }
+int CheckMinigameContent(Engine& engine) {
+    return MinigameContentCheck(engine).Run() + ShoppingListCheck(engine).Run();
+}
