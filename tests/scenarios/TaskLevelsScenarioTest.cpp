@@ -106,7 +106,7 @@ TEST(TaskLevelsScenario, TheLunchListIsBoughtAtTheCounterAndTheLevelCompletesAtT
 }
 
 TEST(TaskLevelsScenario, APlayerWithTooFewCoinsAndNoAdvertIsGivenTheListsPriceBeforeTheStoreOpens) {
-    HeadlessRun run = PlayInline(0, 6, "pref Coins int 50\nclick OK\nwait 0.5\nwalk CounterMark\nwait 6\ndump\n");
+    HeadlessRun run = PlayInline(0, 6, "pref Coins int 50\nclick OK\nwait 0.5\nwalk CounterMark\nwait 9\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 1u) << run.output << run.errors;
     EXPECT_EQ(run.dumps[0]["menus"], json::array({"GamePlayStore"}));
