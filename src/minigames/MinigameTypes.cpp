@@ -10,6 +10,7 @@
 #include "minigames/PlayGround.h"
 #include "minigames/PurchasingTasks.h"
 #include "minigames/Quiz.h"
+#include "minigames/ShoppingListCheck.h"
 #include "minigames/SportsContentCheck.h"
 #include "minigames/SportsMatch.h"
 #include "minigames/SpyDetector.h"
@@ -38,4 +39,6 @@ void RegisterMinigameTypes(Registry& registry) {
     registry.Component<SpyDetector>("SpyDetector");
 }
 
-int CheckMinigameContent(Engine& engine) { return MinigameContentCheck(engine).Run() + CheckSportsContent(engine); }
+int CheckMinigameContent(Engine& engine) {
+    return MinigameContentCheck(engine).Run() + CheckSportsContent(engine) + ShoppingListCheck(engine).Run();
+}

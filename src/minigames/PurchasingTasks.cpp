@@ -1,5 +1,10 @@
 #include "minigames/PurchasingTasks.h"
 
+#include "core/GamePrefsHandler.h"
+#include "economy/CurrencyCounter.h"
+#include "economy/GamePlayStoreInventory.h"
+#include "level/GamePlayManager.h"
+#include "services/AdsCaller.h"
 #include "ui/SharedUI.h"
 
 void PurchasingTasks::OpenGamePlayStore() {
@@ -7,6 +12,26 @@ void PurchasingTasks::OpenGamePlayStore() {
 }
 
 void PurchasingTasks::CloseGamePlayStore() { StartRoutine(CloseAfterDelay()); }
+
+int PurchasingTasks::ListTotal(const std::vector<PurchasingEntity>& entries, const std::vector<Product>& foods) {
+    int total = 0;
+    for (const PurchasingEntity& entry : entries) {
+        for (const Product& food : foods) {
+            if (food.name == entry.itemName) total += food.price;
+        }
+    }
+    return total;
+}
+
+void PurchasingTasks::MakePurchasable() {
+    // With an advert ready the store's own no-coins path leads to the coins store instead.
+    if (AdsCaller::IsRewardedAdAvailable()) return;
+    GamePlayManager* gameplay = GamePlayManager::Instance;
+    auto* inventory = gameplay ? dynamic_cast<GamePlayStoreInventory*>(gameplay->gamePlayStoreInventory.Get()) : nullptr;
+    if (!inventory) return;
+    int total = ListTotal(tasks, inventory->foodsList);
+    if (GamePrefsHandler::Coins() < total && CurrencyCounter::Instance) CurrencyCounter::Instance->CurrencyReward(total);
+}
 
 Routine PurchasingTasks::CloseAfterDelay() {
     co_await Seconds(CloseDelay);
@@ -25,5 +50,6 @@ void PurchasingTasks::Describe(TypeBuilder<PurchasingTasks>& type) {
     type.Field("tasks", &PurchasingTasks::tasks)
         .Field("onPurchasingTasksCompletion", &PurchasingTasks::onPurchasingTasksCompletion)
         .Op("OpenGamePlayStore", &PurchasingTasks::OpenGamePlayStore)
-        .Op("CloseGamePlayStore", &PurchasingTasks::CloseGamePlayStore);
+        .Op("CloseGamePlayStore", &PurchasingTasks::CloseGamePlayStore)
+        .Op("MakePurchasable", &PurchasingTasks::MakePurchasable);
 }

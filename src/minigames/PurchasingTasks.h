@@ -1,9 +1,12 @@
 #pragma once
 // The shopping task of a level: its shopping list, ticked off by the food store as foods are bought.
-// The level opens and closes the store through it.
+// The level opens and closes the store through it, and wires MakePurchasable before opening it:
+// a player short of coins for the whole list, with no rewarded advert to earn them, is given the
+// list's price.
 #include <string>
 #include <vector>
 
+#include "economy/Product.h"
 #include "economy/StoreType.h"
 #include "platform/event/WiredEvent.h"
 #include "platform/reflect/Registry.h"
@@ -29,6 +32,9 @@ public:
     void OpenGamePlayStore();
     // The "HUD" comes back a second later.
     void CloseGamePlayStore();
+    void MakePurchasable();
+    // The price of every food of `foods` named by an entry, bought or not, counted once per match.
+    static int ListTotal(const std::vector<PurchasingEntity>& entries, const std::vector<Product>& foods);
 
     static constexpr float CloseDelay = 1.0f;
 

@@ -83,3 +83,32 @@ TEST(TaskLevelsScenario, TheCaptureButtonCannotBePressedBeforeTheZoomIsClose) {
     ASSERT_EQ(run.dumps.size(), 1u) << run.output;
     EXPECT_EQ(run.dumps[0]["minigame"]["captureReady"], false);
 }
+
+TEST(TaskLevelsScenario, TheLunchListIsBoughtAtTheCounterAndTheLevelCompletesAtTheTable) {
+    HeadlessRun run = PlayLevel(0, 6, "chapter1-level6.script");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 5u) << run.output << run.errors;
+    const auto& d = run.dumps;
+    EXPECT_EQ(d[0]["scene"], "Cafeteria");
+    EXPECT_EQ(d[0]["level"]["resource"], "Levels/Chapter 1/Cafeteria/Level5");
+    EXPECT_EQ(d[1]["menus"], json::array({"GamePlayStore"}));
+    EXPECT_EQ(d[1]["foodStore"]["list"], (json::array({{{"item", "Sandwich"}, {"purchased", false}},
+                                                       {{"item", "Apple"}, {"purchased", false}},
+                                                       {{"item", "Milk"}, {"purchased", false}}})));
+    // 1000 saved are enough for the list, so nothing is given; the three foods cost 110.
+    EXPECT_EQ(d[1]["coins"], 1000);
+    EXPECT_EQ(d[2]["coins"], 890);
+    for (const json& entry : d[2]["foodStore"]["list"]) EXPECT_EQ(entry["purchased"], true) << entry;
+    EXPECT_EQ(d[3]["menus"], json::array({"HUD"}));
+    EXPECT_EQ(d[3]["task"], "Sit with your friends");
+    EXPECT_EQ(d[4]["menus"], json::array({"LevelComplete"}));
+    EXPECT_EQ(d[4]["prefs"]["mode0_UnlockLevel"], 7);
+}
+
+TEST(TaskLevelsScenario, APlayerWithTooFewCoinsAndNoAdvertIsGivenTheListsPriceBeforeTheStoreOpens) {
+    HeadlessRun run = PlayInline(0, 6, "pref Coins int 50\nclick OK\nwait 0.5\nwalk CounterMark\nwait 9\ndump\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1u) << run.output << run.errors;
+    EXPECT_EQ(run.dumps[0]["menus"], json::array({"GamePlayStore"}));
+    EXPECT_EQ(run.dumps[0]["coins"], 160);
+}
