@@ -105,6 +105,19 @@ TEST(TaskLevelsScenario, TheLunchListIsBoughtAtTheCounterAndTheLevelCompletesAtT
     EXPECT_EQ(d[4]["prefs"]["mode0_UnlockLevel"], 7);
 }
 
+TEST(TaskLevelsScenario, AStoreClosedBeforeTheListIsBoughtOpensAgainAtTheTill) {
+    HeadlessRun run = PlayInline(0, 6,
+                                 "click OK\nwait 0.5\nwalk CounterMark\nwait 9\nclick CloseStore\nwait 1.5\ndump\n"
+                                 "walk Friend0\nwalk TillMark\nwait 0.5\ndump\n"
+                                 "click Food2\nclick Food0\nclick Food4\nwait 1.5\nwalk FriendsTable\nwait 2\ndump\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 3u) << run.output << run.errors;
+    EXPECT_EQ(run.dumps[0]["menus"], json::array({"HUD"}));
+    EXPECT_EQ(run.dumps[1]["menus"], json::array({"GamePlayStore"}));
+    EXPECT_EQ(run.dumps[2]["menus"], json::array({"LevelComplete"}));
+    EXPECT_EQ(run.dumps[2]["coins"], 890);
+}
+
 TEST(TaskLevelsScenario, APlayerWithTooFewCoinsAndNoAdvertIsGivenTheListsPriceBeforeTheStoreOpens) {
     HeadlessRun run = PlayInline(0, 6, "pref Coins int 50\nclick OK\nwait 0.5\nwalk CounterMark\nwait 9\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
