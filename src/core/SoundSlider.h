@@ -1,5 +1,7 @@
 #pragma once
-// A fill bar that follows the pointer's horizontal position; it changes no volume.
+// A fill bar that follows the pointer's horizontal position while a finger is on the bar it fills
+// (its parent); it changes no volume. minValue and maxValue are x positions on the 1920-wide
+// reference screen the interface is laid out on, so the bar fits any window.
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"

@@ -5,10 +5,12 @@
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "economy/CurrencyCounter.h"
+#include "economy/WheelRewardCollector.h"
 #include "level/GamePlayManager.h"
 #include "platform/content/DataAsset.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
+#include "platform/kit/PrizeWheel.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/SceneNode.h"
@@ -51,6 +53,12 @@ bool StageEventTrigger::GuardedInvoke(const WiredEvent& event, const std::string
             GetEngine().GameAnalyticsService().NewErrorEvent(ErrorSeverity::Info, failure + tag);
             return false;
         }
+    }
+    try {
+        event.RaiseListeners();  // a throwing listener skips the ones after it
+    } catch (const std::exception& error) {
+        GetEngine().GameAnalyticsService().NewErrorEvent(ErrorSeverity::Info, error.what() + tag);
+        return false;
     }
     return true;
 }
@@ -115,6 +123,25 @@ void StageEventTrigger::GetClothesText(SceneNode* label) { _clothesText = label 
 void StageEventTrigger::GetHairsText(SceneNode* label) { _hairsText = label ? label->GetComponent<TextLabel>() : nullptr; }
 void StageEventTrigger::GetGlassesText(SceneNode* label) { _glassesText = label ? label->GetComponent<TextLabel>() : nullptr; }
 
+namespace {
+void WriteCount(const Ref<TextLabel>& label, const WheelRewardCollector* record, int WheelRewardCollector::*count) {
+    if (TextLabel* text = label.Get(); text && record) text->SetText(std::to_string(record->*count));
+}
+}  // namespace
+
+void StageEventTrigger::SetCoinsTextValue() { WriteCount(_coinsText, _miniGameReward.Get(), &WheelRewardCollector::CoinsReward); }
+void StageEventTrigger::SetClothesTextValue() { WriteCount(_clothesText, _miniGameReward.Get(), &WheelRewardCollector::ClothesReward); }
+void StageEventTrigger::SetHairsTextValue() { WriteCount(_hairsText, _miniGameReward.Get(), &WheelRewardCollector::HairsReward); }
+void StageEventTrigger::SetGlassesTextValue() { WriteCount(_glassesText, _miniGameReward.Get(), &WheelRewardCollector::GlassesReward); }
+
+void StageEventTrigger::GetMiniGameReward(SceneNode* record) {
+    _miniGameReward = record ? record->GetComponent<WheelRewardCollector>() : nullptr;
+}
+
+void StageEventTrigger::SetMiniGameController(SceneNode* controller) {
+    _miniGameController = controller ? controller->GetComponent<PrizeWheel>() : nullptr;
+}
+
 void StageEventTrigger::ShowRewardedAd(const std::string& rewardType) {
     Callbacks::AdType = rewardType;
     if (AdsCaller::Instance) AdsCaller::Instance->ShowRewardedAd();
@@ -129,7 +156,7 @@ void StageEventTrigger::UnregisterSpinWheelCallback() {
 }
 
 void StageEventTrigger::OnRewardWheel() {
-    // spin wheel: the stored wheel controller allows another spin.
+    if (PrizeWheel* wheel = _miniGameController.Get()) wheel->AllowAnotherRound();
 }
 
 void StageEventTrigger::Describe(TypeBuilder<StageEventTrigger>& type) {
@@ -150,6 +177,12 @@ void StageEventTrigger::Describe(TypeBuilder<StageEventTrigger>& type) {
         .Op("GetClothesText", &StageEventTrigger::GetClothesText)
         .Op("GetHairsText", &StageEventTrigger::GetHairsText)
         .Op("GetGlassesText", &StageEventTrigger::GetGlassesText)
+        .Op("SetCoinsTextValue", &StageEventTrigger::SetCoinsTextValue)
+        .Op("SetClothesTextValue", &StageEventTrigger::SetClothesTextValue)
+        .Op("SetHairsTextValue", &StageEventTrigger::SetHairsTextValue)
+        .Op("SetGlassesTextValue", &StageEventTrigger::SetGlassesTextValue)
+        .Op("GetMiniGameReward", &StageEventTrigger::GetMiniGameReward)
+        .Op("SetMiniGameController", &StageEventTrigger::SetMiniGameController)
         .Op("ShowRewardedAd", &StageEventTrigger::ShowRewardedAd)
         .Op("RegisterSpinWheelCallback", &StageEventTrigger::RegisterSpinWheelCallback)
         .Op("UnregisterSpinWheelCallback", &StageEventTrigger::UnregisterSpinWheelCallback);

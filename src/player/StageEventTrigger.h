@@ -2,7 +2,6 @@
 // A general relay for level content: events on activation, deactivation, on demand and a
 // once-only "fade" event, each invoked guarded (a failing call ends that invocation and is
 // reported as a game-analytics error event), plus verbs for fades, the player and rewards.
-// The events are invoked call by call, so only their authored calls run (no run-time listeners).
 #include <string>
 
 #include "platform/event/WiredEvent.h"
@@ -10,6 +9,9 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/TextLabel.h"
+
+class PrizeWheel;
+class WheelRewardCollector;
 
 class StageEventTrigger : public Component {
 public:
@@ -33,11 +35,19 @@ public:
     void GetClothesText(SceneNode* label);
     void GetHairsText(SceneNode* label);
     void GetGlassesText(SceneNode* label);
+    void SetCoinsTextValue();
+    void SetClothesTextValue();
+    void SetHairsTextValue();
+    void SetGlassesTextValue();
+    // The wheel's reward record (its reward collector) and its controller, each given by its node.
+    void GetMiniGameReward(SceneNode* record);
+    void SetMiniGameController(SceneNode* controller);
     void ShowRewardedAd(const std::string& rewardType);
     void RegisterSpinWheelCallback();
     void UnregisterSpinWheelCallback();
 
-    // Calls the event's authored calls in order; false when one failed (the rest are skipped).
+    // Calls the event's authored calls, then its run-time listeners, in order; false when one failed
+    // (the rest are skipped).
     bool GuardedInvoke(const WiredEvent& event, const std::string& tag);
 
     void OnEnabled() override;
@@ -55,4 +65,6 @@ private:
     Ref<TextLabel> _hairsText;
     Ref<TextLabel> _glassesText;
     bool _isCalled = false;
+    Ref<WheelRewardCollector> _miniGameReward;
+    Ref<PrizeWheel> _miniGameController;
 };

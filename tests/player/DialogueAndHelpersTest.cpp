@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/GamePrefsHandler.h"
+#include "economy/WheelRewardCollector.h"
+#include "platform/kit/PrizeWheel.h"
+#include "platform/ui/TextLabel.h"
+#include "services/Callbacks.h"
 #include "level/GameplayWorld.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -162,7 +168,12 @@ protected:
                              {"target": "../Doomed", "component": "Probe", "op": "Ping"},
                              {"target": "../Target", "component": "Probe", "op": "Ping"}]}]},
           {"name": "Target", "components": [{"type": "Probe"}]},
-          {"name": "Doomed", "components": [{"type": "Probe"}]})"));
+          {"name": "Doomed", "components": [{"type": "Probe"}]},
+          {"name": "Wheel", "components": [{"type": "PrizeWheel", "slots": ["Slot"], "spinSeconds": 1},
+                                           {"type": "WheelRewardCollector"}],
+           "children": [{"name": "Slot", "components": [{"type": "PrizeWheelSlot"}]}]},
+          {"name": "CoinsWon", "components": [{"type": "TextLabel", "text": "-"}]},
+          {"name": "HairsWon", "components": [{"type": "TextLabel", "text": "-"}, {"type": "TextValuesByDefault"}]})"));
         ASSERT_TRUE(world.Enter(0, 2));
         world.Screens().OkBtnClicked(nullptr);
         world.engine.Frames(1);
@@ -213,6 +224,59 @@ TEST_F(Relay, FailingCallEndsTheInvocationAndIsReported) {
     // Play goes on: the next invocation runs again up to the failure.
     relay->InvokeCustomEvent();
     EXPECT_EQ(target->pings, 2);
+}
+
+TEST_F(Relay, RunTimeListenersRunAfterTheAuthoredCallsAndAFailingOneEndsTheInvocation) {
+    int before = 0, after = 0;
+    relay->customEvent.AddListener([&] { ++before; });
+    relay->customEvent.AddListener([] { throw std::runtime_error("The listener broke"); });
+    relay->customEvent.AddListener([&] { ++after; });
+    relay->InvokeCustomEvent();
+    EXPECT_EQ(target->pings, 2);
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 0);
+    bool reported = false;
+    for (const std::string& line : world.engine.ReadLines("analytics/game.jsonl")) {
+        reported = reported || line.find("The listener broke : SendByOnCustom") != std::string::npos;
+    }
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(Relay, WheelCountsAreWrittenIntoTheStoredLabels) {
+    SceneNode* area = world.Manager().currentLevel->playArea.Get();
+    SceneNode* hairs = area->Find("HairsWon");
+    EXPECT_EQ(hairs->GetComponent<TextLabel>()->Text(), "0") << "a counter starts at zero when shown";
+    auto* record = area->Find("Wheel")->GetComponent<WheelRewardCollector>();
+    record->CoinsReward = 250;
+    record->HairsReward = 1;
+    relay->SetCoinsTextValue();  // no record or label yet: nothing to write
+    relay->GetMiniGameReward(area->Find("Wheel"));
+    relay->GetCoinsText(area->Find("CoinsWon"));
+    relay->GetHairsText(hairs);
+    relay->SetCoinsTextValue();
+    relay->SetHairsTextValue();
+    relay->SetGlassesTextValue();  // no label stored
+    EXPECT_EQ(area->Find("CoinsWon")->GetComponent<TextLabel>()->Text(), "250");
+    EXPECT_EQ(hairs->GetComponent<TextLabel>()->Text(), "1");
+    hairs->SetActive(false);
+    hairs->SetActive(true);
+    EXPECT_EQ(hairs->GetComponent<TextLabel>()->Text(), "0");
+}
+
+TEST_F(Relay, AWheelRewardLetsTheStoredWheelSpinAgain) {
+    SceneNode* area = world.Manager().currentLevel->playArea.Get();
+    auto* wheel = area->Find("Wheel")->GetComponent<PrizeWheel>();
+    ASSERT_TRUE(wheel->StartRound());
+    world.engine.Seconds(1.5);
+    EXPECT_FALSE(wheel->StartRound()) << "one round per opening";
+    relay->SetMiniGameController(area->Find("Wheel"));
+    relay->RegisterSpinWheelCallback();
+    Callbacks::OnRewardWheel.Raise();
+    EXPECT_TRUE(wheel->StartRound());
+    world.engine.Seconds(1.5);
+    relay->UnregisterSpinWheelCallback();
+    Callbacks::OnRewardWheel.Raise();
+    EXPECT_FALSE(wheel->StartRound());
 }
 
 }  // namespace

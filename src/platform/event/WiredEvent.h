@@ -39,6 +39,8 @@ public:
     const std::vector<WiredCall>& Calls() const { return _calls; }
     WiredCall& EditCall(size_t index) { return _calls[index]; }
     size_t ListenerCount() const { return _listeners.Count(); }
+    // The run-time listeners alone, as Invoke raises them after the authored calls.
+    void RaiseListeners() const { _listeners.Raise(); }
 
 private:
     std::vector<WiredCall> _calls;

@@ -28,6 +28,8 @@ public:
     void Spin() { StartRound(); }
     bool IsSpinning() const { return _spinning; }
     bool RoundPlayed() const { return _roundPlayed; }
+    // Lets one more round start without the wheel being opened again.
+    void AllowAnotherRound() { _roundPlayed = false; }
     PrizeWheelSlot* Winner() const { return _winner.Get(); }
     float Angle() const { return _angle; }
 

@@ -4,18 +4,11 @@ FileAppAnalytics::FileAppAnalytics(std::filesystem::path file, MainThreadQueue& 
                                    std::function<double()> gameTime, DependencyStatus checkResult)
     : _writer(std::move(file)), _mainThread(mainThread), _gameTime(std::move(gameTime)), _checkResult(checkResult) {}
 
-FileAppAnalytics::~FileAppAnalytics() {
-    for (auto& check : _checks) {
-        if (check.joinable()) check.join();
-    }
-}
-
 void FileAppAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
-    // The thread captures no `this`: the posted callback may run after this object is gone.
-    _checks.emplace_back([queue = &_mainThread, result = _checkResult, done = std::move(done)]() mutable {
-        queue->Post([result, done = std::move(done)] {
-            if (done) done(result);
-        });
+    // Answered at the next drain of the main-thread queue, a fixed frame, so seeded runs repeat; the
+    // posted work captures no `this`, as it may run after this object is gone.
+    _mainThread.Post([result = _checkResult, done = std::move(done)] {
+        if (done) done(result);
     });
 }
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <thread>
 #include <vector>
 
 #include "platform/engine/MainThreadQueue.h"
@@ -14,7 +13,6 @@ class FileAppAnalytics : public AppAnalytics {
 public:
     FileAppAnalytics(std::filesystem::path file, MainThreadQueue& mainThread, std::function<double()> gameTime,
                      DependencyStatus checkResult = DependencyStatus::Available);
-    ~FileAppAnalytics() override;
     FileAppAnalytics(const FileAppAnalytics&) = delete;
     FileAppAnalytics& operator=(const FileAppAnalytics&) = delete;
 
@@ -40,5 +38,4 @@ private:
     bool _collectionEnabled = true;
     std::map<std::string, std::string> _userProperties;
     std::chrono::seconds _sessionTimeout{1800};
-    std::vector<std::thread> _checks;
 };

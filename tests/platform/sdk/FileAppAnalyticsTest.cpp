@@ -117,6 +117,18 @@ TEST_F(FileAppAnalyticsTest, DependencyCheckAnswersLaterOnTheMainThread) {
     }
 }
 
+TEST_F(FileAppAnalyticsTest, DependencyCheckAnswersAtTheFirstDrainAfterIt) {
+    // Always the same frame, so what a seeded run records around the answer repeats.
+    for (int run = 0; run < 20; ++run) {
+        FileAppAnalytics analytics(_folder / "analytics.jsonl", _queue, [] { return 0.0; });
+        int answers = 0;
+        analytics.CheckAndFixDependencies([&](DependencyStatus) { ++answers; });
+        EXPECT_EQ(answers, 0);
+        _queue.Drain();
+        ASSERT_EQ(answers, 1) << "run " << run;
+    }
+}
+
 TEST_F(FileAppAnalyticsTest, AnswerStillArrivesWhenTheAnalyticsObjectIsGone) {
     int answers = 0;
     {
@@ -129,7 +141,7 @@ TEST_F(FileAppAnalyticsTest, AnswerStillArrivesWhenTheAnalyticsObjectIsGone) {
         analytics.CheckAndFixDependencies([&](DependencyStatus) { ++answers; });
     }
     EXPECT_EQ(answers, 0);
-    // The destructor joined the check threads, so both answers are already queued.
+    // Both answers are already queued.
     _queue.Drain();
     EXPECT_EQ(answers, 2);
     _queue.Drain();
