@@ -202,7 +202,7 @@ void WidgetLayer::DrawImage(Engine& engine, SceneNode& node, const Rect& area) {
     }
     if (const UiSkin::Entry* iconic = IconEntry(node)) {
         Rect place = PlaceIcon(area, Active(button) && HasText(node)).icon;
-        if (!Active(button) && node.Parent() && HasText(*node.Parent())) {
+        if (!Active(button) && (HasText(node) || (node.Parent() && HasText(*node.Parent())))) {
             // A veil over a labelled widget: a small icon at its top, clear of the text.
             float side = std::min(area.width, area.height) * 0.28f;
             place = Rect(area.Center().x - side / 2, area.YMax() - area.height * 0.06f - side, side, side);
@@ -210,7 +210,9 @@ void WidgetLayer::DrawImage(Engine& engine, SceneNode& node, const Rect& area) {
         std::string path = (engine.Content().Root() / iconic->icon).string();
         if (std::optional<Vector2> size = _painter.ArtSize(path)) place = Fitted(place, size->x / size->y);
         if (GLuint icon = Art(engine, iconic->icon, place)) {
-            Color tint = iconic->tint ? color : Scaled(Color(1, 1, 1, image->GetColor().a), shade, fade);
+            // Icons stay whole over a see-through veil; a hidden image hides its icon too.
+            float alpha = image->GetColor().a > 0 ? 1.0f : 0.0f;
+            Color tint = iconic->tint ? color : Scaled(Color(1, 1, 1, alpha), shade, fade);
             _painter.Quad(place, tint, icon);
         }
     }
