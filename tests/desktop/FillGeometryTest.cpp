@@ -37,6 +37,7 @@ struct FillCase {
     bool clockwise;
     float amount;
     Vector2 inside, outside;
+    float share = -1;  // of the area, when it is not the amount (radial sweeps by angle)
 };
 
 class FillCases : public ::testing::TestWithParam<FillCase> {};
@@ -45,7 +46,7 @@ TEST_P(FillCases, TheShareShowsFromItsOrigin) {
     const FillCase& c = GetParam();
     Corners corners = FillGeometry::Triangles(Area, c.method, c.origin, c.clockwise, c.amount);
     ASSERT_EQ(corners.size() % 3, 0u) << c.what;
-    EXPECT_NEAR(AreaOf(corners), c.amount * Area.width * Area.height, 1.0f) << c.what;
+    EXPECT_NEAR(AreaOf(corners), (c.share < 0 ? c.amount : c.share) * Area.width * Area.height, 1.0f) << c.what;
     EXPECT_TRUE(Covers(corners, c.inside)) << c.what;
     EXPECT_FALSE(Covers(corners, c.outside)) << c.what;
     // The picture follows the shape: uv is the point's share of the area, v from the top.
@@ -67,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"radial from the bottom, clockwise", M::Radial360, 0, true, 0.25f, {150, 150}, {250, 150}},
                       FillCase{"radial from the right, clockwise", M::Radial360, 1, true, 0.25f, {250, 150}, {250, 250}},
                       FillCase{"radial from the left, clockwise", M::Radial360, 3, true, 0.25f, {150, 250}, {150, 150}},
-                      FillCase{"radial past half way", M::Radial360, 2, true, 0.9f, {150, 150}, {190, 290}},
+                      // 36 degrees left out beside the top: a triangle of 100 by 100 tan 36 of the 200 square.
+                      FillCase{"radial past half way", M::Radial360, 2, true, 0.9f, {150, 150}, {190, 290},
+                               1 - 0.5f * 100 * 100 * std::tan(36 * 3.14159265f / 180) / 40000},
                       FillCase{"radial an eighth", M::Radial360, 2, true, 0.125f, {220, 290}, {290, 220}}));
 
 TEST(FillGeometry, NothingAndEverything) {
