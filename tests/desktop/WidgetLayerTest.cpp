@@ -182,6 +182,69 @@ TEST_P(TextAlignmentTest, TextSitsWhereItsAlignmentSays) {
 
 INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignmentTest, ::testing::Values(0, 2, 4, 6, 8));
 
+// A best-fit label shrinks until the word fits its rectangle; nothing of it shows outside.
+TEST_F(WidgetLayerTest, ABestFitLabelStaysInsideItsRectangle) {
+    ASSERT_TRUE(Start(Box("Settings", R"("sizeDelta": [600, 300])",
+                          R"({"type": "TextLabel", "text": "Settings", "fontSize": 180, "color": "#FFFFFF",
+                              "bestFit": true})")));
+    ASSERT_GT(painter.Font().Width("Settings", 180), 700) << "the word is wider than its rectangle at its size";
+    Draw();
+    int inside = 0, outside = 0;
+    for (float x = 3; x < 1920; x += 6) {
+        for (float y = 3; y < 1080; y += 6) {
+            bool lit = At(x, y)[0] > 100;
+            bool within = x > 660 - 6 && x < 1260 + 6 && y > 390 - 6 && y < 690 + 6;
+            (within ? inside : outside) += lit;
+        }
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+}
+
+// The try pop-up's timer: a quarter of a radial fill from the top, clockwise, lights the top-right only.
+TEST_F(WidgetLayerTest, ARadialFillSweepsFromItsOrigin) {
+    ASSERT_TRUE(Start(Box("Timer", R"("sizeDelta": [600, 600])",
+                          R"({"type": "Image", "color": "#FFFFFF", "fillAmount": 0.25, "fillMethod": 2,
+                              "fillOrigin": 2})")));
+    Draw();
+    EXPECT_GT(At(1100, 700)[0], 240) << "top right";
+    EXPECT_TRUE(Black(820, 700)) << "top left";
+    EXPECT_TRUE(Black(1100, 380)) << "bottom right";
+    EXPECT_TRUE(Black(820, 380)) << "bottom left";
+}
+
+constexpr const char* RoundArt = R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">
+  <rect width="96" height="96" rx="40" fill="#FFFFFF"/></svg>)";
+
+// Buttons wear the skin's rounded art, tinted by their colour; damaged art leaves them flat.
+class SkinnedButtonTest : public WidgetLayerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SkinnedButtonTest, AButtonIsRoundedOrFlatWhenItsArtIsDamaged) {
+    bool damaged = GetParam();
+    engine.WriteContent("ui/skin.json", R"({"styles": {"button": {"art": "ui/button.svg", "border": 40}},
+        "buttons": "button", "widgets": {"Plain": {"style": "button"}}})");
+    engine.WriteContent("ui/button.svg", damaged ? "<svg xmlns=\"http://www.w3.org/2000/svg\" width=" : RoundArt);
+    ASSERT_TRUE(Start(Box("Red", R"("sizeDelta": [600, 300])", R"({"type": "Image", "color": "#FF0000"},
+                          {"type": "Button"})")));
+    Draw();
+    Draw();
+    // The button spans 660..1260 by 390..690.
+    EXPECT_GT(At(960, 540)[0], 240) << "the face in the button's colour";
+    EXPECT_LT(At(960, 540)[1], 10);
+    if (damaged) {
+        EXPECT_GT(At(664, 394)[0], 240) << "flat: the corner is filled";
+        int named = 0;
+        for (const std::string& line : engine.Errors()) named += line.find("button.svg") != std::string::npos;
+        EXPECT_EQ(named, 1) << "one error line, not one a frame";
+    } else {
+        EXPECT_TRUE(Black(664, 394)) << "rounded: the corner stays clear";
+        EXPECT_GT(At(700, 540)[0], 240) << "the left edge, outside the corners, is filled";
+        EXPECT_TRUE(engine.Errors().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, SkinnedButtonTest, ::testing::Values(false, true));
+
 TEST_F(WidgetLayerTest, AJoystickWithoutAPictureIsDrawnAsDiscs) {
     ASSERT_TRUE(Start(R"({"name": "Stick", "components": [
         {"type": "RectTransform", "anchoredPosition": [-600, -200], "sizeDelta": [300, 300]},

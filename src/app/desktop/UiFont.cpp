@@ -1,85 +1,132 @@
 #include "app/desktop/UiFont.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
-#include <stb/stb_truetype.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include "platform/engine/Log.h"
 
+struct UiFont::Faces {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    hb_font_t* font = nullptr;
+    hb_buffer_t* buffer = nullptr;
+    ~Faces() {
+        if (buffer) hb_buffer_destroy(buffer);
+        if (font) hb_font_destroy(font);
+        if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+    }
+};
+
+UiFont::UiFont() = default;
+UiFont::~UiFont() = default;
+
+bool UiFont::Loaded() const { return _faces != nullptr; }
 
 bool UiFont::Load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    stbtt_fontinfo info;
-    if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+    _faces.reset();
+    _baked.clear();
+    auto faces = std::make_unique<Faces>();
+    if (FT_Init_FreeType(&faces->library) != 0 || FT_New_Face(faces->library, file.c_str(), 0, &faces->face) != 0 ||
+        FT_Set_Pixel_Sizes(faces->face, 0, static_cast<FT_UInt>(BakedPixels)) != 0) {
         Debug::LogWarning("desktop: cannot read the font " + file + "; text is not drawn");
         return false;
     }
-    std::vector<unsigned char> coverage(static_cast<size_t>(AtlasSize) * AtlasSize);
-    stbtt_pack_context pack;
-    std::array<stbtt_packedchar, 95> ascii{};
-    std::array<stbtt_packedchar, 96> latin{};
-    stbtt_pack_range ranges[2] = {};
-    ranges[0].font_size = BakedPixels;
-    ranges[0].first_unicode_codepoint_in_range = 32;
-    ranges[0].num_chars = static_cast<int>(ascii.size());
-    ranges[0].chardata_for_range = ascii.data();
-    ranges[1].font_size = BakedPixels;
-    ranges[1].first_unicode_codepoint_in_range = 160;
-    ranges[1].num_chars = static_cast<int>(latin.size());
-    ranges[1].chardata_for_range = latin.data();
-    bool packed = stbtt_PackBegin(&pack, coverage.data(), AtlasSize, AtlasSize, 0, 1, nullptr);
-    if (packed) {
-        stbtt_PackSetOversampling(&pack, 2, 2);
-        packed = stbtt_PackFontRanges(&pack, data.data(), 0, ranges, 2);
-        stbtt_PackEnd(&pack);
-    }
-    if (!packed) {
-        Debug::LogWarning("desktop: the font " + file + " does not fit its atlas; text is not drawn");
-        return false;
-    }
-    auto copy = [](const stbtt_packedchar& from) {
-        return Packed{from.x0, from.y0, from.x1, from.y1, from.xoff, from.yoff, from.xadvance, from.xoff2, from.yoff2};
-    };
-    for (size_t i = 0; i < ascii.size(); ++i) _ascii[i] = copy(ascii[i]);
-    for (size_t i = 0; i < latin.size(); ++i) _latin[i] = copy(latin[i]);
-
-    int ascent = 0, descent = 0, lineGap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
-    float scale = stbtt_ScaleForPixelHeight(&info, BakedPixels) / BakedPixels;
-    _ascent = ascent * scale;
-    _lineHeight = (ascent - descent + lineGap) * scale;
-
-    _atlas.assign(coverage.size() * 4, 255);
-    for (size_t i = 0; i < coverage.size(); ++i) _atlas[i * 4 + 3] = coverage[i];
+    faces->font = hb_ft_font_create_referenced(faces->face);
+    hb_ft_font_set_load_flags(faces->font, FT_LOAD_TARGET_LIGHT);
+    faces->buffer = hb_buffer_create();
+    const FT_Size_Metrics& metrics = faces->face->size->metrics;
+    _ascent = static_cast<float>(metrics.ascender) / 64.0f / BakedPixels;
+    _descent = static_cast<float>(-metrics.descender) / 64.0f / BakedPixels;
+    _lineHeight = static_cast<float>(metrics.height) / 64.0f / BakedPixels;
+    _atlas.assign(static_cast<size_t>(AtlasSize) * AtlasSize * 4, 255);
+    for (size_t i = 3; i < _atlas.size(); i += 4) _atlas[i] = 0;
+    _shelfX = _shelfY = 1;
+    _shelfHeight = 0;
+    _fullLogged = false;
+    ++_atlasVersion;
+    _faces = std::move(faces);
     return true;
 }
 
-const UiFont::Packed* UiFont::Find(uint32_t codePoint) const {
-    if (codePoint >= 32 && codePoint < 32 + _ascii.size()) return &_ascii[codePoint - 32];
-    if (codePoint >= 160 && codePoint < 160 + _latin.size()) return &_latin[codePoint - 160];
-    return &_ascii['?' - 32];
+std::vector<UiFont::Shaped> UiFont::Shape(const std::string& line) const {
+    std::vector<Shaped> out;
+    if (!_faces || line.empty()) return out;
+    hb_buffer_t* buffer = _faces->buffer;
+    hb_buffer_reset(buffer);
+    for (uint32_t c : Decode(line)) {
+        if (FT_Get_Char_Index(_faces->face, c) == 0 && c != ' ') c = '?';
+        hb_buffer_add(buffer, c, 0);
+    }
+    hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(_faces->font, buffer, nullptr, 0);
+    unsigned count = 0;
+    hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    float pen = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        out.push_back({infos[i].codepoint, pen + positions[i].x_offset / 64.0f, positions[i].y_offset / 64.0f,
+                       positions[i].x_advance / 64.0f});
+        pen += positions[i].x_advance / 64.0f;
+    }
+    return out;
+}
+
+const UiFont::Baked& UiFont::Bake(uint32_t glyph) const {
+    auto found = _baked.find(glyph);
+    if (found != _baked.end()) return found->second;
+    Baked baked{};
+    FT_Face face = _faces->face;
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
+        const FT_Bitmap& bitmap = face->glyph->bitmap;
+        int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
+        if (_shelfX + width + 1 > AtlasSize) {
+            _shelfX = 1;
+            _shelfY += _shelfHeight + 1;
+            _shelfHeight = 0;
+        }
+        if (width > 0 && height > 0 && _shelfY + height + 1 <= AtlasSize) {
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    size_t at = (static_cast<size_t>(_shelfY + y) * AtlasSize + _shelfX + x) * 4 + 3;
+                    _atlas[at] = bitmap.buffer[y * bitmap.pitch + x];
+                }
+            }
+            baked = {true, static_cast<uint16_t>(_shelfX), static_cast<uint16_t>(_shelfY),
+                     static_cast<uint16_t>(_shelfX + width), static_cast<uint16_t>(_shelfY + height),
+                     static_cast<float>(face->glyph->bitmap_left), static_cast<float>(face->glyph->bitmap_top)};
+            _shelfX += width + 1;
+            _shelfHeight = std::max(_shelfHeight, height);
+            ++_atlasVersion;
+        } else if (width > 0 && height > 0 && !_fullLogged) {
+            _fullLogged = true;
+            Debug::LogWarning("desktop: the font atlas is full; some glyphs are not drawn");
+        }
+    }
+    return _baked.emplace(glyph, baked).first->second;
 }
 
 float UiFont::Width(const std::string& line, float size) const {
     float width = 0;
-    for (uint32_t c : Decode(line)) width += Find(c)->xadvance;
+    for (const Shaped& g : Shape(line)) width += g.advance;
     return width * size / BakedPixels;
 }
 
 void UiFont::Layout(const std::string& line, float size, const std::function<void(const Glyph&)>& place) const {
     if (!Loaded()) return;
-    float s = size / BakedPixels, pen = 0;
-    for (uint32_t c : Decode(line)) {
-        const Packed& g = *Find(c);
-        if (g.x1 > g.x0) {
-            // stb_truetype measures y downwards from the baseline.
-            place({pen + g.xoff * s, -g.yoff2 * s, pen + g.xoff2 * s, -g.yoff * s,
-                   g.x0 / static_cast<float>(AtlasSize), g.y0 / static_cast<float>(AtlasSize),
-                   g.x1 / static_cast<float>(AtlasSize), g.y1 / static_cast<float>(AtlasSize)});
-        }
-        pen += g.xadvance * s;
+    float s = size / BakedPixels;
+    constexpr float Texel = 1.0f / AtlasSize;
+    for (const Shaped& g : Shape(line)) {
+        const Baked& b = Bake(g.glyph);
+        if (!b.inAtlas) continue;
+        float x0 = (g.x + b.left) * s, y1 = (g.y + b.top) * s;
+        place({x0, y1 - (b.y1 - b.y0) * s, x0 + (b.x1 - b.x0) * s, y1, b.x0 * Texel, b.y0 * Texel, b.x1 * Texel,
+               b.y1 * Texel});
     }
 }
 

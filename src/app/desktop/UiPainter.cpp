@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
-#include <sstream>
 
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/ImageFile.h"
+#include "app/desktop/SvgArt.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
@@ -96,7 +96,10 @@ bool UiPainter::Init(const std::string& fontFile) {
         }
     }
     _disc = MakeTexture(DiscSize, DiscSize, disc.data(), true);
-    if (_font.Load(fontFile)) _fontTexture = MakeTexture(UiFont::AtlasSize, UiFont::AtlasSize, _font.AtlasRgba().data(), true);
+    if (_font.Load(fontFile)) {
+        _fontTexture = MakeTexture(UiFont::AtlasSize, UiFont::AtlasSize, _font.AtlasRgba().data(), true);
+        _fontVersion = _font.AtlasVersion();
+    }
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -139,34 +142,55 @@ void UiPainter::Frame(const Rect& area, float thickness, const Color& color) {
     Quad(Rect(area.XMax() - thickness, area.y + thickness, thickness, area.height - 2 * thickness), color);
 }
 
+void UiPainter::Triangles(const std::vector<FillGeometry::Corner>& corners, const Color& color, GLuint texture) {
+    if (color.a <= 0.0f || corners.size() < 3) return;
+    if (texture == 0) texture = _white;
+    if (_runs.empty() || _runs.back().texture != texture || !SameClip(_runs.back().clip, _clip)) {
+        _runs.push_back({texture, _clip, static_cast<GLsizei>(_vertices.size()), 0});
+    }
+    size_t count = corners.size() / 3 * 3;
+    for (size_t i = 0; i < count; ++i) {
+        const FillGeometry::Corner& c = corners[i];
+        _vertices.push_back({c.position.x, c.position.y, c.uv.x, c.uv.y, color.r, color.g, color.b, color.a});
+    }
+    _runs.back().count += static_cast<GLsizei>(count);
+}
+
+void UiPainter::Pieces(const std::vector<NineSlice::Piece>& pieces, const Color& color, GLuint texture) {
+    for (const NineSlice::Piece& piece : pieces) Quad(piece.area, color, texture, piece.uv);
+}
+
 void UiPainter::Text(const std::string& text, const Rect& area, float size, const Color& color,
                      HorizontalAlign horizontal, VerticalAlign vertical) {
+    TextLayout::Options options;
+    options.horizontal = horizontal;
+    options.vertical = vertical;
+    options.wrap = false;
+    Text(text, area, size, color, options);
+}
+
+void UiPainter::Text(const std::string& text, const Rect& area, float size, const Color& color,
+                     const TextLayout::Options& options) {
     if (!_font.Loaded() || text.empty() || size <= 0) return;
-    std::vector<std::string> lines;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line, '\n');) lines.push_back(line);
-    float lineHeight = _font.LineHeight(size);
-    float block = lineHeight * static_cast<float>(lines.size());
-    // The first line's top: the block sits at the top, the middle or the bottom of the area.
-    float top = vertical == VerticalAlign::Top      ? area.YMax()
-                : vertical == VerticalAlign::Bottom ? area.y + block
-                                                    : area.y + (area.height + block) / 2;
-    float baseline = top - _font.Ascent(size);
-    for (const std::string& line : lines) {
-        float width = _font.Width(line, size);
-        float left = horizontal == HorizontalAlign::Left    ? area.x
-                     : horizontal == HorizontalAlign::Right ? area.XMax() - width
-                                                            : area.x + (area.width - width) / 2;
-        _font.Layout(line, size, [&](const UiFont::Glyph& g) {
-            Quad(Rect(left + g.x0, baseline + g.y0, g.x1 - g.x0, g.y1 - g.y0), color, _fontTexture,
+    TextLayout::Result laid = TextLayout::Arrange(_font, text, area, size, options);
+    for (const TextLayout::Line& line : laid.lines) {
+        _font.Layout(line.text, laid.size, [&](const UiFont::Glyph& g) {
+            Quad(Rect(line.left + g.x0, line.baseline + g.y0, g.x1 - g.x0, g.y1 - g.y0), color, _fontTexture,
                  Rect(g.u0, g.v1, g.u1 - g.u0, g.v0 - g.v1));
         });
-        baseline -= lineHeight;
     }
 }
 
 void UiPainter::End() {
     if (_vertices.empty()) return;
+    if (_fontTexture && _fontVersion != _font.AtlasVersion()) {
+        // Glyphs first used this frame join the atlas before anything samples it.
+        glBindTexture(GL_TEXTURE_2D, _fontTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, UiFont::AtlasSize, UiFont::AtlasSize, GL_RGBA, GL_UNSIGNED_BYTE,
+                        _font.AtlasRgba().data());
+        _fontVersion = _font.AtlasVersion();
+    }
     glViewport(0, 0, _width, _height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -208,6 +232,44 @@ GLuint UiPainter::PatternTexture(const Texture& pattern) {
     if (found != _files.end()) return found->second;
     std::vector<uint8_t> rgba = pattern.Pixels();
     GLuint texture = MakeTexture(pattern.Side(), pattern.Side(), rgba.data(), true);
+    _files[key] = texture;
+    return texture;
+}
+
+float UiPainter::PixelScale() const {
+    return std::min(static_cast<float>(_width) / RectTransform::ReferenceResolution.x,
+                    static_cast<float>(_height) / RectTransform::ReferenceResolution.y);
+}
+
+std::optional<Vector2> UiPainter::ArtSize(const std::string& path) {
+    auto found = _artSizes.find(path);
+    if (found != _artSizes.end()) return found->second;
+    float width = 0, height = 0;
+    std::string error;
+    std::optional<Vector2> size;
+    if (SvgArt::NaturalSize(path, width, height, error)) {
+        size = Vector2(width, height);
+    } else {
+        Debug::LogError("desktop: cannot read the art " + path + ": " + error + "; drawn flat");
+        _brokenArt[path] = true;
+    }
+    return _artSizes[path] = size;
+}
+
+GLuint UiPainter::ArtTexture(const std::string& path, int width, int height) {
+    if (path.empty() || _brokenArt.count(path)) return 0;
+    // Sizes rounded up to steps of 8 pixels, so a widget that grows does not fill the cache.
+    width = std::clamp((width + 7) / 8 * 8, 8, 2048);
+    height = std::clamp((height + 7) / 8 * 8, 8, 2048);
+    std::string key = "art:" + path + "@" + std::to_string(width) + "x" + std::to_string(height);
+    auto found = _files.find(key);
+    if (found != _files.end()) return found->second;
+    std::vector<uint8_t> rgba;
+    if (!SvgArt::Rasterise(path, width, height, rgba)) {
+        _brokenArt[path] = true;
+        return 0;
+    }
+    GLuint texture = MakeTexture(width, height, rgba.data(), true);
     _files[key] = texture;
     return texture;
 }

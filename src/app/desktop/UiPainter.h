@@ -1,7 +1,7 @@
 #pragma once
-// Draws flat 2D quads and text over the bound framebuffer in reference-resolution pixels
+// Draws 2D quads, triangles, nine-sliced art and text over the bound framebuffer in reference-resolution pixels
 // (1920 x 1080, origin bottom-left, y up), stretched on both axes to the target size as UiInput
-// maps the pointer. Quads are batched into one draw per run of the same texture and clip, tinted
+// maps the pointer. SVG art is rasterised once per size asked for. Quads are batched into one draw per run of the same texture and clip, tinted
 // by their colour, and blended over what is there. Needs a current GL context from Init on.
 #include <map>
 #include <memory>
@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/FillGeometry.h"
 #include "app/desktop/GlHeaders.h"
+#include "app/desktop/NineSlice.h"
+#include "app/desktop/TextLayout.h"
 #include "app/desktop/UiFont.h"
 #include "platform/image/PixelImage.h"
 #include "platform/math/Color.h"
@@ -19,8 +22,8 @@ class Texture;
 
 class UiPainter {
 public:
-    enum class HorizontalAlign { Left, Center, Right };
-    enum class VerticalAlign { Top, Middle, Bottom };
+    using HorizontalAlign = TextLayout::HorizontalAlign;
+    using VerticalAlign = TextLayout::VerticalAlign;
 
     UiPainter() = default;
     ~UiPainter();
@@ -38,13 +41,23 @@ public:
     void Quad(const Rect& area, const Color& color, GLuint texture = 0, const Rect& uv = Rect(0, 1, 1, -1));
     void Disc(const Rect& area, const Color& color) { Quad(area, color, _disc); }
     void Frame(const Rect& area, float thickness, const Color& color);
-    // Lines split at "\n", each aligned in the area; size in reference pixels.
+    void Triangles(const std::vector<FillGeometry::Corner>& corners, const Color& color, GLuint texture = 0);
+    void Pieces(const std::vector<NineSlice::Piece>& pieces, const Color& color, GLuint texture);
+    // Lines split at "\n", each aligned in the area; size in reference pixels. Does not wrap.
     void Text(const std::string& text, const Rect& area, float size, const Color& color, HorizontalAlign horizontal,
               VerticalAlign vertical);
+    void Text(const std::string& text, const Rect& area, float size, const Color& color,
+              const TextLayout::Options& options);
     void End();
 
     // A texture for an image file (PNG, JPEG, ...), loaded once; 0 when it cannot be read.
     GLuint FileTexture(const std::string& path);
+    // A texture of the SVG art drawn at this many window pixels; 0 when it cannot be drawn (logged once).
+    GLuint ArtTexture(const std::string& path, int width, int height);
+    // The art's own size, read once; none when it cannot be read (one error line naming the file).
+    std::optional<Vector2> ArtSize(const std::string& path);
+    // Window pixels per reference pixel, the smaller of the two axes.
+    float PixelScale() const;
     // A texture for a pattern sprite, worked out once per id.
     GLuint PatternTexture(const Texture& pattern);
     // A texture for pixels made at run time, uploaded once while they live.
@@ -67,6 +80,9 @@ private:
     GLuint _white = 0, _disc = 0, _fontTexture = 0;
     UiFont _font;
     std::map<std::string, GLuint> _files;  // 0 remembers a file that cannot be read
+    std::map<std::string, bool> _brokenArt;
+    std::map<std::string, std::optional<Vector2>> _artSizes;
+    int _fontVersion = -1;
     std::map<const PixelImage*, std::pair<std::weak_ptr<const PixelImage>, GLuint>> _pixels;
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/desktop/FillGeometry.h"
+#include "app/desktop/NineSlice.h"
 #include "app/desktop/UiPainter.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
@@ -25,20 +27,42 @@ Color Scaled(Color color, float rgb, float alpha = 1.0f) {
     return Color(color.r * rgb, color.g * rgb, color.b * rgb, color.a * alpha);
 }
 
-UiPainter::HorizontalAlign Horizontal(TextLabel::Alignment alignment) {
+TextLayout::HorizontalAlign Horizontal(TextLabel::Alignment alignment) {
     switch (static_cast<int>(alignment) % 3) {
-        case 0: return UiPainter::HorizontalAlign::Left;
-        case 2: return UiPainter::HorizontalAlign::Right;
-        default: return UiPainter::HorizontalAlign::Center;
+        case 0: return TextLayout::HorizontalAlign::Left;
+        case 2: return TextLayout::HorizontalAlign::Right;
+        default: return TextLayout::HorizontalAlign::Center;
     }
 }
 
-UiPainter::VerticalAlign Vertical(TextLabel::Alignment alignment) {
+TextLayout::VerticalAlign Vertical(TextLabel::Alignment alignment) {
     switch (static_cast<int>(alignment) / 3) {
-        case 0: return UiPainter::VerticalAlign::Top;
-        case 2: return UiPainter::VerticalAlign::Bottom;
-        default: return UiPainter::VerticalAlign::Middle;
+        case 0: return TextLayout::VerticalAlign::Top;
+        case 2: return TextLayout::VerticalAlign::Bottom;
+        default: return TextLayout::VerticalAlign::Middle;
     }
+}
+
+bool HasText(const SceneNode& node) {
+    for (const SceneNode* child : node.Children()) {
+        const TextLabel* label = child->GetComponent<TextLabel>();
+        if (child->ActiveSelf() && Active(label) && !label->Text().empty()) return true;
+    }
+    return false;
+}
+
+// The largest rectangle of this aspect centred in the area.
+Rect Fitted(const Rect& area, float aspect) {
+    if (aspect <= 0) return area;
+    float width = std::min(area.width, area.height * aspect);
+    float height = width / aspect;
+    return Rect(area.Center().x - width / 2, area.Center().y - height / 2, width, height);
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return Rect(x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f));
 }
 }  // namespace
 
@@ -80,25 +104,130 @@ void WidgetLayer::Draw(Engine& engine, int width, int height) {
     _painter.End();
 }
 
+WidgetLayer::IconPlace WidgetLayer::PlaceIcon(const Rect& area, bool withText) {
+    float w = area.width, h = area.height;
+    if (!withText) {
+        float side = std::min(w, h) * 0.7f;
+        return {Rect(area.Center().x - side / 2, area.Center().y - side / 2, side, side), area};
+    }
+    if (w >= 2.2f * h) {
+        float side = h * 0.62f, pad = h * 0.2f;
+        float textLeft = area.x + pad + side + pad * 0.5f;
+        return {Rect(area.x + pad, area.Center().y - side / 2, side, side),
+                Rect(textLeft, area.y, area.XMax() - pad * 0.5f - textLeft, h)};
+    }
+    float side = h * 0.5f;
+    return {Rect(area.Center().x - side / 2, area.YMax() - h * 0.06f - side, side, side),
+            Rect(area.x + w * 0.05f, area.y + h * 0.04f, w * 0.9f, h * 0.38f)};
+}
+
+GLuint WidgetLayer::Art(Engine& engine, const std::string& file, const Rect& area) {
+    float scale = _painter.PixelScale();
+    return _painter.ArtTexture((engine.Content().Root() / file).string(),
+                               static_cast<int>(std::ceil(area.width * scale)),
+                               static_cast<int>(std::ceil(area.height * scale)));
+}
+
+const UiSkin::Entry* WidgetLayer::IconEntry(const SceneNode& node) const {
+    const UiSkin::Entry* entry = _skin.For(node);
+    return entry && !entry->icon.empty() ? entry : nullptr;
+}
+
+void WidgetLayer::DrawImage(Engine& engine, SceneNode& node, const Rect& area) {
+    Image* image = node.GetComponent<Image>();
+    Button* button = node.GetComponent<Button>();
+    Color color = image->GetColor();
+    float shade = 1.0f, fade = 1.0f;
+    if (Active(button)) {
+        if (!button->Interactable()) shade = 0.55f, fade = 0.7f;
+        else if (button->IsPressed()) shade = 0.7f;
+    }
+    color = Scaled(color, shade, fade);
+    float fill = image->FillAmount();
+    GLuint texture = 0;
+    Sprite* sprite = image->GetSprite();
+    if (auto* pattern = dynamic_cast<Texture*>(sprite)) texture = _painter.PatternTexture(*pattern);
+    else if (sprite && sprite->texture) texture = _painter.PixelTexture(sprite->texture);
+    else if (sprite && !sprite->file.empty())
+        texture = _painter.FileTexture((engine.Content().Root() / sprite->file).string());
+    bool pictured = sprite && (texture || !sprite->text.empty() || !sprite->file.empty());
+
+    const UiSkin::Entry* entry = _skin.For(node);
+    std::string styleName = entry && !entry->style.empty() ? entry->style
+                            : Active(button) && !pictured ? _skin.ButtonStyle()
+                                                          : std::string();
+    const UiSkin::Style* style = pictured ? nullptr : _skin.StyleNamed(styleName);
+    Rect shown = area;
+    bool drawn = false;
+    if (style && image->fillMethod != Image::FillMethod::Radial360) {
+        // Drawn at twice the art's size so borders stay crisp on large windows.
+        std::string file = (engine.Content().Root() / style->art).string();
+        std::optional<Vector2> size = _painter.ArtSize(file);
+        GLuint art = size ? _painter.ArtTexture(file, static_cast<int>(size->x * 2), static_cast<int>(size->y * 2)) : 0;
+        float artWidth = size ? size->x : 1, artHeight = size ? size->y : 1;
+        if (art) {
+            NineSlice::Border border{style->border, style->border, style->border, style->border};
+            NineSlice::Border share{style->border / artWidth, style->border / artHeight, style->border / artWidth,
+                                    style->border / artHeight};
+            std::vector<NineSlice::Piece> pieces = NineSlice::Pieces(area, border, share);
+            if (fill < 1) {
+                std::vector<FillGeometry::Corner> strip =
+                    FillGeometry::Triangles(area, image->fillMethod, image->fillOrigin, image->fillClockwise, fill);
+                if (strip.empty()) pieces.clear();
+                else pieces = NineSlice::Clipped(pieces, Rect(strip[0].position.x, strip[0].position.y,
+                                                              strip[2].position.x - strip[0].position.x,
+                                                              strip[2].position.y - strip[0].position.y));
+            }
+            _painter.Pieces(pieces, color, art);
+            if (!style->overlay.empty()) {
+                std::string gloss = (engine.Content().Root() / style->overlay).string();
+                if (GLuint light = size ? _painter.ArtTexture(gloss, static_cast<int>(size->x * 2),
+                                                              static_cast<int>(size->y * 2))
+                                        : 0)
+                    _painter.Pieces(pieces, Scaled(Color(1, 1, 1, image->GetColor().a), shade, fade), light);
+            }
+            drawn = true;
+        }
+    }
+    if (!drawn && !texture && (style || (entry && !entry->art.empty()))) {
+        const std::string& file = style ? style->art : entry->art;
+        std::string path = (engine.Content().Root() / file).string();
+        if (std::optional<Vector2> size = _painter.ArtSize(path); size && !style) shown = Fitted(area, size->x / size->y);
+        texture = Art(engine, file, shown);
+        if (texture && !style && !entry->tint) color = Scaled(Color(1, 1, 1, image->GetColor().a), shade, fade);
+    }
+    if (!drawn) {
+        _painter.Triangles(FillGeometry::Triangles(shown, image->fillMethod, image->fillOrigin, image->fillClockwise, fill),
+                           color, texture);
+    }
+    if (const UiSkin::Entry* iconic = IconEntry(node)) {
+        Rect place = PlaceIcon(area, Active(button) && HasText(node)).icon;
+        if (!Active(button) && (HasText(node) || (node.Parent() && HasText(*node.Parent())))) {
+            // A veil over a labelled widget: a small icon at its top, clear of the text.
+            float side = std::min(area.width, area.height) * 0.28f;
+            place = Rect(area.Center().x - side / 2, area.YMax() - area.height * 0.06f - side, side, side);
+        }
+        std::string path = (engine.Content().Root() / iconic->icon).string();
+        if (std::optional<Vector2> size = _painter.ArtSize(path)) place = Fitted(place, size->x / size->y);
+        if (GLuint icon = Art(engine, iconic->icon, place)) {
+            // Icons stay whole over a see-through veil; a hidden image hides its icon too.
+            float alpha = image->GetColor().a > 0 ? 1.0f : 0.0f;
+            Color tint = iconic->tint ? color : Scaled(Color(1, 1, 1, alpha), shade, fade);
+            _painter.Quad(place, tint, icon);
+        }
+    }
+}
+
 void WidgetLayer::DrawWidget(Engine& engine, SceneNode& node) {
+    if (!_skinLoaded) {
+        _skinLoaded = true;
+        std::filesystem::path file = engine.Content().Root() / "ui" / "skin.json";
+        std::error_code missing;
+        if (std::filesystem::exists(file, missing)) _skin.Load(file);
+    }
     Rect area = RectTransform::RectOf(node);
     _painter.SetClip(ClipOf(node));
-    Button* button = node.GetComponent<Button>();
-    if (Image* image = node.GetComponent<Image>(); Active(image)) {
-        Color color = image->GetColor();
-        if (Active(button)) {
-            if (!button->Interactable()) color = Scaled(color, 0.55f, 0.7f);
-            else if (button->IsPressed()) color = Scaled(color, 0.7f);
-        }
-        float fill = image->FillAmount();
-        GLuint texture = 0;
-        if (auto* pattern = dynamic_cast<Texture*>(image->GetSprite())) texture = _painter.PatternTexture(*pattern);
-        else if (Sprite* sprite = image->GetSprite(); sprite && sprite->texture)
-            texture = _painter.PixelTexture(sprite->texture);
-        else if (sprite && !sprite->file.empty())
-            texture = _painter.FileTexture((engine.Content().Root() / sprite->file).string());
-        _painter.Quad(Rect(area.x, area.y, area.width * fill, area.height), color, texture, Rect(0, 1, fill, -1));
-    }
+    if (Active(node.GetComponent<Image>())) DrawImage(engine, node, area);
     if (GLuint picture = _overlayTextures ? _overlayTextures(node) : 0) _painter.Quad(area, Color::White(), picture, Rect(0, 0, 1, 1));
     if (Slider* slider = node.GetComponent<Slider>(); Active(slider)) {
         float alpha = slider->interactable ? 1.0f : 0.5f;
@@ -111,8 +240,17 @@ void WidgetLayer::DrawWidget(Engine& engine, SceneNode& node) {
         _painter.Disc(Rect(area.x + area.width * t - knob / 2, area.y, knob, knob), Color(1, 1, 1, alpha));
     }
     if (TextLabel* label = node.GetComponent<TextLabel>(); Active(label)) {
-        _painter.Text(label->Text(), area, static_cast<float>(label->fontSize), label->GetColor(),
-                      Horizontal(label->alignment), Vertical(label->alignment));
+        // Beside an icon the text keeps to the room the icon leaves.
+        const SceneNode* parent = node.Parent();
+        if (parent && Active(parent->GetComponent<Button>()) && Active(parent->GetComponent<Image>()) &&
+            IconEntry(*parent))
+            area = Intersection(area, PlaceIcon(RectTransform::RectOf(*parent), true).text);
+        TextLayout::Options options;
+        options.horizontal = Horizontal(label->alignment);
+        options.vertical = Vertical(label->alignment);
+        options.bestFit = label->bestFit;
+        options.minSize = static_cast<float>(label->bestFitMinSize);
+        _painter.Text(label->Text(), area, static_cast<float>(label->fontSize), label->GetColor(), options);
     }
     _painter.SetClip(std::nullopt);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Draws the user interface over the world: every widget UiInput lists, in its draw order, laid out
-// from its rectangle. Images in their colour, alpha and fill amount (with the sprite's picture when
-// its file exists); text labels; buttons through their image (darker while pressed, greyed when not
-// interactable); sliders as a track, a fill and a knob; widgets inside a scroll view clipped to it;
+// from its rectangle. Images in their colour, alpha and fill (from an edge or round the centre),
+// with the sprite's picture when its file exists, else in the skin's art (UiSkin: rounded, shaded
+// panels and buttons cut in nine, pictures and icons); text labels wrapped and aligned in their
+// rectangle, shrunk to fit where they ask; buttons through their image (darker while pressed,
+// greyed when not interactable); sliders as a track, a fill and a knob; widgets inside a scroll view clipped to it;
 // the joystick and the camera pad drawn over them as discs and a frame when they carry no image of
 // their own.
 // The screen fader's image comes last, over every other widget. Reads the scene only.
@@ -11,6 +13,7 @@
 
 #include "app/desktop/GlHeaders.h"
 
+#include "app/desktop/UiSkin.h"
 #include "platform/ui/Rect.h"
 
 class Engine;
@@ -30,10 +33,23 @@ public:
     // The intersection of the rectangles of the active scroll views above the node, or none.
     static std::optional<Rect> ClipOf(const SceneNode& node);
 
+    // Where a button's icon sits: centred when the button has no text, else at the left of a wide
+    // button or the top of a narrow one; text gets the rest of the rectangle.
+    struct IconPlace {
+        Rect icon, text;
+    };
+    static IconPlace PlaceIcon(const Rect& area, bool withText);
+
 private:
     void DrawWidget(Engine& engine, SceneNode& node);
+    void DrawImage(Engine& engine, SceneNode& node, const Rect& area);
+    // An art texture at the size it shows in the window, 0 when it cannot be drawn.
+    GLuint Art(Engine& engine, const std::string& file, const Rect& area);
+    const UiSkin::Entry* IconEntry(const SceneNode& node) const;
     void DrawPads(Engine& engine);
 
     UiPainter& _painter;
+    UiSkin _skin;
+    bool _skinLoaded = false;
     std::function<GLuint(const SceneNode&)> _overlayTextures;
 };

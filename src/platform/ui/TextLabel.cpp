@@ -7,5 +7,7 @@ void TextLabel::Describe(TypeBuilder<TextLabel>& type) {
         .Field("fontSize", &TextLabel::fontSize)
         .Field("color", &TextLabel::color)
         .Field("alignment", &TextLabel::alignment)
+        .Field("bestFit", &TextLabel::bestFit)
+        .Field("bestFitMinSize", &TextLabel::bestFitMinSize)
         .Op("SetText", &TextLabel::SetText);
 }

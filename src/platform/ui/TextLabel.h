@@ -1,5 +1,7 @@
 #pragma once
-// A line or block of text drawn inside the node's rectangle.
+// A block of text drawn inside the node's rectangle, wrapped at spaces to its width. With `bestFit`
+// the size shrinks (not below `bestFitMinSize`) until the text fits the rectangle, as button
+// labels ask.
 #include <string>
 
 #include "platform/math/Color.h"
@@ -20,6 +22,8 @@ public:
     int fontSize = 36;                           // reference-resolution pixels
     Color color = Color::Black();
     Alignment alignment = Alignment::MiddleCenter;
+    bool bestFit = false;
+    int bestFitMinSize = 14;
 
     const std::string& Text() const { return text; }
     void SetText(const std::string& value) { text = value; }
