@@ -143,4 +143,41 @@ TEST(Chapter3StoryLevels, EachLevelIsPlayedToItsEndOnPlayerInputs) {
     }
 }
 
+// The two tasks that can be lost: a player who dawdles with the card is caught by the hall monitor,
+// and one who only stands in the ring loses the final; either way the level fails.
+TEST(Chapter3StoryLevels, LosingTheSpyTaskOrTheKarateFinalFailsTheLevel) {
+    struct Loss {
+        int level;
+        const char* play;  // from the objectives screen, ending in two dumps: before and after the loss
+        const char* type;
+        const char* field;
+        json before;
+    };
+    const Loss losses[] = {
+        {5, "click OK\nwait 0.5\nwalk MiaMark\nwait 14\nwalk Card\nwait 1.2\ndump\nwait 6\ndump\n", "spy", "alert",
+         false},
+        {4,
+         "click OK\nwait 0.5\nwalk Belt\nwait 1.2\nwalk KitBagMark\nwait 2.5\nwalk HallDoor\nwait 5\nwalk CoachMark\n"
+         "wait 14\nwalk RingMark\nwait 1.5\nclick AnnouncementOk\nwait 10\ndump\nwait 6\ndump\n",
+         "KarateMatch", "opponentHealth", 100.0},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE("level " + std::to_string(loss.level));
+        std::string script = "pref mode2 int 1\npref PlayerChapter int 3\npref mode2_UnlockLevel int " +
+                             std::to_string(loss.level) + "\nwait 3.5\nclick Chapter 3\nclick Play\nclick Render#" +
+                             std::to_string(loss.level) + "\nwait 4\n" + loss.play;
+        HeadlessRun run = HeadlessRun::Script(script, "--seed 7 --ads none");
+        EXPECT_EQ(run.status, 0) << run.errors;
+        ASSERT_EQ(run.dumps.size(), 2u) << run.output;
+        const json& playing = run.dumps[0];
+        EXPECT_EQ(playing["playState"]["over"], false);
+        EXPECT_EQ(playing["minigame"]["type"], loss.type);
+        EXPECT_EQ(playing["minigame"][loss.field], loss.before);
+        const json& lost = run.dumps[1];
+        EXPECT_EQ(lost["playState"]["over"], true);
+        EXPECT_EQ(lost["menus"], json::array({"LevelFail"}));
+        EXPECT_EQ(lost["prefs"]["mode2_UnlockLevel"], loss.level);
+    }
+}
+
 }  // namespace
