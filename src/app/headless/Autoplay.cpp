@@ -1,5 +1,6 @@
 #include "app/headless/Autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,11 +13,14 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/sim/AdSimulation.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "ui/Tutorial.h"
 
 namespace {
 using nlohmann::ordered_json;
 
+constexpr double MenuLookTime = 1.0;    // seconds a menu screen is looked at before a press
 constexpr double TapPause = 0.3;         // seconds between two taps, as a quick finger
 constexpr double DialogueReadTime = 0.6;  // a typed line stays this long before Skip
 constexpr float Arrived = 0.25f;          // metres: close enough to a target to let go of the stick
@@ -104,15 +108,16 @@ bool Autoplay::CloseShownPopUp() {
 
 void Autoplay::PlayMenus() {
     _hands.Rest();
-    if (CloseShownPopUp()) return;
-    if (_eyes.MenuShown("LevelSelection")) {
-        // The highest unlocked level: the next one to play.
-        SceneNode* pick = nullptr;
-        for (SceneNode* button : _eyes.PressableButtons())
-            if (button->Name() == "Render" && !IsLocked(*button)) pick = button;
-        TapOnce(pick);
-        return;
+    // A player looks at a screen before pressing: pop-ups and announcements come a moment later.
+    const double now = _runner.GetEngine().GetClock().UnscaledTime();
+    std::string menus = ordered_json(_eyes.Menus()).dump();
+    if (menus != _menusSeen) {
+        _menusSeen = menus;
+        _menusSince = now;
     }
+    if (now - _menusSince < MenuLookTime) return;
+    if (CloseShownPopUp()) return;
+    if (_eyes.MenuShown("LevelSelection")) return PlayLevelSelection();
     if (_eyes.MenuShown("CharacterSelection")) {
         TapOnce(_eyes.Pressable("NextButton"));
         return;
@@ -197,14 +202,36 @@ void Autoplay::PlayLevelComplete() {
         _runner.GetEngine().GetLog().Message("autoplay: " + _playing + ": completed in " + OneDecimal(seconds) + " s");
         _levelStart = -1;
     }
+    // The celebration leads to the spin wheel; what the wheel wins is collected before Next. When the
+    // wheel only offers its prize for an advert, the cross takes the level's coins instead.
+    if (BotEyes::Shown(_runner.GetEngine().Scenes().FindNode("Celebration"))) return;
     ordered_json spin = _eyes.Field("spin");
     if (spin.is_object()) {
+        if (spin.value("spinning", false)) return;
         if (spin.value("collect", false)) TapOnce(_eyes.Pressable("Collect"));
-        else if (spin.value("claim", false)) TapOnce(_eyes.Pressable("Claim"));
-        else if (!spin.value("spinning", false)) TapOnce(_eyes.Pressable("SpinButton"));
+        else if (spin.value("claim", false)) TapOnce(_eyes.Pressable("CrossClaim"));
+        else TapOnce(_eyes.Pressable("SpinButton"));
         return;
     }
     TapOnce(_eyes.Pressable("Next"));
+}
+
+void Autoplay::PlayLevelSelection() {
+    // The highest unlocked level is the next to play; the list is swiped until it shows.
+    SceneNode* pick = nullptr;
+    _runner.GetEngine().Scenes().ForEachNode([&](SceneNode& node) {
+        if (node.Name() == "Render" && BotEyes::Shown(&node) && !IsLocked(node)) pick = &node;
+    });
+    if (!pick || TapOnce(pick) || _runner.GetEngine().GetClock().UnscaledTime() < _nextTap) return;
+    ScrollRect* scroll = pick->GetComponentInParent<ScrollRect>();
+    if (!scroll) return;
+    Rect view = RectTransform::RectOf(scroll->Node());
+    Vector2 button = RectTransform::RectOf(*pick).Center();
+    // Along the view's top edge, clear of the buttons, by at most most of the view's width.
+    float shift = std::clamp(view.Center().x - button.x, -view.width * 0.4f, view.width * 0.4f);
+    Vector2 from{view.Center().x, view.YMax() - 4};
+    _hands.Swipe(from, Vector2{from.x + shift, from.y});
+    _nextTap = _runner.GetEngine().GetClock().UnscaledTime() + TapPause;
 }
 
 bool Autoplay::FollowTutorial() {

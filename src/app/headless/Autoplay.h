@@ -31,6 +31,7 @@ private:
     void PlayMenus();
     void PlayLevel();
     void PlayLevelComplete();
+    void PlayLevelSelection();
     void Walk();
     bool FollowTutorial();
     bool CloseShownPopUp();
@@ -58,6 +59,8 @@ private:
     std::string _dialogue;
     double _dialogueSince = 0;
     bool _hurry = false;
+    std::string _menusSeen;
+    double _menusSince = 0;
     std::string _visitedTask;
     std::set<std::string> _visited;  // paths of markers stood on under this task line
 };

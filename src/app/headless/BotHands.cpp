@@ -26,6 +26,14 @@ bool BotHands::TapNamed(std::string_view name) {
     return button && Tap(*button);
 }
 
+void BotHands::Swipe(const Vector2& from, const Vector2& to) {
+    Sprint(false);
+    UiInput& ui = UiInput::Of(_runner.GetEngine());
+    ui.PointerDown(ui.ReferenceToScreen(from));
+    ui.PointerMove(ui.ReferenceToScreen(to));
+    ui.PointerUp(ui.ReferenceToScreen(to));
+}
+
 void BotHands::Stick(float horizontal, float vertical) {
     Input& input = _runner.GetEngine().GetInput();
     input.SetAxis("Horizontal", horizontal);

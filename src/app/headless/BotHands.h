@@ -6,6 +6,7 @@
 class BotEyes;
 class HeadlessRunner;
 class SceneNode;
+struct Vector2;
 struct Vector3;
 
 class BotHands {
@@ -15,6 +16,8 @@ public:
     // Taps the button if a finger on its centre reaches it; false (and nothing pressed) otherwise.
     bool Tap(const SceneNode& button);
     bool TapNamed(std::string_view name);
+    // Presses at one reference point, moves to the other and lifts there (a swipe).
+    void Swipe(const Vector2& from, const Vector2& to);
     // Holds the stick toward a world position, as seen from the live camera.
     void SteerToward(const Vector3& from, const Vector3& to);
     void Stick(float horizontal, float vertical);
