@@ -20,6 +20,8 @@
 namespace {
 using nlohmann::ordered_json;
 
+constexpr long FramesPerTurn = 3;        // the bot looks and acts 20 times a second
+constexpr long WatchEvery = 4;           // turns between two progress checks
 constexpr double MenuLookTime = 1.0;    // seconds a menu screen is looked at before a press
 constexpr double TapPause = 0.3;         // seconds between two taps, as a quick finger
 constexpr double DialogueReadTime = 0.6;  // a typed line stays this long before Skip
@@ -61,8 +63,8 @@ bool Autoplay::Play(int levels) {
     _wanted = levels;
     Engine& engine = _runner.GetEngine();
     _progressAt = engine.GetClock().UnscaledTime();
-    while (!_done && _runner.CanRunFrames()) {
-        Watch();
+    for (long turn = 0; !_done && _runner.CanRunFrames(); ++turn) {
+        if (turn % WatchEvery == 0) Watch();
         if (engine.GetClock().UnscaledTime() - _progressAt >= GiveUpSeconds) {
             _hands.Rest();
             _runner.ReportError("autoplay: " + LevelName() + ": no progress for " + OneDecimal(GiveUpSeconds) + " s; " + Where());
@@ -70,7 +72,7 @@ bool Autoplay::Play(int levels) {
         }
         Turn();
         if (_done) break;
-        _runner.RunFrames(1);
+        _runner.RunFrames(FramesPerTurn);
     }
     _hands.Rest();
     return _done;
@@ -116,17 +118,26 @@ void Autoplay::PlayMenus() {
         _menusSince = now;
     }
     if (now - _menusSince < MenuLookTime) return;
+    // After an announcement the newly opened chapter may still show its lock: it is tried, and a
+    // "ModeLocked" answer puts it back among the locked ones.
+    if (_eyes.MenuShown("SpecialReward")) _announced = true;
+    if (_eyes.MenuShown("ModeLocked")) _refused.insert(_lastChapter);
     if (CloseShownPopUp()) return;
     if (_eyes.MenuShown("LevelSelection")) return PlayLevelSelection();
     if (_eyes.MenuShown("CharacterSelection")) {
+        _announced = false;
+        _refused.clear();
         TapOnce(_eyes.Pressable("NextButton"));
         return;
     }
     if (_eyes.MenuShown("MainMenu")) {
         SceneNode* pick = nullptr;
         for (const char* name : {"Chapter 1", "Chapter 2", "Chapter 3"})
-            if (SceneNode* button = _eyes.Pressable(name); button && !IsLocked(*button)) pick = button;
-        TapOnce(pick);
+            if (SceneNode* button = _eyes.Pressable(name)) {
+                bool open = !IsLocked(*button) || (_announced && !_refused.contains(name));
+                if (open) pick = button;
+            }
+        if (pick && TapOnce(pick)) _lastChapter = pick->Name();
     }
 }
 
@@ -328,6 +339,8 @@ std::string Autoplay::Where() const {
     Vector3 me;
     if (!_eyes.PlayerPosition(me)) return "in the scene \"" + _eyes.SceneName() + "\" showing " + (menus.empty() ? "no menu" : menus);
     char position[96];
-    std::snprintf(position, sizeof position, "(%.2f, %.2f, %.2f)", me.x, me.y, me.z);
+    // Rounded first, so that a hair below zero reads 0.00 and not -0.00.
+    auto centi = [](float v) { return std::round(v * 100.0) / 100.0 + 0.0; };
+    std::snprintf(position, sizeof position, "(%.2f, %.2f, %.2f)", centi(me.x), centi(me.y), centi(me.z));
     return "task \"" + _eyes.Task() + "\", player at " + position + ", menus " + (menus.empty() ? "none" : menus);
 }

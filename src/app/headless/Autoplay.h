@@ -61,6 +61,9 @@ private:
     bool _hurry = false;
     std::string _menusSeen;
     double _menusSince = 0;
+    bool _announced = false;         // a chapter was announced in this visit of the menu
+    std::string _lastChapter;
+    std::set<std::string> _refused;  // chapters that answered "ModeLocked"
     std::string _visitedTask;
     std::set<std::string> _visited;  // paths of markers stood on under this task line
 };
