@@ -1,6 +1,7 @@
 #include "app/headless/GameCommands.h"
 
 #include "app/headless/AdCommands.h"
+#include "app/headless/AutoplayCommands.h"
 #include "app/headless/CrossPromoCommands.h"
 #include "app/headless/EconomyCommands.h"
 #include "app/headless/HeadlessRunner.h"
@@ -21,4 +22,5 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddWardrobeCommands(runner);
     AddSliderCommands(runner);
     AddCrossPromoCommands(runner);
+    AddAutoplayCommands(runner);
 }

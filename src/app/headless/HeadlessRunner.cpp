@@ -52,6 +52,11 @@ void HeadlessRunner::Error(const std::string& message) {
     _engine.GetLog().Error("headless: " + message);
 }
 
+void HeadlessRunner::ReportError(const std::string& message) {
+    ++_errors;
+    _engine.GetLog().Error(message);
+}
+
 bool HeadlessRunner::CanRunFrames() const { return _frameBudget != 0 && !_engine.App().QuitRequested(); }
 
 void HeadlessRunner::RunFrames(long count) {

@@ -37,6 +37,8 @@ public:
     Engine& GetEngine() { return _engine; }
     std::ostream& Out() { return _out; }
     void Error(const std::string& message);
+    // Counts an error like Error, logging the message as it stands (no "headless: " in front).
+    void ReportError(const std::string& message);
     void RunFrames(long count);
     void RunSeconds(double seconds);
     // False once the application asked to quit or the frame budget is spent: no frame runs then.

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiInput.h"
 #include "player/OnClickEvents.h"
@@ -25,8 +26,26 @@ bool Matches(SceneNode& node, const std::string& target) {
     return events && events->buttonName == target;
 }
 
+// Where a tap at the button's centre lands, as the pointer's hit test finds it: the first button on
+// the hit node or above it, else the hit node (a backdrop on top); null when nothing takes the pointer.
+SceneNode* TapLandsOn(UiInput& ui, const SceneNode& button) {
+    SceneNode* hit = ui.HitTest(ui.ReferenceToScreen(RectTransform::RectOf(button).Center()));
+    for (SceneNode* node = hit; node; node = node->Parent()) {
+        if (Button* found = node->GetComponent<Button>(); found && found->Enabled()) return node;
+    }
+    return hit;
+}
+
 void Click(HeadlessRunner& runner, const std::string& arguments) {
-    if (SceneNode* found = FindButton(runner, "click", arguments)) UiInput::Of(runner.GetEngine()).Tap(*found);
+    SceneNode* found = FindButton(runner, "click", arguments);
+    if (!found) return;
+    UiInput& ui = UiInput::Of(runner.GetEngine());
+    SceneNode* hit = TapLandsOn(ui, *found);
+    if (hit != found) {
+        return runner.Error("click: the press on '" + arguments + "' lands on " +
+                            (hit ? "'" + hit->Path() + "'" : "nothing (off the screen)"));
+    }
+    ui.Tap(*found);
 }
 
 void AddActive(ordered_json& list, const std::vector<AllMenus>& entries) {

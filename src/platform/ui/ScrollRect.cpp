@@ -48,3 +48,22 @@ void ScrollRect::SetPosition(int axis, float position) {
     moved->SetAnchoredPosition(anchored);
     (axis == 0 ? horizontalNormalizedPosition : verticalNormalizedPosition) = position;
 }
+
+void ScrollRect::OnPointerPress(const Vector2& referencePosition) {
+    _pressedAt = referencePosition;
+    _positionAtPress = Vector2{Position(0), Position(1)};
+}
+
+void ScrollRect::OnPointerDrag(const Vector2& referencePosition) {
+    if (!content) return;
+    Rect view = RectTransform::RectOf(Node());
+    Rect inner = RectTransform::RectOf(*content);
+    // The content follows the finger: dragging left shows what lies to the right, up what lies below.
+    for (int axis : {0, 1}) {
+        float travel = Length(inner, axis) - Length(view, axis);
+        if (travel <= 0.0f) continue;
+        float moved = axis == 0 ? referencePosition.x - _pressedAt.x : referencePosition.y - _pressedAt.y;
+        float start = axis == 0 ? _positionAtPress.x : _positionAtPress.y;
+        SetPosition(axis, start - moved / travel);
+    }
+}

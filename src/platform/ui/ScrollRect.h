@@ -3,12 +3,15 @@
 // this node's rectangle. Horizontal position 0 puts the content's left edge at the view's left edge,
 // 1 its right edge at the view's right edge; vertical 0 is the bottom, 1 the top. Along an axis on
 // which the content fits in the view the position reads 0 and setting it does nothing.
-// The authored positions are applied when the view is created.
+// The authored positions are applied when the view is created. A drag that starts on the view
+// (not on a widget inside it) moves the content with the pointer.
+#include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/PointerDragTarget.h"
 
 template <class T> class TypeBuilder;
 
-class ScrollRect : public Component {
+class ScrollRect : public Component, public PointerDragTarget {
 public:
     Ref<SceneNode> content;
     bool horizontal = true;
@@ -22,10 +25,16 @@ public:
     void SetVerticalNormalizedPosition(float position) { SetPosition(1, position); }
 
     void OnCreated() override;
+    void OnPointerPress(const Vector2& referencePosition) override;
+    void OnPointerDrag(const Vector2& referencePosition) override;
+    void OnPointerRelease() override {}
 
     static void Describe(TypeBuilder<ScrollRect>& type);
 
 private:
     float Position(int axis) const;
     void SetPosition(int axis, float position);
+
+    Vector2 _pressedAt;
+    Vector2 _positionAtPress;  // normalised, x and y
 };
