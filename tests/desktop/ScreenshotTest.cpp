@@ -55,13 +55,14 @@ protected:
     void SetUp() override { _folder = TestEngine::MakeTempFolder("recess-shot"); }
     void TearDown() override { fs::remove_all(_folder); }
 
+    // Seeded, so what the level draws at random (the try pickup's item) is the same in every run.
     Outcome Screenshot(const fs::path& content, const std::string& script, const std::string& environment = "") {
         fs::path scriptFile = _folder / "script.txt";
         std::ofstream(scriptFile) << script;
         std::string command = "env SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "
                               "ASAN_OPTIONS=detect_leaks=0 " + environment + " '" RECESS_BINARY "' --screenshot '" +
                               Shot().string() + "' --script '" + scriptFile.string() + "' --data '" +
-                              (_folder / "data").string() + "' --content '" + content.string() + "'";
+                              (_folder / "data").string() + "' --content '" + content.string() + "' --seed 1";
         return Shell(command);
     }
 
