@@ -2,6 +2,7 @@
 
 #include "platform/reflect/Registry.h"
 #include "ui/AllMenus.h"
+#include "ui/ChapterLock.h"
 #include "ui/GameEndingCutScene.h"
 #include "ui/GamePlayUIManager.h"
 #include "ui/LevelCompleteCelebration.h"
@@ -26,6 +27,7 @@ void RegisterUiTypes(Registry& registry) {
     registry.Component<Tutorial>("Tutorial");
     registry.Component<GameEndingCutScene>("GameEndingCutScene");
     registry.Component<MainMenu>("MainMenu");
+    registry.Component<ChapterLock>("ChapterLock");
     registry.Component<PlayerProfile>("PlayerProfile");
     registry.Component<LevelSelectionScript>("LevelSelectionScript");
     registry.Component<PopUpUI>("PopUpUI");

@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/MenuFixture.h"
 
 namespace {
@@ -46,6 +47,14 @@ TEST(MainMenu, FullFirstModeUnlocksTheSecondAndAnnouncesIt) {
     EXPECT_FALSE(ui.IsSubMenuActive("SpecialReward"));
     EXPECT_TRUE(unlockAnimation->Enabled());
     EXPECT_TRUE(engine.Logged("rewardMode: 1"));
+    // The unlock plays at once: the lock lifts off the card, then the overlay is gone.
+    engine.Seconds(0.3);
+    EXPECT_TRUE(lock2->ActiveSelf());
+    EXPECT_GT(lock2->GetComponent<RectTransform>()->anchoredPosition.y, 0.0f);
+    engine.Seconds(0.5);
+    EXPECT_FALSE(lock2->ActiveSelf());
+    EXPECT_TRUE(lock3->ActiveSelf());
+    EXPECT_FALSE(engine.Logged("has no receiver"));
 
     // Showing the menu again only refreshes the locks.
     ui.SwitchMenu("CharacterSelection");
