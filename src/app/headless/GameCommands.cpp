@@ -10,6 +10,7 @@
 #include "app/headless/PressCommands.h"
 #include "app/headless/SliderCommands.h"
 #include "app/headless/WardrobeCommands.h"
+#include "app/headless/WidgetCommands.h"
 
 void AddGameCommands(HeadlessRunner& runner) {
     AddMenuCommands(runner);
@@ -21,4 +22,5 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddWardrobeCommands(runner);
     AddSliderCommands(runner);
     AddCrossPromoCommands(runner);
+    AddWidgetCommands(runner);
 }
