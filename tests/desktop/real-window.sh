@@ -112,6 +112,24 @@ click() {  # "X Y" in window pixels
   xdotool mousemove --window "$window" $1 sleep 0.2 mousedown 1 sleep 0.15 mouseup 1
 }
 shot() { xwd -root -silent >"$1" || fail "cannot capture the screen"; }
+# Whether more than a SHARE of the sampled pixels of a box (window pixels) differ between two pictures.
+changed() {  # BEFORE AFTER X Y WIDTH HEIGHT SHARE
+  python3 - "$@" <<'EOF'
+import sys
+def pixels(path):
+    data = open(path, "rb").read()
+    header, line = int.from_bytes(data[0:4], "big"), int.from_bytes(data[48:52], "big")
+    ncolors = int.from_bytes(data[76:80], "big")
+    return line, data[header + ncolors * 12:]
+line, a = pixels(sys.argv[1])
+_, b = pixels(sys.argv[2])
+x0, y0, w, h = (int(v) for v in sys.argv[3:7])
+points = [(x, y) for y in range(y0, y0 + h, 4) for x in range(x0, x0 + w, 4)]
+moved = sum(1 for x, y in points if a[y * line + x * 4:y * line + x * 4 + 3] != b[y * line + x * 4:y * line + x * 4 + 3])
+print(f"real-window: {moved} of {len(points)} sampled pixels changed")
+sys.exit(0 if moved > len(points) * float(sys.argv[7]) else 1)
+EOF
+}
 
 # The splash, then the main menu asks for its banner.
 wait_for 180 logged "Admob ShowBanner" || fail "the main menu did not come up"
@@ -119,8 +137,22 @@ sleep 1
 click "$chapter"
 wait_for 30 saved currentMode 0 || fail "Chapter 1 was not chosen"
 sleep 1
-for _ in 1 2 3; do click "$next"; sleep 1.5; done
-sleep 1
+# Next through the dresses, hairs and glasses to the level buttons: the spot of the first level's
+# button turns from the wardrobe's picture into the button.
+shot "$work/wardrobe.xwd"
+read -r lx ly <<<"$level"
+# A press the game missed leaves the wardrobe up, where one more Next is safe.
+for _ in 1 2 3; do click "$next"; sleep 2; done
+for _ in 1 2 3 4 5 6; do
+  shot "$work/levels.xwd"
+  changed "$work/wardrobe.xwd" "$work/levels.xwd" $((lx - 40)) $((ly - 40)) 80 80 0.5 >/dev/null && break
+  sleep 3
+  shot "$work/levels.xwd"
+  changed "$work/wardrobe.xwd" "$work/levels.xwd" $((lx - 40)) $((ly - 40)) 80 80 0.5 >/dev/null && break
+  click "$next"
+  sleep 2
+done
+changed "$work/wardrobe.xwd" "$work/levels.xwd" $((lx - 40)) $((ly - 40)) 80 80 0.5 || fail "the level buttons did not come up"
 click "$level"
 wait_for 30 saved currentLevel 0 || fail "the first level was not chosen"
 # "Loading", the opening cut-scene, then the objective; OK starts the level.
@@ -147,23 +179,6 @@ game=""
 # and level and the opening cut-scene as seen, and the view moved while W was held.
 grep -qF "Start_Mode_Chapter 1_Level_1" "$data/analytics/app.jsonl" || fail "the level never started"
 saved currentMode 0 && saved currentLevel 0 && saved StartingCutScene 1 || fail "the store lost the level's start"
-python3 - "$work/before.xwd" "$work/after.xwd" <<'EOF' || fail "the picture did not change while W was held"
-import sys
-def pixels(path):
-    data = open(path, "rb").read()
-    header = int.from_bytes(data[0:4], "big")
-    width, height = int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")
-    ncolors = int.from_bytes(data[76:80], "big")
-    line = int.from_bytes(data[48:52], "big")
-    start = header + ncolors * 12
-    return width, height, line, data[start:start + line * height]
-w, h, line, a = pixels(sys.argv[1])
-_, _, _, b = pixels(sys.argv[2])
-# The world above the HUD's bottom rows: rows 150 to 520 of the window.
-changed = sum(1 for y in range(150, 520, 4) for x in range(0, w * 4, 16)
-              if a[y * line + x:y * line + x + 3] != b[y * line + x:y * line + x + 3])
-total = len(range(150, 520, 4)) * len(range(0, w * 4, 16))
-print(f"real-window: {changed} of {total} sampled pixels changed")
-sys.exit(0 if changed > total // 10 else 1)
-EOF
+# The world above the HUD's bottom rows.
+changed "$work/before.xwd" "$work/after.xwd" 0 150 1280 370 0.1 || fail "the picture did not change while W was held"
 echo "real-window: the level started and the player walked"
