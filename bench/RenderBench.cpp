@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/desktop/FrameCapture.h"
@@ -15,6 +16,8 @@
 #include "app/desktop/UiPainter.h"
 #include "app/desktop/WidgetLayer.h"
 #include "app/headless/CommandLine.h"
+#include "app/headless/GameCommands.h"
+#include "app/headless/HeadlessRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/render/ShapeRenderer.h"
@@ -90,10 +93,66 @@ void Measure(benchmark::State& state, bool menu) {
     SDL_Quit();
 }
 
+// A whole window frame in a furnished level: Chapter 1's first level on a fresh install, walking
+// across the class room with the HUD up; each iteration ticks the game, draws the world from the
+// follow camera (posed characters, shadows, sky) and the widgets.
+void RenderFurnishedLevel(benchmark::State& state) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    GlWindow window;
+    if (!GlWindow::InitVideo(true) || !window.Open("RenderBench", 1280, 720, true)) {
+        state.SkipWithError("no OpenGL 3.3 context");
+        return;
+    }
+    LaunchOptions options;
+    options.content = RECESS_BENCH_CONTENT;
+    options.data = std::filesystem::temp_directory_path() / "recess-level-bench";
+    std::filesystem::remove_all(options.data);
+    EngineConfig config = GameEngineConfig(options);
+    config.inMemoryStore = true;
+    {
+        Engine engine(config);
+        Renderer renderer;
+        UiPainter painter;
+        WidgetLayer widgets(painter);
+        FrameCapture capture;
+        if (!engine.Start() || !renderer.Init() || !painter.Init() || !capture.Create(1280, 720)) {
+            state.SkipWithError("the engine or renderer did not start");
+            return;
+        }
+        engine.GetInput().SetScreenSize(Vector2(1280, 720));
+        std::ostringstream ignored;
+        HeadlessRunner runner(engine, ignored);
+        AddGameCommands(runner);
+        for (const char* line : {"wait 3.5", "click Chapter 1", "click Play", "click Render#1", "wait 10.5", "click OK",
+                                 "wait 1", "axis Vertical 0.6"})
+            runner.Execute(line);
+        if (runner.ErrorCount() > 0 || engine.Scenes().ActiveSceneName() != "ClassRoom") {
+            state.SkipWithError("the level did not start");
+            return;
+        }
+        renderer.SetCameraSource(CameraView::FromLiveCamera);
+        capture.Bind();
+        for (auto _ : state) {
+            engine.Tick(1.0 / 60.0);
+            renderer.Render(engine, 1280, 720);
+            widgets.Draw(engine, 1280, 720);
+            glFinish();
+        }
+        FrameCapture::Unbind();
+        state.SetLabel(std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
+        state.counters["shapes"] = renderer.ShapesDrawn();
+        state.counters["shadows"] = renderer.ShadowsDrawn();
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+    std::filesystem::remove_all(options.data);
+    SDL_Quit();
+}
+
 void RenderShapes(benchmark::State& state) { Measure(state, false); }
 void RenderShapesAndMenu(benchmark::State& state) { Measure(state, true); }
 }  // namespace
 
+BENCHMARK(RenderFurnishedLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RenderShapesAndMenu)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RenderShapes)->Arg(0)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif

@@ -7,6 +7,7 @@
 #include "app/desktop/UiPainter.h"
 #include "platform/engine/Engine.h"
 #include "platform/sim/AdSimulation.h"
+#include "platform/sim/BannerGeometry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInput.h"
 
@@ -18,22 +19,7 @@ constexpr float W = RectTransform::ReferenceResolution.x, Hgt = RectTransform::R
 
 Rect AdvertLayer::CloseButton() { return Rect(W - 180, Hgt - 180, 140, 140); }
 
-Rect AdvertLayer::Banner(BannerSize size, AdPosition position) {
-    // A phone's 320 x 50 strip and 300 x 250 box, at the reference screen's scale.
-    float width = size == BannerSize::Banner ? W : 600, height = size == BannerSize::Banner ? 150 : 500;
-    float left = 0, centreX = (W - width) / 2, right = W - width;
-    float bottom = 0, centreY = (Hgt - height) / 2, top = Hgt - height;
-    switch (position) {
-        case AdPosition::Top: return Rect(centreX, top, width, height);
-        case AdPosition::Bottom: return Rect(centreX, bottom, width, height);
-        case AdPosition::TopLeft: return Rect(left, top, width, height);
-        case AdPosition::TopRight: return Rect(right, top, width, height);
-        case AdPosition::BottomLeft: return Rect(left, bottom, width, height);
-        case AdPosition::BottomRight: return Rect(right, bottom, width, height);
-        case AdPosition::Center: break;
-    }
-    return Rect(centreX, centreY, width, height);
-}
+Rect AdvertLayer::Banner(BannerSize size, AdPosition position) { return BannerGeometry::RectOf(size, position); }
 
 void AdvertLayer::Draw(Engine& engine, int width, int height) {
     AdSimulation& ads = AdSimulation::Of(engine);

@@ -28,5 +28,6 @@ CameraView CameraView::FromLiveCamera(Engine& engine) {
     view.position = live->Node().Position();
     view.rotation = live->Node().Rotation();
     view.fieldOfView = CameraBrain::LiveFieldOfView(engine, view.fieldOfView);
+    view.sky = true;
     return view;
 }

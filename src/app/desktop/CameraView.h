@@ -13,6 +13,7 @@ struct CameraView {
     float nearPlane = 0.3f;
     float farPlane = 1000.0f;
     Color background{0.19f, 0.30f, 0.47f, 1.0f};
+    bool sky = false;  // a gradient sky instead of the plain background (the game's own camera rig)
 
     // The first active node named "Main Camera", else the first active component of the type
     // "Camera", else a view from behind the origin.

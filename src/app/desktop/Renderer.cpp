@@ -8,9 +8,12 @@
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/ShapeMesh.h"
 #include "platform/engine/Engine.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Log.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/scene/SceneManager.h"
+#include "player/DialoguesPanel.h"
+#include "player/TalkingPerson.h"
 
 namespace {
 const char* const VertexSource = R"(#version 330 core
@@ -37,16 +40,33 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform vec3 uLight;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uSun;
 uniform bool uTextured;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     vec4 surface = uTextured ? vColor * texture(uTexture, vUv) : vColor;
-    float diffuse = max(dot(normalize(vNormal), -uLight), 0.0);
-    fragColor = vec4(surface.rgb * (0.4 + 0.6 * diffuse), surface.a);
+    vec3 normal = normalize(vNormal);
+    float diffuse = max(dot(normal, -uLight), 0.0);
+    // Faces toward the sky take its light, faces toward the floor the floor's warmer bounce.
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
+    fragColor = vec4(surface.rgb * (ambient + uSun * diffuse), surface.a);
 }
 )";
 
+// A turn about a joint at `pivot`.
+Matrix4x4 Pivot(const Vector3& pivot, const Quaternion& turn) {
+    return Matrix4x4::TRS(pivot, turn, Vector3::One()) * Matrix4x4::TRS(-pivot, Quaternion::Identity(), Vector3::One());
+}
+
+bool Active(const Component* component) { return component && component->IsActiveAndEnabled(); }
+
+// A plain person of the level props: a body capsule and a head.
+bool IsPerson(const SceneNode& node) { return node.Find("PersonBody") && node.Find("PersonHead"); }
+
+bool IsHand(const SceneNode* node) { return node && (node->Name() == "LeftHand" || node->Name() == "RightHand"); }
 }  // namespace
 
 Renderer::~Renderer() {
@@ -70,6 +90,9 @@ bool Renderer::Init() {
     _uLight = glGetUniformLocation(_program, "uLight");
     _uTextured = glGetUniformLocation(_program, "uTextured");
     _uTexture = glGetUniformLocation(_program, "uTexture");
+    _uSkyAmbient = glGetUniformLocation(_program, "uSkyAmbient");
+    _uGroundAmbient = glGetUniformLocation(_program, "uGroundAmbient");
+    _uSun = glGetUniformLocation(_program, "uSun");
 
     for (int i = 0; i < ShapeCount; ++i) {
         ShapeMesh shape = ShapeMesh::Build(static_cast<ShapeRenderer::Shape>(i));
@@ -105,7 +128,7 @@ bool Renderer::Init() {
         instanced(10, 4, offsetof(Instance, color));
     }
     glBindVertexArray(0);
-    return glGetError() == GL_NO_ERROR && _sprites.Init();
+    return glGetError() == GL_NO_ERROR && _sprites.Init() && _sky.Init() && _shadows.Init();
 }
 
 void Renderer::Render(Engine& engine, int width, int height) {
@@ -113,30 +136,38 @@ void Renderer::Render(Engine& engine, int width, int height) {
     for (Batches* batches : {&_opaque, &_transparent}) {
         for (auto& [key, instances] : *batches) instances.clear();
     }
+    _shadows.Clear();
+    _motion.BeginFrame(engine);
     for (SceneNode* root : {engine.Scenes().SceneRoot(), engine.Scenes().PersistentRoot()}) {
-        if (root) Gather(*root);
+        if (root) Gather(*root, Matrix4x4::Identity(), Posing());
     }
 
     glViewport(0, 0, width, height);
     glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    if (camera.sky) _sky.Draw(camera, aspect);
     glEnable(GL_DEPTH_TEST);
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
-    float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     Matrix4x4 viewProjection = Matrix4x4::Perspective(camera.fieldOfView, aspect, camera.nearPlane, camera.farPlane) *
                                Matrix4x4::View(camera.position, camera.rotation);
     Vector3 light = Vector3(0.3f, -1.0f, 0.45f).Normalized();
     glUseProgram(_program);
     glUniformMatrix4fv(_uViewProjection, 1, GL_FALSE, viewProjection.Data());
     glUniform3f(_uLight, light.x, light.y, light.z);
+    glUniform3f(_uSkyAmbient, 0.44f, 0.46f, 0.52f);
+    glUniform3f(_uGroundAmbient, 0.34f, 0.31f, 0.28f);
+    glUniform3f(_uSun, 0.58f, 0.55f, 0.5f);
     glUniform1i(_uTexture, 0);
     glActiveTexture(GL_TEXTURE0);
 
     _shapesDrawn = 0;
     glDisable(GL_BLEND);
     DrawBatches(_opaque);
+    _shadows.Draw(viewProjection);
+    glUseProgram(_program);
     // See-through shapes last and without writing depth, so they do not hide what is behind them.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -199,9 +230,60 @@ GLuint Renderer::Texture(const std::string& sprite) {
     return texture;
 }
 
-void Renderer::Gather(const SceneNode& node) {
+Matrix4x4 Renderer::PartDelta(const SceneNode& node, const Posing& posing) const {
+    const BodyPose& pose = *posing.body;
+    const std::string& name = node.Name();
+    const Vector3* angles = nullptr;
+    if (name == "Spine") angles = &pose.spine;
+    else if (name == "Neck") angles = &pose.head;
+    else if (name == "LeftArm") angles = &pose.leftArm;
+    else if (name == "RightArm") angles = &pose.rightArm;
+    else if (name == "LeftElbow") angles = &pose.leftElbow;
+    else if (name == "RightElbow") angles = &pose.rightElbow;
+    else if (name == "LeftLeg") angles = &pose.leftLeg;
+    else if (name == "RightLeg") angles = &pose.rightLeg;
+    else if (name == "Hips") angles = &pose.hipsAngles;
+    if (!angles) return Matrix4x4::Identity();
+    // The body-frame turn, carried into the world about the joint.
+    const Quaternion turn = posing.frame * Quaternion::Euler(*angles) * posing.frame.Inverse();
+    Matrix4x4 delta = Pivot(node.Position(), turn);
+    if (name == "Hips") {
+        delta = Matrix4x4::TRS(posing.frame * pose.hips, Quaternion::Identity(), Vector3::One()) * delta;
+    }
+    return delta;
+}
+
+void Renderer::Gather(const SceneNode& node, const Matrix4x4& parentDelta, const Posing& posing) {
     if (!node.ActiveInHierarchy()) return;
+    Matrix4x4 delta = parentDelta;
+    Posing inner = posing;
+    BodyPose pose;
+    if (!posing.body && CharacterMotion::IsBody(node)) {
+        pose = _motion.PoseOf(node, node.GetComponent<Animator>());
+        inner.body = &pose;
+        inner.frame = node.Rotation();
+        inner.ground = node.Position();
+        _shadows.Add(inner.ground, 0.45f, 0.5f);
+    } else if (posing.body) {
+        delta = parentDelta * PartDelta(node, posing);
+        // Something held in a hand casts its own small shadow where the pose puts it.
+        if (IsHand(node.Parent()) && node.Name() != "PickBox" && !node.Name().ends_with("Shape")) {
+            Vector3 at = delta.MultiplyPoint(node.Position());
+            _shadows.Add(Vector3(at.x, posing.ground.y, at.z), 0.28f, 0.35f);
+        }
+    } else if (IsPerson(node)) {
+        // A person sways a little on its feet; one in a talk nods along.
+        const float time = _motion.Time();
+        const bool talking = _motion.Talking(node.Position());
+        const Quaternion frame = node.Rotation();
+        const float sway = 1.2f * std::sin(time * 1.7f + node.Position().x);
+        const float nod = talking ? 3.5f * std::sin(time * 9.0f) : 0.0f;
+        delta = parentDelta * Pivot(node.Position(), frame * Quaternion::Euler(nod, 0, sway) * frame.Inverse());
+        _shadows.Add(node.Position(), 0.4f, 0.45f);
+    }
     for (const auto& component : node.Components()) {
+        if (dynamic_cast<const TalkingPerson*>(component.get()) && Active(component.get())) _motion.SawTalk(node.Position());
+        if (dynamic_cast<const DialoguesPanel*>(component.get()) && Active(component.get())) _motion.SawDialogue();
         auto* shape = dynamic_cast<const ShapeRenderer*>(component.get());
         if (!shape || !shape->IsActiveAndEnabled()) continue;
         const Color& color = shape->GetColor();
@@ -210,9 +292,9 @@ void Renderer::Gather(const SceneNode& node) {
 
         Vector3 scale = node.LossyScale();
         auto inverse = [](float s) { return std::fabs(s) > 1e-6f ? 1.0f / s : 1e6f; };
-        Matrix4x4 model = Matrix4x4::TRS(node.Position(), node.Rotation(), scale);
-        Matrix4x4 normal = Matrix4x4::TRS(Vector3::Zero(), node.Rotation(),
-                                          Vector3(inverse(scale.x), inverse(scale.y), inverse(scale.z)));
+        Matrix4x4 model = delta * Matrix4x4::TRS(node.Position(), node.Rotation(), scale);
+        Matrix4x4 normal = delta * Matrix4x4::TRS(Vector3::Zero(), node.Rotation(),
+                                                  Vector3(inverse(scale.x), inverse(scale.y), inverse(scale.z)));
         Instance instance{};
         std::copy(model.m, model.m + 16, instance.model);
         for (int c = 0; c < 3; ++c) {
@@ -224,5 +306,5 @@ void Renderer::Gather(const SceneNode& node) {
         instance.color[3] = color.a;
         (color.a < 1.0f ? _transparent : _opaque)[{Texture(shape->TextureId()), kind}].push_back(instance);
     }
-    for (size_t i = 0; i < node.ChildCount(); ++i) Gather(*node.Child(i));
+    for (size_t i = 0; i < node.ChildCount(); ++i) Gather(*node.Child(i), delta, inner);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Draws the 3D world with OpenGL 3.3 core: every active, enabled ShapeRenderer in the running scenes,
-// lit by one directional light, seen from the camera the camera source picks; a shape naming a
+// lit by a sky and ground ambient and one directional light, seen from the camera the camera source
+// picks, under a gradient sky when the camera asks for one. Characters' parts are drawn posed by
+// their animator's state and their motion (CharacterMotion), with blob shadows under them and what
+// they carry; a shape naming a
 // sprite (or sharing a material with a main texture) is textured with the image the sprite loader
 // gives for it. Shapes are gathered
 // each frame into one instanced draw per shape kind and texture (opaque first, then see-through
@@ -15,8 +18,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/desktop/BlobShadows.h"
 #include "app/desktop/CameraView.h"
+#include "app/desktop/CharacterMotion.h"
 #include "app/desktop/GlHeaders.h"
+#include "app/desktop/SkyGradient.h"
 #include "app/desktop/WorldSprites.h"
 #include "platform/math/Matrix4x4.h"
 
@@ -46,6 +52,7 @@ public:
     void Render(Engine& engine, int width, int height);
     int ShapesDrawn() const { return _shapesDrawn; }
     int SpritesDrawn() const { return _sprites.Drawn(); }
+    int ShadowsDrawn() const { return _shadows.Drawn(); }
 
 private:
     static constexpr int ShapeCount = 5;
@@ -61,7 +68,14 @@ private:
     // Instances by texture (0 for none) and shape kind; the vectors are kept to reuse their memory.
     using Batches = std::map<std::pair<GLuint, int>, std::vector<Instance>>;
 
-    void Gather(const SceneNode& node);
+    // What a node's parts are posed by: the body or plain person it belongs to, if any.
+    struct Posing {
+        const BodyPose* body = nullptr;
+        Quaternion frame = Quaternion::Identity();  // the character's rotation
+        Vector3 ground;                             // where its feet stand
+    };
+    void Gather(const SceneNode& node, const Matrix4x4& delta, const Posing& posing);
+    Matrix4x4 PartDelta(const SceneNode& node, const Posing& posing) const;
     void DrawBatches(Batches& batches);
     GLuint Texture(const std::string& sprite);
 
@@ -70,8 +84,12 @@ private:
     SpriteLoader _spriteLoader;
     std::map<std::string, GLuint> _textures;  // 0 remembers a sprite without an image
     GLint _uViewProjection = -1, _uLight = -1, _uTextured = -1, _uTexture = -1;
+    GLint _uSkyAmbient = -1, _uGroundAmbient = -1, _uSun = -1;
     std::array<Mesh, ShapeCount> _meshes{};
     Batches _opaque, _transparent;
     int _shapesDrawn = 0;
     WorldSprites _sprites;  // SpriteRenderers, drawn after the shapes
+    SkyGradient _sky;
+    BlobShadows _shadows;
+    CharacterMotion _motion;
 };

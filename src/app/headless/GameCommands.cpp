@@ -11,6 +11,7 @@
 #include "app/headless/PressCommands.h"
 #include "app/headless/SliderCommands.h"
 #include "app/headless/WardrobeCommands.h"
+#include "app/headless/WidgetCommands.h"
 
 void AddGameCommands(HeadlessRunner& runner) {
     AddMenuCommands(runner);
@@ -23,4 +24,5 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddSliderCommands(runner);
     AddCrossPromoCommands(runner);
     AddAutoplayCommands(runner);
+    AddWidgetCommands(runner);
 }

@@ -1,0 +1,7 @@
+#pragma once
+class HeadlessRunner;
+
+// Dump fields for layout checks: "widgets" (the pressable buttons and sliders on screen, their
+// rectangles and whether something else takes a press at their centre) and the banners' rectangles
+// under "ads". Rectangles are [x, y, width, height] on the 1920 x 1080 reference, y from the top.
+void AddWidgetCommands(HeadlessRunner& runner);

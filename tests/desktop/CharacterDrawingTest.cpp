@@ -1,0 +1,118 @@
+// Characters as the renderer draws them: a soft shadow on the floor under each, and parts that
+// move with the body's motion while the scene's nodes stay where the game put them.
+#ifdef RECESS_HAS_DESKTOP
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/desktop/FrameCapture.h"
+#include "app/desktop/Renderer.h"
+#include "desktop/OffscreenWindow.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneNode.h"
+#include "support/TestEngine.h"
+
+namespace {
+constexpr int Width = OffscreenWidth, Height = OffscreenHeight;
+
+class CharacterDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(OffscreenWindow(), nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();
+        ASSERT_TRUE(renderer.Init());
+        ASSERT_TRUE(capture.Create(Width, Height));
+        engine.WriteSceneTable({"Room"});
+    }
+    std::vector<uint8_t> Draw() {
+        capture.Bind();
+        renderer.Render(*engine, Width, Height);
+        return capture.ReadPixels();
+    }
+    int RedAbove(int row) {
+        std::vector<uint8_t> pixels = Draw();
+        int count = 0;
+        for (int y = 0; y < row; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                const uint8_t* p = &pixels[(static_cast<size_t>(y) * Width + x) * 4];
+                count += p[0] > 100 && p[0] > p[1] * 2 && p[0] > p[2] * 2;
+            }
+        }
+        return count;
+    }
+    static int Brightness(const std::vector<uint8_t>& pixels, int x, int y) {
+        const uint8_t* p = &pixels[(static_cast<size_t>(y) * Width + x) * 4];
+        return p[0] + p[1] + p[2];
+    }
+
+    TestEngine engine;
+    Renderer renderer;
+    FrameCapture capture;
+};
+
+// Seen from straight above: a grey floor, a body with no shapes of its own standing at the centre.
+constexpr const char* FloorAndBody = R"({"nodes": [
+  {"name": "Main Camera", "position": [0, 8, 0], "rotation": [90, 0, 0]},
+  {"name": "Floor", "position": [0, -0.5, 0], "scale": [20, 1, 20],
+   "components": [{"type": "ShapeRenderer", "color": "#B0B0B0"}]},
+  {"name": "Kid", "active": ACTIVE, "components": [{"type": "Animator"}], "children": [{"name": "Hips", "position": [0, 0.95, 0]}]}
+]})";
+
+std::string Scene(bool kid) {
+    std::string text = FloorAndBody;
+    text.replace(text.find("ACTIVE"), 6, kid ? "true" : "false");
+    return text;
+}
+}  // namespace
+
+TEST_F(CharacterDrawingTest, ABodyCastsASoftShadowOnTheFloorUnderIt) {
+    engine.WriteContent("scenes/Room.json", Scene(true));
+    ASSERT_TRUE(engine.Start());
+    std::vector<uint8_t> pixels = Draw();
+    const int under = Brightness(pixels, Width / 2, Height / 2), away = Brightness(pixels, 20, 20);
+    EXPECT_LT(under, away - 60) << "dark under the body";
+    // Soft: half a metre out, lighter than the middle but still darker than the bare floor.
+    const int edge = Brightness(pixels, Width / 2 + 7, Height / 2);
+    EXPECT_GT(edge, under);
+    EXPECT_LT(edge, away);
+    EXPECT_EQ(renderer.ShadowsDrawn(), 1);
+    EXPECT_EQ(renderer.ShapesDrawn(), 1) << "the shadow is not a shape of the scene";
+}
+
+TEST_F(CharacterDrawingTest, NoBodyNoShadow) {
+    engine.WriteContent("scenes/Room.json", Scene(false));
+    ASSERT_TRUE(engine.Start());
+    std::vector<uint8_t> pixels = Draw();
+    EXPECT_EQ(Brightness(pixels, Width / 2, Height / 2), Brightness(pixels, 20, 20));
+    EXPECT_EQ(renderer.ShadowsDrawn(), 0);
+}
+
+// A body facing the camera with a red arm hanging from its shoulder, 1.4 m up: a cheer raises it
+// over the shoulder in the picture, while the arm's node stays where the scene has it.
+TEST_F(CharacterDrawingTest, ACheerRaisesTheArmInThePictureOnly) {
+    engine.WriteContent("assets/kid.json", R"({"assets": [
+      {"id": "Kid", "type": "AnimatorController", "defaultState": "Idle",
+       "states": [{"name": "Idle", "length": 2.0, "loop": true}, {"name": "Happy", "length": 1.5}]}]})");
+    engine.WriteContent("scenes/Room.json", R"({"nodes": [
+      {"name": "Main Camera", "position": [0, 1.2, -4]},
+      {"name": "Kid", "rotation": [0, 180, 0], "components": [{"type": "Animator", "controller": "Kid"}], "children": [
+        {"name": "Hips", "position": [0, 0.95, 0], "children": [
+          {"name": "Spine", "position": [0, 0.2, 0], "children": [
+            {"name": "LeftArm", "position": [-0.3, 0.25, 0], "children": [
+              {"name": "Sleeve", "position": [0, -0.3, 0], "scale": [0.12, 0.6, 0.12],
+               "components": [{"type": "ShapeRenderer", "color": "#E02020"}]}]}]}]}]}
+    ]})");
+    ASSERT_TRUE(engine.Start());
+    engine.Frames(2);
+    SceneNode* arm = engine->Scenes().FindNode("LeftArm");
+    ASSERT_NE(arm, nullptr);
+    const Vector3 shoulder = arm->Position();
+    // 4 m away with a 60° view, the shoulder is 0.2 m over the centre: about row 82 of 180.
+    EXPECT_EQ(RedAbove(78), 0) << "standing, the arm hangs below the shoulder";
+    engine->Scenes().FindNode("Kid")->GetComponent<Animator>()->Play("Happy");
+    engine.Frames(10);
+    EXPECT_GT(RedAbove(78), 30) << "cheering, the arm is up";
+    EXPECT_EQ(arm->Position(), shoulder);
+    EXPECT_EQ(engine->Scenes().FindNode("Sleeve")->Position(), shoulder + Vector3(0, -0.3f, 0));
+}
+#endif

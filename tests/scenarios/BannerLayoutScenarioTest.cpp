@@ -1,0 +1,170 @@
+// Every menu and gameplay screen with a banner up: what a player can press stays clear of the
+// banners, and only an open pop-up covers the buttons of the screen beneath it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/HeadlessRun.h"
+#include "support/TestEngine.h"
+
+namespace {
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+// The bundled networks with only the two banner units filling, so no full-screen advert comes up
+// over the screens while they are looked at.
+class BannersOnly {
+public:
+    BannersOnly() : _folder(TestEngine::MakeTempFolder("recess-banners")) {
+        std::ifstream in(fs::path(RECESS_TEST_CONTENT) / "settings/ads.json");
+        json accounts = json::parse(in, nullptr, true, true)["ads"]["hopscotch"];
+        json none = {{"loadLatency", 0.5}, {"fill", 0.0}};
+        json fills = {{"loadLatency", 0.5}, {"fill", 1.0}};
+        json simulation = {{"hopscotch", {{"units", {{"*", none}}}}}, {"satchel", {{"units", {{"*", none}}}}}};
+        simulation["hopscotch"]["units"][accounts["bannerId"].get<std::string>()] = fills;
+        simulation["hopscotch"]["units"][accounts["rectBannerId"].get<std::string>()] = fills;
+        std::ofstream(_folder / "ads.json") << simulation.dump();
+    }
+    ~BannersOnly() {
+        std::error_code ec;
+        fs::remove_all(_folder, ec);
+    }
+    std::string Option() const { return "--ads '" + (_folder / "ads.json").string() + "'"; }
+
+private:
+    fs::path _folder;
+};
+
+bool Overlap(const json& a, const json& b) {
+    auto v = [](const json& r, int i) { return r[i].get<double>(); };
+    return v(a, 0) < v(b, 0) + v(b, 2) && v(b, 0) < v(a, 0) + v(a, 2) && v(a, 1) < v(b, 1) + v(b, 3) &&
+           v(b, 1) < v(a, 1) + v(a, 3);
+}
+
+const char* Menus = "wait 4\n";
+const char* Wardrobe = "wait 4\nclick Chapter 1\nwait 1\n";
+const char* Levels = "wait 4\nclick Chapter 1\nwait 1\nclick Play\nwait 1\n";
+// A fresh player's first level: the opening cut-scene, then the objective.
+const char* Objective = "wait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 10.5\n";
+const char* Hud = "wait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 10.5\nclick OK\nwait 1.5\n";
+const char* Tutorial = "axis Vertical 1\nwait 1.2\naxis Vertical 0\naxis Mouse X 1\nwait 0.8\naxis Mouse X 0\nwait 4.3\n";
+const char* ToTeacher = "walk ClassMark\nwait 0.2\nwalk Book\nwait 1.2\nwalk TeacherDeskMark\nwait 1.2\nwalk TeacherTalk\n";
+// A level from its objectives screen, unlocked by saved progress.
+std::string Level(int mode, int level) {
+    std::string setup = "pref StartingCutScene int 1\npref mode" + std::to_string(mode) + "_UnlockLevel int " +
+                        std::to_string(level) + "\n";
+    if (mode > 0) setup += "pref mode" + std::to_string(mode) + " int 1\n";
+    return setup + "wait 3.5\nclick Chapter " + std::to_string(mode + 1) + "\nclick Play\nclick Render#" +
+           std::to_string(level) + "\nwait 4\n";
+}
+
+struct Visit {
+    const char* name;
+    std::string commands;                   // run before the dump
+    std::vector<std::string> popUpButtons;  // empty: no pop-up is open; else the pop-up's own buttons
+    std::vector<std::string> mustShow = {}; // buttons of the screen itself that must be listed
+};
+
+std::ostream& operator<<(std::ostream& out, const Visit& visit) { return out << visit.name; }
+
+class BannerLayout : public testing::TestWithParam<Visit> {};
+
+TEST_P(BannerLayout, PressableWidgetsStayClearOfTheBanners) {
+    static const BannersOnly ads;
+    const Visit& visit = GetParam();
+    HeadlessRun run = HeadlessRun::Script(visit.commands + "frames 2\ndump\n", ads.Option());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1u) << run.output << run.errors;
+    const json& dump = run.dumps[0];
+    ASSERT_TRUE(dump["ads"]["showing"].is_null());
+    const json& banners = dump["ads"]["bannerRects"];
+    ASSERT_FALSE(banners.empty()) << "no banner is up";
+    ASSERT_FALSE(dump["widgets"].empty());
+
+    std::set<std::string> listed;
+    for (const json& widget : dump["widgets"]) {
+        const std::string name = widget["name"];
+        listed.insert(name);
+        for (const json& banner : banners) {
+            EXPECT_FALSE(!widget["covered"].get<bool>() && Overlap(widget["rect"], banner))
+                << name << " " << widget["rect"] << " lies under the banner " << banner;
+        }
+        if (visit.popUpButtons.empty()) {
+            EXPECT_FALSE(widget["covered"].get<bool>()) << name << " is covered";
+        }
+    }
+    for (const std::string& name : visit.popUpButtons) {
+        EXPECT_TRUE(listed.contains(name)) << name << " missing; menus " << dump["menus"] << dump["subMenus"];
+        for (const json& widget : dump["widgets"]) {
+            if (widget["name"] == name) {
+                EXPECT_FALSE(widget["covered"].get<bool>()) << name << " is covered";
+            }
+        }
+    }
+    for (const std::string& name : visit.mustShow) EXPECT_TRUE(listed.contains(name)) << name << " missing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BannerLayout,
+    testing::Values(
+        Visit{"MainMenu", Menus, {}, {"RateUs", "MoreGames", "PrivacyPolicy", "ComingSoon", "SpinGameButton"}},
+        Visit{"Settings", std::string(Menus) + "click SettingButton\nwait 1\n", {"Close", "Low", "Medium", "High", "Volume"}},
+        Visit{"Exit", std::string(Menus) + "click ExitButton\nwait 1\n", {"Yes", "Close"}},
+        Visit{"CoinsStore", std::string(Menus) + "click CoinsStoreButton\nwait 1\n", {"Close"}},
+        Visit{"ModeLocked", std::string(Menus) + "click Chapter 2\nwait 1\n", {"Close"}},
+        Visit{"SpinWheel", std::string(Menus) + "click SpinGameButton\nwait 1\n", {"SpinButton"}},
+        Visit{"Dresses", Wardrobe, {}, {"Play", "BackButton"}},
+        Visit{"Hairs", std::string(Wardrobe) + "click HairsTab\nwait 0.5\n", {}, {"Play"}},
+        Visit{"Glasses", std::string(Wardrobe) + "click GlassesTab\nwait 0.5\n", {}, {"Play"}},
+        Visit{"LevelSelection", Levels, {}, {"Render", "BackButton"}},
+        Visit{"Objective", Objective, {}, {"OK"}},
+        Visit{"Hud", Hud, {}, {"PauseButton", "CoinsStoreButton"}},
+        Visit{"HudAfterTheTutorial", std::string(Hud) + Tutorial, {}, {"PauseButton", "SprintButton"}},
+        Visit{"Pause", std::string(Hud) + "click PauseButton\nwait 1\n", {"Resume", "Replay", "Home", "SkipLevel"}},
+        Visit{"Dialogue", std::string(Hud) + ToTeacher + "wait 2\n", {}, {"Skip"}},
+        Visit{"LevelComplete", std::string(Hud) + ToTeacher + "wait 12\n", {}, {"Next", "Replay", "Home"}},
+        Visit{"LevelFail", std::string(Hud) + "call @GamePlayManager GameOver\nwait 1\n", {}, {"Replay", "SkipLevel", "Home"}},
+        Visit{"Quiz", Level(0, 3) + "click OK\nwait 0.5\nwalk BoardMark\nwait 3.5\n", {}, {"AnswerBtn1", "AnswerBtn2"}},
+        Visit{"Dance", Level(1, 1) + "wait 6\nclick OK\nwait 0.5\nwalk StageMark\nwait 1.5\n", {}, {"StartDanceButton"}}),
+    [](const testing::TestParamInfo<Visit>& info) { return std::string(info.param.name); });
+
+TEST(BannerLayoutDump, RectanglesCountFromTheTopAndAPopUpCoversTheScreenBeneath) {
+    HeadlessRun run = HeadlessRun::Script("wait 4\ndump\nclick SpinGameButton\nwait 1\ndump\n", "--ads none");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2u) << run.errors;
+    EXPECT_EQ(run.dumps[0]["ads"]["bannerRects"], json::array()) << "no network fills a banner";
+    auto find = [](const json& dump, const std::string& name) {
+        for (const json& widget : dump["widgets"])
+            if (widget["name"] == name) return widget;
+        return json();
+    };
+    // The exit button sits in the top bar, the bottom row near the bottom edge.
+    json exit = find(run.dumps[0], "ExitButton"), rate = find(run.dumps[0], "RateUs");
+    ASSERT_TRUE(exit.is_object() && rate.is_object()) << run.dumps[0]["widgets"];
+    EXPECT_LT(exit["rect"][1].get<double>(), 100);
+    EXPECT_GT(rate["rect"][1].get<double>(), 700);
+    EXPECT_EQ(exit["covered"], false);
+    // The spin wheel is up: its spin button is free, the chapter buttons behind it are covered.
+    EXPECT_EQ(find(run.dumps[1], "SpinButton")["covered"], false);
+    EXPECT_EQ(find(run.dumps[1], "Chapter 1")["covered"], true);
+}
+
+TEST(BannerLayoutDump, BannerRectanglesAndAFullScreenAdvertCoveringEverything) {
+    // The bundled networks: the standard banner at the bottom, then the app-open advert at 6 s.
+    HeadlessRun run = HeadlessRun::Script("wait 4\ndump\nwait 2.2\ndump\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2u) << run.errors;
+    EXPECT_EQ(run.dumps[0]["ads"]["bannerRects"], json::parse("[[0, 930, 1920, 150]]"));
+    ASSERT_FALSE(run.dumps[1]["ads"]["showing"].is_null());
+    ASSERT_FALSE(run.dumps[1]["widgets"].empty());
+    for (const json& widget : run.dumps[1]["widgets"]) EXPECT_EQ(widget["covered"], true) << widget;
+}
+
+}  // namespace
