@@ -109,11 +109,13 @@ void UiPainter::Begin(int width, int height) {
     _vertices.clear();
     _runs.clear();
     _clip.reset();
+    _opacity = 1.0f;
 }
 
 void UiPainter::SetClip(const std::optional<Rect>& clip) { _clip = clip; }
 
-void UiPainter::Quad(const Rect& area, const Color& color, GLuint texture, const Rect& uv) {
+void UiPainter::Quad(const Rect& area, const Color& given, GLuint texture, const Rect& uv) {
+    const Color color(given.r, given.g, given.b, given.a * _opacity);
     if (color.a <= 0.0f || area.width <= 0.0f || area.height <= 0.0f) return;
     if (_clip && (area.x >= _clip->XMax() || area.XMax() <= _clip->x || area.y >= _clip->YMax() ||
                   area.YMax() <= _clip->y))
@@ -142,7 +144,8 @@ void UiPainter::Frame(const Rect& area, float thickness, const Color& color) {
     Quad(Rect(area.XMax() - thickness, area.y + thickness, thickness, area.height - 2 * thickness), color);
 }
 
-void UiPainter::Triangles(const std::vector<FillGeometry::Corner>& corners, const Color& color, GLuint texture) {
+void UiPainter::Triangles(const std::vector<FillGeometry::Corner>& corners, const Color& given, GLuint texture) {
+    const Color color(given.r, given.g, given.b, given.a * _opacity);
     if (color.a <= 0.0f || corners.size() < 3) return;
     if (texture == 0) texture = _white;
     if (_runs.empty() || _runs.back().texture != texture || !SameClip(_runs.back().clip, _clip)) {

@@ -37,6 +37,8 @@ public:
     void Begin(int width, int height);
     // Clip later quads to this rectangle (reference pixels), or not at all.
     void SetClip(const std::optional<Rect>& clip);
+    // Multiplies the alpha of later quads (1: as given); Begin resets it.
+    void SetOpacity(float opacity) { _opacity = opacity; }
     // uv: left, bottom, right, top of the texture (v = 0 is the image's top row).
     void Quad(const Rect& area, const Color& color, GLuint texture = 0, const Rect& uv = Rect(0, 1, 1, -1));
     void Disc(const Rect& area, const Color& color) { Quad(area, color, _disc); }
@@ -85,6 +87,7 @@ private:
     int _fontVersion = -1;
     std::map<const PixelImage*, std::pair<std::weak_ptr<const PixelImage>, GLuint>> _pixels;
     std::vector<Vertex> _vertices;
+    float _opacity = 1.0f;
     std::vector<Run> _runs;
     std::optional<Rect> _clip;
     int _width = 1, _height = 1;

@@ -19,6 +19,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiInput.h"
 #include "player/ImageFader.h"
+#include "ui/SharedUI.h"
 
 namespace {
 bool Active(const Component* component) { return component && component->IsActiveAndEnabled(); }
@@ -88,8 +89,17 @@ std::optional<Rect> WidgetLayer::ClipOf(const SceneNode& node) {
     return clip;
 }
 
+std::vector<const SceneNode*> WidgetLayer::PopUps() {
+    std::vector<const SceneNode*> roots;
+    if (!SharedUI::Instance) return roots;
+    for (const auto* menus : {&SharedUI::Instance->subMenus, &SharedUI::Instance->specialMenus})
+        for (const AllMenus& menu : *menus) roots.push_back(menu.menu.Get());
+    return roots;
+}
+
 void WidgetLayer::Draw(Engine& engine, int width, int height) {
     _painter.Begin(width, height);
+    _easing.BeginFrame(engine.GetClock().UnscaledTime(), PopUps());
     SceneNode* fader = FaderNode();
     bool faderShown = false;
     for (SceneNode* node : UiInput::Of(engine).Widgets()) {
@@ -97,10 +107,17 @@ void WidgetLayer::Draw(Engine& engine, int width, int height) {
             faderShown = true;
             continue;
         }
+        _painter.SetOpacity(_easing.OpacityOf(*node));
         DrawWidget(engine, *node);
     }
+    _painter.SetOpacity(1.0f);
     DrawPads(engine);
-    if (faderShown) DrawWidget(engine, *fader);
+    if (faderShown) {
+        const Image* image = fader->GetComponent<Image>();
+        _painter.SetOpacity(image ? UiEasing::FaderOpacity(image->GetColor().a) : 1.0f);
+        DrawWidget(engine, *fader);
+        _painter.SetOpacity(1.0f);
+    }
     _painter.End();
 }
 

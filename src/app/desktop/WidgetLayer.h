@@ -7,12 +7,15 @@
 // greyed when not interactable); sliders as a track, a fill and a knob; widgets inside a scroll view clipped to it;
 // the joystick and the camera pad drawn over them as discs and a frame when they carry no image of
 // their own.
-// The screen fader's image comes last, over every other widget. Reads the scene only.
+// The screen fader's image comes last, over every other widget, painted on an ease curve; pop-ups
+// fade in (UiEasing). Reads the scene only.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/desktop/GlHeaders.h"
 
+#include "app/desktop/UiEasing.h"
 #include "app/desktop/UiSkin.h"
 #include "platform/ui/Rect.h"
 
@@ -47,9 +50,12 @@ private:
     GLuint Art(Engine& engine, const std::string& file, const Rect& area);
     const UiSkin::Entry* IconEntry(const SceneNode& node) const;
     void DrawPads(Engine& engine);
+    // The root nodes of the game's pop-ups (sub-menus and special menus).
+    static std::vector<const SceneNode*> PopUps();
 
     UiPainter& _painter;
     UiSkin _skin;
+    UiEasing _easing;
     bool _skinLoaded = false;
     std::function<GLuint(const SceneNode&)> _overlayTextures;
 };
