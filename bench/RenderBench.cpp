@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/desktop/FrameCapture.h"
@@ -15,6 +16,8 @@
 #include "app/desktop/UiPainter.h"
 #include "app/desktop/WidgetLayer.h"
 #include "app/headless/CommandLine.h"
+#include "app/headless/GameCommands.h"
+#include "app/headless/HeadlessRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/render/ShapeRenderer.h"
@@ -90,10 +93,68 @@ void Measure(benchmark::State& state, bool menu) {
     SDL_Quit();
 }
 
+// A window frame in a level during play, as the window draws it: one tick of the game with the
+// player walking, the world from the live camera, then the widgets. The level is reached through
+// the menus on saved progress.
+void RenderLevel(benchmark::State& state) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    GlWindow window;
+    if (!GlWindow::InitVideo(true) || !window.Open("RenderBench", 1280, 720, true)) {
+        state.SkipWithError("no OpenGL 3.3 context");
+        return;
+    }
+    LaunchOptions options;
+    options.headless = true;
+    options.content = RECESS_BENCH_CONTENT;
+    options.data = std::filesystem::temp_directory_path() / "recess-render-level-bench";
+    options.ads = "none";
+    options.seed = 7;
+    options.seedGiven = true;
+    std::filesystem::remove_all(options.data);
+    {
+        Engine engine(GameEngineConfig(options));
+        Renderer renderer;
+        UiPainter painter;
+        WidgetLayer widgets(painter);
+        FrameCapture capture;
+        if (!StartGame(engine, options) || !renderer.Init() || !painter.Init() || !capture.Create(1280, 720)) {
+            state.SkipWithError("the engine or renderer did not start");
+            return;
+        }
+        engine.GetInput().SetScreenSize(Vector2(1280, 720));
+        renderer.SetCameraSource(CameraView::FromLiveCamera);
+        std::ostringstream out;
+        HeadlessRunner runner(engine, out);
+        AddGameCommands(runner);
+        const std::string level = std::to_string(state.range(0));
+        std::istringstream prelude("pref mode0 int 1\npref mode0_UnlockLevel int " + level +
+                                   "\npref StartingCutScene int 1\nwait 3.5\nclick Chapter 1\nclick Play\nclick Render#" +
+                                   level + "\nwait 4\nclick OK\nwait 1\naxis Vertical 1\n");
+        for (std::string line; std::getline(prelude, line);) runner.Execute(line);
+        capture.Bind();
+        long frame = 0;
+        for (auto _ : state) {
+            if (++frame % 120 == 0) runner.Execute(frame % 240 == 0 ? "axis Vertical 1" : "axis Vertical -1");
+            runner.RunFrames(1);
+            renderer.Render(engine, 1280, 720);
+            widgets.Draw(engine, 1280, 720);
+            glFinish();
+        }
+        FrameCapture::Unbind();
+        state.SetLabel(engine.Scenes().ActiveSceneName() + (runner.ErrorCount() > 0 ? " (script errors)" : ""));
+        state.counters["shapes"] = renderer.ShapesDrawn();
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+    std::filesystem::remove_all(options.data);
+    SDL_Quit();
+}
+
 void RenderShapes(benchmark::State& state) { Measure(state, false); }
 void RenderShapesAndMenu(benchmark::State& state) { Measure(state, true); }
 }  // namespace
 
+// Chapter 1: the class room (1), the cafeteria (6), the library (9).
+BENCHMARK(RenderLevel)->Arg(1)->Arg(6)->Arg(9)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RenderShapesAndMenu)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RenderShapes)->Arg(0)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
