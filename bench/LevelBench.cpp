@@ -40,6 +40,23 @@ struct BenchTicker final : BenchCallee {
 };
 
 namespace {
+// Each iteration calls OnFrame on `count` objects, each a real call.
+void CallEach(benchmark::State& state, long count) {
+    std::vector<std::unique_ptr<BenchTicker>> owned;
+    std::vector<BenchCallee*> callees;
+    for (long i = 0; i < count; ++i) {
+        owned.push_back(std::make_unique<BenchTicker>());
+        callees.push_back(owned.back().get());
+    }
+    for (auto _ : state) {
+        for (BenchCallee* callee : callees) {
+            benchmark::DoNotOptimize(callee);
+            callee->OnFrame();
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
 fs::path TempData(const char* name) {
     return fs::temp_directory_path() / (std::string(name) + std::to_string(std::random_device{}()));
 }
@@ -136,19 +153,7 @@ static void BM_VirtualLoopOverLevelComponents(benchmark::State& state) {
         LevelRun run(static_cast<int>(state.range(0)) - 1, static_cast<int>(state.range(1)));
         count = run.Components();
     }
-    std::vector<std::unique_ptr<BenchTicker>> owned;
-    std::vector<BenchCallee*> callees;
-    for (long i = 0; i < count; ++i) {
-        owned.push_back(std::make_unique<BenchTicker>());
-        callees.push_back(owned.back().get());
-    }
-    for (auto _ : state) {
-        for (BenchCallee* callee : callees) {
-            benchmark::DoNotOptimize(callee);
-            callee->OnFrame();
-        }
-        benchmark::ClobberMemory();
-    }
+    CallEach(state, count);
     state.counters["components"] = static_cast<double>(count);
 }
 BENCHMARK(BM_VirtualLoopOverLevelComponents)->Apply(LevelArgs)->Unit(benchmark::kMicrosecond);
@@ -218,19 +223,7 @@ static void BM_RoutineResume(benchmark::State& state) {
 BENCHMARK(BM_RoutineResume)->Arg(1)->Arg(100);
 
 static void BM_VirtualCall(benchmark::State& state) {
-    std::vector<std::unique_ptr<BenchTicker>> owned;
-    std::vector<BenchCallee*> callees;
-    for (int i = 0; i < state.range(0); ++i) {
-        owned.push_back(std::make_unique<BenchTicker>());
-        callees.push_back(owned.back().get());
-    }
-    for (auto _ : state) {
-        for (BenchCallee* callee : callees) {
-            benchmark::DoNotOptimize(callee);
-            callee->OnFrame();
-        }
-        benchmark::ClobberMemory();
-    }
+    CallEach(state, state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_VirtualCall)->Arg(1)->Arg(100);

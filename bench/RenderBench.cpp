@@ -45,15 +45,19 @@ void BuildScene(Engine& engine, int shapes) {
     }
 }
 
+// A hidden 1280x720 window on Mesa's software renderer unless another one is asked for.
+bool OpenWindow(benchmark::State& state, GlWindow& window) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    if (GlWindow::InitVideo(true) && window.Open("RenderBench", 1280, 720, true)) return true;
+    state.SkipWithError("no OpenGL 3.3 context");
+    return false;
+}
+
 // Draws the scene of `state.range(0)` shapes each iteration; with `menu`, as the window draws a
 // frame: the main menu's scene reached first, the shapes from the live camera, then its widgets.
 void Measure(benchmark::State& state, bool menu) {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     GlWindow window;
-    if (!GlWindow::InitVideo(true) || !window.Open("RenderBench", 1280, 720, true)) {
-        state.SkipWithError("no OpenGL 3.3 context");
-        return;
-    }
+    if (!OpenWindow(state, window)) return;
     LaunchOptions options;
     options.content = RECESS_BENCH_CONTENT;
     options.data = std::filesystem::temp_directory_path() / "recess-render-bench";
@@ -97,12 +101,8 @@ void Measure(benchmark::State& state, bool menu) {
 // player walking, the world from the live camera, then the widgets. The level is reached through
 // the menus on saved progress.
 void RenderLevel(benchmark::State& state) {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     GlWindow window;
-    if (!GlWindow::InitVideo(true) || !window.Open("RenderBench", 1280, 720, true)) {
-        state.SkipWithError("no OpenGL 3.3 context");
-        return;
-    }
+    if (!OpenWindow(state, window)) return;
     LaunchOptions options;
     options.headless = true;
     options.content = RECESS_BENCH_CONTENT;
