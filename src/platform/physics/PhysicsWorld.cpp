@@ -25,6 +25,7 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
 void PhysicsWorld::Add(Collider* collider) {
     if (collider->_serial != 0) return;
     collider->_serial = _nextSerial++;
+    collider->_reportedStep = -1;  // its pairs went with it: test them again
     _colliders.push_back(collider);
 }
 
@@ -33,6 +34,7 @@ void PhysicsWorld::Remove(Collider* collider) {
     std::erase(_colliders, collider);
     uint64_t serial = collider->_serial;
     collider->_serial = 0;
+    collider->_reportedStep = -1;
     std::vector<Pair> ended;
     std::erase_if(_pairs, [&](const auto& item) {
         if (item.first.first != serial && item.first.second != serial) return false;

@@ -34,7 +34,7 @@ struct Resting {
 struct ChangeCase {
     const char* name;
     std::function<void(Resting&)> change;
-    int collisionStays, collisionExits, triggerEnters;  // over the two steps after the change
+    int collisionEnters, collisionStays, collisionExits, triggerEnters;  // over the change and two steps
 };
 void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 
@@ -47,6 +47,7 @@ TEST_P(RestingChanges, TheNextStepSeesWhatChanged) {
     ASSERT_EQ(r.ballHears->Count("CollisionStay"), 2);
     c.change(r);
     r.scene.Steps(2);
+    EXPECT_EQ(r.ballHears->Count("CollisionEnter"), 1 + c.collisionEnters);
     EXPECT_EQ(r.ballHears->Count("CollisionStay"), 2 + c.collisionStays);
     EXPECT_EQ(r.ballHears->Count("CollisionExit"), c.collisionExits);
     EXPECT_EQ(r.ballHears->Count("TriggerEnter"), c.triggerEnters);
@@ -55,21 +56,27 @@ TEST_P(RestingChanges, TheNextStepSeesWhatChanged) {
 INSTANTIATE_TEST_SUITE_P(
     Physics, RestingChanges,
     ::testing::Values(
-        ChangeCase{"nothing", [](Resting&) {}, 2, 0, 0},
-        ChangeCase{"the box put back where it was", [](Resting& r) { r.box->SetPosition(Vector3(0.9f, 5, 0)); }, 2, 0, 0},
-        ChangeCase{"the box moved away by code", [](Resting& r) { r.box->SetPosition(Vector3(5, 5, 0)); }, 0, 1, 0},
-        ChangeCase{"the box shrunk", [](Resting& r) { r.boxCollider->size = Vector3(0.1f, 0.1f, 0.1f); }, 0, 1, 0},
-        ChangeCase{"the box made a trigger", [](Resting& r) { r.boxCollider->isTrigger = true; }, 0, 1, 1},
+        ChangeCase{"nothing", [](Resting&) {}, 0, 2, 0, 0},
+        ChangeCase{"the box put back where it was", [](Resting& r) { r.box->SetPosition(Vector3(0.9f, 5, 0)); }, 0, 2, 0, 0},
+        ChangeCase{"the box moved away by code", [](Resting& r) { r.box->SetPosition(Vector3(5, 5, 0)); }, 0, 0, 1, 0},
+        ChangeCase{"the box shrunk", [](Resting& r) { r.boxCollider->size = Vector3(0.1f, 0.1f, 0.1f); }, 0, 0, 1, 0},
+        ChangeCase{"the box made a trigger", [](Resting& r) { r.boxCollider->isTrigger = true; }, 0, 0, 1, 1},
+        ChangeCase{"the box switched off and on between steps",
+                   [](Resting& r) {
+                       r.box->SetActive(false);
+                       r.box->SetActive(true);
+                   },
+                   1, 1, 1, 0},
         ChangeCase{"the box's parent moved",
                    [](Resting& r) {
                        SceneNode* cart = r.scene.Node("Cart", Vector3(0, 0, 0));
                        r.box->SetParent(cart);
                        cart->SetPosition(Vector3(0, 0, 4));
                    },
-                   0, 1, 0},
+                   0, 0, 1, 0},
         ChangeCase{"the ball's body removed",
                    // removed at the end of the first frame, after its step
-                   [](Resting& r) { r.ball->RemoveComponent(r.ball->GetComponent<Rigidbody>()); }, 1, 1, 0}),
+                   [](Resting& r) { r.ball->RemoveComponent(r.ball->GetComponent<Rigidbody>()); }, 0, 1, 1, 0}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name) if (ch == ' ' || ch == '\'') ch = '_';
