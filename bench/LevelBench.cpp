@@ -94,7 +94,8 @@ struct LevelRun {
         std::istringstream prelude(IntoLevel(mode, level));
         for (std::string line; std::getline(prelude, line);) runner->Execute(line);
         nlohmann::ordered_json dump = runner->Dump();
-        playing = runner->ErrorCount() == 0 && dump["playState"].is_object() && dump["menus"] == nlohmann::json::array({"HUD"});
+        playing = runner->ErrorCount() == 0 && dump["playState"].is_object() &&
+                  dump["menus"] == nlohmann::json::array({"HUD"});
     }
     ~LevelRun() {
         runner.reset();
@@ -119,7 +120,8 @@ struct LevelRun {
     }
     long Components() {
         long components = 0;
-        engine->Scenes().ForEachNode([&](SceneNode& node) { components += static_cast<long>(node.Components().size()); });
+        engine->Scenes().ForEachNode(
+            [&](SceneNode& node) { components += static_cast<long>(node.Components().size()); });
         return components;
     }
 };

@@ -214,7 +214,8 @@ void PhysicsWorld::ReportContacts() {
     }
     std::sort(_current.begin(), _current.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     auto find = [](const Pairs& pairs, const Key& key) {
-        auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const auto& item, const Key& k) { return item.first < k; });
+        auto before = [](const auto& item, const Key& k) { return item.first < k; };
+        auto it = std::lower_bound(pairs.begin(), pairs.end(), key, before);
         return it != pairs.end() && it->first == key ? &it->second : nullptr;
     };
     _events.clear();
