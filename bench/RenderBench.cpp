@@ -45,15 +45,19 @@ void BuildScene(Engine& engine, int shapes) {
     }
 }
 
+// A hidden 1280x720 window on Mesa's software renderer unless another one is asked for.
+bool OpenWindow(benchmark::State& state, GlWindow& window) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    if (GlWindow::InitVideo(true) && window.Open("RenderBench", 1280, 720, true)) return true;
+    state.SkipWithError("no OpenGL 3.3 context");
+    return false;
+}
+
 // Draws the scene of `state.range(0)` shapes each iteration; with `menu`, as the window draws a
 // frame: the main menu's scene reached first, the shapes from the live camera, then its widgets.
 void Measure(benchmark::State& state, bool menu) {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     GlWindow window;
-    if (!GlWindow::InitVideo(true) || !window.Open("RenderBench", 1280, 720, true)) {
-        state.SkipWithError("no OpenGL 3.3 context");
-        return;
-    }
+    if (!OpenWindow(state, window)) return;
     LaunchOptions options;
     options.content = RECESS_BENCH_CONTENT;
     options.data = std::filesystem::temp_directory_path() / "recess-render-bench";
@@ -87,61 +91,59 @@ void Measure(benchmark::State& state, bool menu) {
         state.SetLabel(menu ? engine.Scenes().ActiveSceneName()
                             : std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
         state.counters["shapes"] = renderer.ShapesDrawn();
+        state.counters["shadows"] = renderer.ShadowsDrawn();
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     }
     std::filesystem::remove_all(options.data);
     SDL_Quit();
 }
 
-// A whole window frame in a furnished level: Chapter 1's first level on a fresh install, walking
-// across the class room with the HUD up; each iteration ticks the game, draws the world from the
-// follow camera (posed characters, shadows, sky) and the widgets.
-void RenderFurnishedLevel(benchmark::State& state) {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+// A window frame in a level during play, as the window draws it: one tick of the game with the
+// player walking, the world from the live camera, then the widgets. The level is reached through
+// the menus on saved progress.
+void RenderLevel(benchmark::State& state) {
     GlWindow window;
-    if (!GlWindow::InitVideo(true) || !window.Open("RenderBench", 1280, 720, true)) {
-        state.SkipWithError("no OpenGL 3.3 context");
-        return;
-    }
+    if (!OpenWindow(state, window)) return;
     LaunchOptions options;
+    options.headless = true;
     options.content = RECESS_BENCH_CONTENT;
-    options.data = std::filesystem::temp_directory_path() / "recess-level-bench";
+    options.data = std::filesystem::temp_directory_path() / "recess-render-level-bench";
+    options.ads = "none";
+    options.seed = 7;
+    options.seedGiven = true;
     std::filesystem::remove_all(options.data);
-    EngineConfig config = GameEngineConfig(options);
-    config.inMemoryStore = true;
     {
-        Engine engine(config);
+        Engine engine(GameEngineConfig(options));
         Renderer renderer;
         UiPainter painter;
         WidgetLayer widgets(painter);
         FrameCapture capture;
-        if (!engine.Start() || !renderer.Init() || !painter.Init() || !capture.Create(1280, 720)) {
+        if (!StartGame(engine, options) || !renderer.Init() || !painter.Init() || !capture.Create(1280, 720)) {
             state.SkipWithError("the engine or renderer did not start");
             return;
         }
         engine.GetInput().SetScreenSize(Vector2(1280, 720));
-        std::ostringstream ignored;
-        HeadlessRunner runner(engine, ignored);
-        AddGameCommands(runner);
-        for (const char* line : {"wait 3.5", "click Chapter 1", "click Play", "click Render#1", "wait 10.5", "click OK",
-                                 "wait 1", "axis Vertical 0.6"})
-            runner.Execute(line);
-        if (runner.ErrorCount() > 0 || engine.Scenes().ActiveSceneName() != "ClassRoom") {
-            state.SkipWithError("the level did not start");
-            return;
-        }
         renderer.SetCameraSource(CameraView::FromLiveCamera);
+        std::ostringstream out;
+        HeadlessRunner runner(engine, out);
+        AddGameCommands(runner);
+        const std::string level = std::to_string(state.range(0));
+        std::istringstream prelude("pref mode0 int 1\npref mode0_UnlockLevel int " + level +
+                                   "\npref StartingCutScene int 1\nwait 3.5\nclick Chapter 1\nclick Play\nclick Render#" +
+                                   level + "\nwait 4\nclick OK\nwait 1\naxis Vertical 1\n");
+        for (std::string line; std::getline(prelude, line);) runner.Execute(line);
         capture.Bind();
+        long frame = 0;
         for (auto _ : state) {
-            engine.Tick(1.0 / 60.0);
+            if (++frame % 120 == 0) runner.Execute(frame % 240 == 0 ? "axis Vertical 1" : "axis Vertical -1");
+            runner.RunFrames(1);
             renderer.Render(engine, 1280, 720);
             widgets.Draw(engine, 1280, 720);
             glFinish();
         }
         FrameCapture::Unbind();
-        state.SetLabel(std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
+        state.SetLabel(engine.Scenes().ActiveSceneName() + (runner.ErrorCount() > 0 ? " (script errors)" : ""));
         state.counters["shapes"] = renderer.ShapesDrawn();
-        state.counters["shadows"] = renderer.ShadowsDrawn();
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     }
     std::filesystem::remove_all(options.data);
@@ -152,7 +154,8 @@ void RenderShapes(benchmark::State& state) { Measure(state, false); }
 void RenderShapesAndMenu(benchmark::State& state) { Measure(state, true); }
 }  // namespace
 
-BENCHMARK(RenderFurnishedLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Chapter 1: the class room (1), the cafeteria (6), the library (9).
+BENCHMARK(RenderLevel)->Arg(1)->Arg(6)->Arg(9)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RenderShapesAndMenu)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RenderShapes)->Arg(0)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif

@@ -157,7 +157,7 @@ void Animator::TakeTransition() {
 
 bool Animator::Tell(const Playing& playing, Moment moment) {
     const AnimatorState* state = StateOf(playing);
-    if (!state) return true;
+    if (!state || state->behaviours.empty()) return true;
     std::string name = state->name;
     std::vector<std::string> behaviours = state->behaviours;
     unsigned serial = _serial;
@@ -263,14 +263,17 @@ void Animator::OnFrame() {
 
 void Animator::RunIKPass() {
     _ik = AnimatorIKState();
+    const auto& components = Node().Components();
+    auto listens = [](const auto& component) { return Component::As<AnimatorIKListener>(component.get()) != nullptr; };
+    if (std::none_of(components.begin(), components.end(), listens)) return;
     std::vector<Ref<Component>> listeners;
-    for (auto& component : Node().Components()) {
-        if (dynamic_cast<AnimatorIKListener*>(component.get())) listeners.emplace_back(component.get());
+    for (auto& component : components) {
+        if (listens(component)) listeners.emplace_back(component.get());
     }
     for (auto& ref : listeners) {
         Component* component = ref.Get();
         if (!component || !component->IsActiveAndEnabled()) continue;
-        dynamic_cast<AnimatorIKListener*>(component)->OnAnimatorIK(0);
+        Component::As<AnimatorIKListener>(component)->OnAnimatorIK(0);
     }
 }
 

@@ -14,10 +14,14 @@
 
 namespace {
 
-void CollectTagged(SceneNode& node, const std::string& tag, std::vector<SceneNode*>& out) {
-    if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
-    if (node.CompareTag(tag)) out.push_back(&node);
-    for (SceneNode* child : node.Children()) CollectTagged(*child, tag, out);
+// Every node with the tag, active or not, in hierarchy order. Nothing here changes the tree, so
+// children are walked in place.
+void CollectTagged(const SceneNode& node, const std::string& tag, uint64_t hash, std::vector<Ref<SceneNode>>& out) {
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        SceneNode* child = node.Child(i);
+        if (child->TagHash() == hash && child->CompareTag(tag)) out.emplace_back(child);
+        CollectTagged(*child, tag, hash, out);
+    }
 }
 
 }  // namespace
@@ -56,11 +60,23 @@ void RadarArrows::OnLateFrame() {
         HideArrowsFrom(0);
         return;
     }
-    std::vector<SceneNode*> targets;
+    // The tagged nodes are looked up again only after the tree or the tag changed.
     SceneManager& scenes = GetEngine().Scenes();
-    for (SceneNode* root : {scenes.SceneRoot(), scenes.PersistentRoot()}) {
-        if (!root) continue;
-        for (SceneNode* top : root->Children()) CollectTagged(*top, targetTag, targets);
+    if (!_taggedKnown || _hashedTag != targetTag || _taggedVersion != scenes.StructureVersion()) {
+        _hashedTag = targetTag;
+        _taggedVersion = scenes.StructureVersion();
+        _taggedKnown = true;
+        _tagged.clear();
+        uint64_t hash = SceneNode::HashName(targetTag);
+        for (SceneNode* root : {scenes.SceneRoot(), scenes.PersistentRoot()}) {
+            if (root) CollectTagged(*root, targetTag, hash, _tagged);
+        }
+    }
+    std::vector<SceneNode*>& targets = _targets;
+    targets.clear();
+    for (const Ref<SceneNode>& ref : _tagged) {
+        SceneNode* node = ref.Get();
+        if (node && node->ActiveInHierarchy() && !node->IsDestroyed()) targets.push_back(node);
     }
 
     const SceneNode& eye = lens->Node();

@@ -13,7 +13,9 @@
 // targets than children and `arrowTemplate` names a template, more arrows are copied from it. Spare
 // arrows are hidden. Without a camera every arrow is hidden. Poses are read in the late frame, so
 // a camera moved by the CameraBrain afterwards shows up a frame later.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/kit/Camera.h"
 #include "platform/math/Vector2.h"
@@ -47,4 +49,9 @@ private:
     void HideArrowsFrom(size_t index);
 
     bool _templateFailed = false;
+    std::string _hashedTag;  // the targetTag that _tagged was found for
+    uint64_t _taggedVersion = 0;
+    bool _taggedKnown = false;
+    std::vector<Ref<SceneNode>> _tagged;
+    std::vector<SceneNode*> _targets;
 };

@@ -28,19 +28,6 @@ static Quaternion FromBasis(const Vector3& r, const Vector3& u, const Vector3& f
 
 static float WrapDegrees(double degrees) { return Mathf::Repeat(static_cast<float>(degrees), 360.0f); }
 
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w,
-            w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    Vector3 q(x, y, z);
-    Vector3 t = Vector3::Cross(q, v) * 2.0f;
-    return v + t * w + Vector3::Cross(q, t);
-}
-
 Quaternion Quaternion::Inverse() const {
     float n = Dot(*this, *this);
     if (n <= 0.0f) return Identity();

@@ -6,21 +6,14 @@
 
 CollisionShape BoxCollider::WorldShape() const {
     const SceneNode& node = Node();
-    if (_shapeNode == &node && _shapeVersion == node.WorldVersion() && !node.WorldDirty() && _shapeCenter == center &&
-        _shapeSize == size) {
-        return _shape;
-    }
+    const ShapeCache::Params params{center.x, center.y, center.z, size.x, size.y, size.z};
+    if (const CollisionShape* kept = _shape.Find(node, params)) return *kept;
     Quaternion rotation = Node().Rotation();
     Vector3 scale = Node().LossyScale();
     const Vector3 axes[3] = {rotation * Vector3::Right(), rotation * Vector3::Up(), rotation * Vector3::Forward()};
     Vector3 half(std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f,
                  std::fabs(size.z * scale.z) * 0.5f);
-    _shape = CollisionShape::Box(Node().TransformPoint(center), axes, half);
-    _shapeVersion = node.WorldVersion();
-    _shapeCenter = center;
-    _shapeSize = size;
-    _shapeNode = &node;
-    return _shape;
+    return _shape.Keep(node, params, CollisionShape::Box(Node().TransformPoint(center), axes, half));
 }
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {

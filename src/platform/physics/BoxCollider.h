@@ -1,6 +1,7 @@
 #pragma once
 // A box of `size` around `center` (local), turned with the node.
 #include "platform/physics/Collider.h"
+#include "platform/physics/ShapeCache.h"
 
 class BoxCollider : public Collider {
 public:
@@ -11,9 +12,5 @@ public:
     static void Describe(TypeBuilder<BoxCollider>& type);
 
 private:
-    // Most boxes never move: their shape is kept until the node moves or the box is resized.
-    mutable CollisionShape _shape;
-    mutable Vector3 _shapeCenter, _shapeSize;
-    mutable uint64_t _shapeVersion = 0;
-    mutable const SceneNode* _shapeNode = nullptr;
+    mutable ShapeCache _shape;
 };

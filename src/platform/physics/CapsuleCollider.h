@@ -2,6 +2,7 @@
 // A capsule around `center` (local): `height` is the full length including both caps, along the
 // local axis `direction` (0 x, 1 y, 2 z).
 #include "platform/physics/Collider.h"
+#include "platform/physics/ShapeCache.h"
 
 class CapsuleCollider : public Collider {
 public:
@@ -16,4 +17,10 @@ public:
     // Shared with the character controller.
     static CollisionShape CapsuleShape(const SceneNode& node, const Vector3& center, float radius, float height,
                                        int direction);
+    // The same, kept in `cache` until the node moves or the sizes change.
+    static const CollisionShape& CapsuleShape(ShapeCache& cache, const SceneNode& node, const Vector3& center,
+                                              float radius, float height, int direction);
+
+private:
+    mutable ShapeCache _shape;
 };

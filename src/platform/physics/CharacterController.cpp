@@ -11,10 +11,11 @@
 namespace {
 constexpr int kRounds = 4;
 constexpr float kWallNormal = 0.3f;  // |normal.y| below this is a wall
+
 }  // namespace
 
 CollisionShape CharacterController::WorldShape() const {
-    return CapsuleCollider::CapsuleShape(Node(), center, radius, height, 1);
+    return CapsuleCollider::CapsuleShape(_shape, Node(), center, radius, height, 1);
 }
 
 bool CharacterController::Blocks(const Collider& other) const {
@@ -32,6 +33,19 @@ void CharacterController::Move(const Vector3& delta) {
     _grounded = false;
     _collidedSides = false;
 
+    // Only this node moves during a move and no component code runs, so what blocks it is gathered
+    // once, in the collider list's order.
+    _obstacles.clear();
+    for (Collider* other : world.Colliders()) {
+        if (!Blocks(*other)) continue;
+        Obstacle& obstacle = _obstacles.emplace_back(Obstacle{other->WorldShape(), {}, {}});
+        obstacle.shape.Bounds(obstacle.low, obstacle.high);
+    }
+    // The exact test's own first rejection (no skin), on bounds taken once.
+    auto apart = [](const Vector3& low, const Vector3& high, const Obstacle& obstacle) {
+        return CollisionShape::BoxesApart(low, high, obstacle.low, obstacle.high, 0.0f);
+    };
+
     for (int round = 0; round < kRounds; ++round) {
         bool pushed = false;
         if (world.GroundPlaneEnabled()) {
@@ -42,22 +56,28 @@ void CharacterController::Move(const Vector3& delta) {
                 pushed = true;
             }
         }
-        auto colliders = world.Colliders();
-        for (Collider* other : colliders) {
-            if (!Blocks(*other)) continue;
-            CollisionShape shape = WorldShape();
-            CollisionShape obstacle = other->WorldShape();
+        // The character's own shape and bounds change only where it is pushed.
+        CollisionShape shape = WorldShape();
+        Vector3 low, high;
+        shape.Bounds(low, high);
+        auto push = [&](const Vector3& offset) {
+            node.Translate(offset);
+            shape = WorldShape();
+            shape.Bounds(low, high);
+        };
+        for (const Obstacle& obstacle : _obstacles) {
+            if (apart(low, high, obstacle)) continue;
             Penetration pen;
-            if (!ShapeOverlap::Test(shape, obstacle, pen)) continue;
+            if (!ShapeOverlap::Test(shape, obstacle.shape, pen)) continue;
             pushed = true;
             if (std::fabs(pen.normal.y) < kWallNormal && stepOffset > 0.0f) {
-                float rise = obstacle.Highest() - shape.Lowest();
+                float rise = obstacle.shape.Highest() - shape.Lowest();
                 if (rise > 0.0f && rise <= stepOffset) {
-                    node.Translate(Vector3(0, rise + 1e-3f, 0));
+                    push(Vector3(0, rise + 1e-3f, 0));
                     continue;
                 }
             }
-            node.Translate(pen.normal * pen.depth);
+            push(pen.normal * pen.depth);
             if (pen.normal.y >= groundCos) _grounded = true;
             if (std::fabs(pen.normal.y) < kWallNormal) _collidedSides = true;
         }
@@ -66,12 +86,14 @@ void CharacterController::Move(const Vector3& delta) {
 
     if (!_grounded) {
         CollisionShape probe = WorldShape().Moved(Vector3(0, -skinWidth, 0));
+        Vector3 low, high;
+        probe.Bounds(low, high);
         if (world.GroundPlaneEnabled() && probe.Lowest() <= world.GroundHeight()) _grounded = true;
-        for (Collider* other : world.Colliders()) {
+        for (const Obstacle& obstacle : _obstacles) {
             if (_grounded) break;
-            if (!Blocks(*other)) continue;
+            if (apart(low, high, obstacle)) continue;
             Penetration pen;
-            if (ShapeOverlap::Test(probe, other->WorldShape(), pen) && pen.normal.y >= groundCos) _grounded = true;
+            if (ShapeOverlap::Test(probe, obstacle.shape, pen) && pen.normal.y >= groundCos) _grounded = true;
         }
     }
 

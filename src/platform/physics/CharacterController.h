@@ -5,7 +5,10 @@
 //
 // The controller is itself an upright capsule collider (never a trigger), so triggers hear it and
 // bodies bump into it; it does not push bodies.
+#include <vector>
+
 #include "platform/physics/Collider.h"
+#include "platform/physics/ShapeCache.h"
 
 class CharacterController : public Collider {
 public:
@@ -29,6 +32,12 @@ public:
 
 private:
     bool Blocks(const Collider& other) const;
+    struct Obstacle {
+        CollisionShape shape;
+        Vector3 low, high;  // bounds of the shape
+    };
+    std::vector<Obstacle> _obstacles;  // the blocking colliders of the Move in progress
+    mutable ShapeCache _shape;
     bool _grounded = false;
     bool _collidedSides = false;
     Vector3 _velocity;

@@ -4,11 +4,26 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/SceneManager.h"
 
-Rigidbody* Collider::AttachedRigidbody() const { return Node().GetComponentInParent<Rigidbody>(); }
+void Collider::FindOwners() const {
+    Engine* engine = Node().GetEngine();
+    uint64_t version = engine ? engine->Scenes().StructureVersion() : 0;
+    if (engine && _ownersKnown && _ownersVersion == version) return;
+    _body = Node().GetComponentInParent<Rigidbody>();
+    _canMove = _body != nullptr || Node().GetComponentInParent<CharacterController>() != nullptr;
+    _ownersVersion = version;
+    _ownersKnown = engine != nullptr;
+}
+
+Rigidbody* Collider::AttachedRigidbody() const {
+    FindOwners();
+    return _body;
+}
 
 bool Collider::CanMove() const {
-    return AttachedRigidbody() != nullptr || Node().GetComponentInParent<CharacterController>() != nullptr;
+    FindOwners();
+    return _canMove;
 }
 
 const std::string& Collider::Tag() const { return Node().Tag(); }

@@ -40,5 +40,16 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    // The body and controller above, looked up again only after the tree changed.
+    void FindOwners() const;
     uint64_t _serial = 0;
+    mutable Rigidbody* _body = nullptr;
+    mutable bool _canMove = false;
+    mutable uint64_t _ownersVersion = 0;
+    mutable bool _ownersKnown = false;
+    // What the last contact report saw of this collider.
+    CollisionShape _reportedShape;
+    bool _reportedTrigger = false;
+    long _reportedStep = -1;
+    long _restingStep = -1;
 };

@@ -21,6 +21,9 @@ struct CollisionShape {
     // The world box around the shape, for cheap rejection before the exact tests.
     void Bounds(Vector3& low, Vector3& high) const;
     static bool BoundsApart(const CollisionShape& first, const CollisionShape& second, float margin);
+    static bool BoxesApart(const Vector3& lowA, const Vector3& highA, const Vector3& lowB, const Vector3& highB,
+                           float margin);
+    bool operator==(const CollisionShape& other) const;
     float Lowest() const;   // smallest world y of the shape
     float Highest() const;  // largest world y of the shape
     Vector3 ClosestPointOnBox(const Vector3& point) const;

@@ -8,6 +8,7 @@
 #include "platform/physics/PhysicsListener.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeOverlap.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 
 namespace {
@@ -24,6 +25,7 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
 void PhysicsWorld::Add(Collider* collider) {
     if (collider->_serial != 0) return;
     collider->_serial = _nextSerial++;
+    collider->_reportedStep = -1;  // its pairs went with it: test them again
     _colliders.push_back(collider);
 }
 
@@ -32,15 +34,13 @@ void PhysicsWorld::Remove(Collider* collider) {
     std::erase(_colliders, collider);
     uint64_t serial = collider->_serial;
     collider->_serial = 0;
+    collider->_reportedStep = -1;
     std::vector<Pair> ended;
-    for (auto it = _pairs.begin(); it != _pairs.end();) {
-        if (it->first.first == serial || it->first.second == serial) {
-            ended.push_back(it->second);
-            it = _pairs.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(_pairs, [&](const auto& item) {
+        if (item.first.first != serial && item.first.second != serial) return false;
+        ended.push_back(item.second);
+        return true;
+    });
     for (const Pair& pair : ended) Send({pair, Phase::Exit});
 }
 
@@ -165,45 +165,73 @@ void PhysicsWorld::ResolveContacts() {
 }
 
 void PhysicsWorld::ReportContacts() {
-    struct Entry {
-        Collider* collider;
-        CollisionShape shape;
-        Rigidbody* body;
-        bool moves;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(_colliders.size());
+    // A pair of two colliders at rest gives what it gave in the last step, so it is carried over
+    // untested; only pairs with a side that changed are tested, and those grow with moving bodies.
+    uint64_t tree = _engine.Scenes().StructureVersion();
+    bool sameTree = tree == _reportedTree;
+    _reportedTree = tree;
+    _entries.clear();
+    _changed.clear();
     for (Collider* collider : _colliders) {
-        entries.push_back({collider, collider->WorldShape(), collider->AttachedRigidbody(), collider->CanMove()});
+        Entry e{collider, collider->WorldShape(), {}, {}, collider->AttachedRigidbody(), collider->CanMove(),
+                collider->Is2D(), collider->isTrigger, false};
+        e.shape.Bounds(e.low, e.high);
+        e.resting = sameTree && collider->_reportedStep == _steps - 1 && collider->_reportedTrigger == e.trigger &&
+                    collider->_reportedShape == e.shape;
+        collider->_reportedShape = e.shape;
+        collider->_reportedTrigger = e.trigger;
+        collider->_reportedStep = _steps;
+        collider->_restingStep = e.resting ? _steps : -1;
+        if (!e.resting) _changed.push_back(_entries.size());
+        _entries.push_back(e);
     }
-    std::map<Key, Pair> current;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        for (size_t j = i + 1; j < entries.size(); ++j) {
-            const Entry& a = entries[i];
-            const Entry& b = entries[j];
-            bool flat = a.collider->Is2D();
-            if (flat != b.collider->Is2D()) continue;
+    auto resting = [this](const Collider* collider) { return collider && collider->_restingStep == _steps; };
+    _current.clear();
+    for (auto& [key, pair] : _pairs) {
+        if (resting(pair.first.Get()) && resting(pair.second.Get())) _current.emplace_back(key, pair);
+    }
+    for (size_t i : _changed) {
+        for (size_t j = 0; j < _entries.size(); ++j) {
+            const Entry& a = _entries[i];
+            const Entry& b = _entries[j];
+            if (i == j || (!b.resting && j < i)) continue;  // each changed pair once
+            bool flat = a.flat;
+            if (flat != b.flat) continue;
             if (&a.collider->Node() == &b.collider->Node()) continue;
             if (a.body && a.body == b.body) continue;
             if (!flat && !a.moves && !b.moves) continue;
-            bool trigger = a.collider->isTrigger || b.collider->isTrigger;
+            bool trigger = a.trigger || b.trigger;
+            float skin = trigger ? 0.0f : ContactSkin;
+            if (CollisionShape::BoxesApart(a.low, a.high, b.low, b.high, skin)) continue;
             Penetration pen;
-            if (!ShapeOverlap::Test(a.shape, b.shape, pen, trigger ? 0.0f : ContactSkin)) continue;
+            if (!ShapeOverlap::Test(a.shape, b.shape, pen, skin)) continue;
+            // The pair keeps the order of the collider list, whichever side changed.
+            const Entry& first = i < j ? a : b;
+            const Entry& second = i < j ? b : a;
             Key key = std::minmax(a.collider->_serial, b.collider->_serial);
-            current[key] = {Ref<Collider>(a.collider), Ref<Collider>(b.collider), trigger};
+            _current.emplace_back(key, Pair{Ref<Collider>(first.collider), Ref<Collider>(second.collider), trigger});
         }
     }
-    std::vector<Event> events;
+    std::sort(_current.begin(), _current.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    auto find = [](const Pairs& pairs, const Key& key) {
+        auto before = [](const auto& item, const Key& k) { return item.first < k; };
+        auto it = std::lower_bound(pairs.begin(), pairs.end(), key, before);
+        return it != pairs.end() && it->first == key ? &it->second : nullptr;
+    };
+    _events.clear();
     for (auto& [key, pair] : _pairs) {
-        auto found = current.find(key);
-        if (found == current.end() || found->second.trigger != pair.trigger) events.push_back({pair, Phase::Exit});
+        const Pair* found = find(_current, key);
+        if (!found || found->trigger != pair.trigger) _events.push_back({pair, Phase::Exit});
     }
-    for (auto& [key, pair] : current) {
-        auto found = _pairs.find(key);
-        bool same = found != _pairs.end() && found->second.trigger == pair.trigger;
-        events.push_back({pair, same ? Phase::Stay : Phase::Enter});
+    for (auto& [key, pair] : _current) {
+        const Pair* found = find(_pairs, key);
+        bool same = found && found->trigger == pair.trigger;
+        _events.push_back({pair, same ? Phase::Stay : Phase::Enter});
     }
-    _pairs = std::move(current);
+    _pairs.swap(_current);
+    // Listeners may switch colliders off (which edits _pairs) or start steps of their own.
+    std::vector<Event> events = std::move(_events);
+    _events.clear();
     for (const Event& event : events) {
         if (event.phase != Phase::Exit) {
             // A listener earlier in this round may have switched a collider off.
@@ -213,6 +241,8 @@ void PhysicsWorld::ReportContacts() {
         }
         Send(event);
     }
+    events.clear();
+    if (_events.empty()) _events = std::move(events);
 }
 
 void PhysicsWorld::Send(const Event& event) {

@@ -8,13 +8,14 @@
 //    velocity into the surface, with Coulomb friction (a sphere's friction turns it, so spheres roll
 //    and a spinning sphere drives itself along the ground);
 // 3. triggers and contacts are compared with the last step and reported to PhysicsListeners:
-//    enter, stay (every step), exit.
+//    enter, stay (every step), exit. Only pairs with a side that moved (or changed) since the last
+//    step are tested again; two colliders at rest keep what they had.
 // A collider switched off or destroyed sends its exits at once. A time scale of 0 takes no steps.
-#include <map>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/EngineService.h"
+#include "platform/physics/CollisionShape.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/Object.h"
 
@@ -69,6 +70,17 @@ private:
         Phase phase;
     };
     using Key = std::pair<uint64_t, uint64_t>;
+    using Pairs = std::vector<std::pair<Key, Pair>>;  // sorted by key
+    struct Entry {
+        Collider* collider;
+        CollisionShape shape;
+        Vector3 low, high;  // world bounds of the shape
+        Rigidbody* body;
+        bool moves;
+        bool flat;
+        bool trigger;
+        bool resting;  // the same shape, trigger flag and tree as in the last step
+    };
 
     void Integrate(Rigidbody& body, float dt);
     void ResolveContacts();
@@ -83,7 +95,13 @@ private:
     float _groundHeight = 0.0f;
     std::vector<Collider*> _colliders;
     std::vector<Rigidbody*> _bodies;
-    std::map<Key, Pair> _pairs;
+    Pairs _pairs;
+    // Reused every step so that a step allocates nothing.
+    std::vector<Entry> _entries;
+    std::vector<size_t> _changed;
+    Pairs _current;
+    std::vector<Event> _events;
+    uint64_t _reportedTree = 0;
     uint64_t _nextSerial = 1;
     long _steps = 0;
 };

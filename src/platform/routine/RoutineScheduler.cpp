@@ -39,6 +39,29 @@ void RoutineScheduler::ReleaseSlot(uint32_t slot) {
     _freeSlots.push_back(slot);
 }
 
+void RoutineScheduler::GrowFrames() { _frames.resize(std::max<size_t>(16, _frames.size() * 2)); }
+
+// Inline in the loops below; the rare work after a resume is out of line.
+inline void RoutineScheduler::Resume(uint32_t slot, uint32_t generation, std::coroutine_handle<> handle) {
+    Slot& s = _slots[slot];
+    if (!s.inUse || s.generation != generation || s.finished) return;
+    ++s.running;
+    ++_runningDepth;
+    handle.resume();
+    --_runningDepth;
+    Slot& after = _slots[slot];  // the resume may have grown the slot table
+    --after.running;
+    if (after.finished || (_runningDepth == 0 && !_deferredStops.empty())) [[unlikely]] AfterResume(slot, generation);
+}
+
+void RoutineScheduler::AfterResume(uint32_t slot, uint32_t generation) {
+    Slot& after = _slots[slot];
+    if (after.finished && after.inUse && after.generation == generation && after.owner) {
+        after.owner->ReleaseRoutine(slot);
+    }
+    if (_runningDepth == 0 && !_deferredStops.empty()) FlushDeferredStops();
+}
+
 RoutineHandle RoutineScheduler::Start(Routine& routine, Component* owner) {
     auto handle = routine.Handle();
     assert(handle && !handle.promise().scheduler && "a routine is started once");
@@ -52,7 +75,7 @@ RoutineHandle RoutineScheduler::Start(Routine& routine, Component* owner) {
 
 void RoutineScheduler::Stop(Routine&& routine) {
     uint32_t slot = routine.Handle() ? routine.Handle().promise().slot : 0;
-    if (std::find(_running.begin(), _running.end(), slot) != _running.end()) {
+    if (slot != 0 && slot < _slots.size() && _slots[slot].running > 0) {
         _deferredStops.push_back(std::move(routine));
         return;
     }
@@ -78,29 +101,12 @@ void RoutineScheduler::WaitSeconds(uint32_t slot, std::coroutine_handle<> resume
     std::push_heap(heap.begin(), heap.end(), std::greater<>{});
 }
 
-void RoutineScheduler::WaitFrame(uint32_t slot, std::coroutine_handle<> resume) {
-    _frames.push_back({slot, _slots[slot].generation, resume});
-}
-
 void RoutineScheduler::WaitUntil(uint32_t slot, std::coroutine_handle<> resume, std::function<bool()> condition) {
     _conditions.push_back({slot, _slots[slot].generation, resume, std::move(condition)});
 }
 
 void RoutineScheduler::Finished(uint32_t slot) {
     if (slot < _slots.size()) _slots[slot].finished = true;
-}
-
-void RoutineScheduler::Resume(uint32_t slot, uint32_t generation, std::coroutine_handle<> handle) {
-    Slot& s = _slots[slot];
-    if (!s.inUse || s.generation != generation || s.finished) return;
-    _running.push_back(slot);
-    handle.resume();
-    _running.pop_back();
-    Slot& after = _slots[slot];
-    if (after.finished && after.inUse && after.generation == generation && after.owner) {
-        after.owner->ReleaseRoutine(slot);
-    }
-    if (_running.empty() && !_deferredStops.empty()) FlushDeferredStops();
 }
 
 void RoutineScheduler::FlushDeferredStops() {
@@ -122,11 +128,14 @@ void RoutineScheduler::ResumeHeap(std::vector<TimedWait>& heap, double now) {
 }
 
 void RoutineScheduler::ResumeDue() {
-    if (!_frames.empty()) {
+    if (_frameCount > 0) {
         // Double-buffered: waits made while resuming go to the next frame, and no frame allocates.
         _framesResuming.swap(_frames);
-        for (auto& wait : _framesResuming) Resume(wait.slot, wait.generation, wait.resume);
-        _framesResuming.clear();
+        size_t count = std::exchange(_frameCount, 0);
+        for (size_t i = 0; i < count; ++i) {
+            const FrameWait& wait = _framesResuming[i];
+            Resume(wait.slot, wait.generation, wait.resume);
+        }
     }
     if (!_conditions.empty()) {
         _conditionsResuming.swap(_conditions);
@@ -141,8 +150,8 @@ void RoutineScheduler::ResumeDue() {
         }
         _conditionsResuming.clear();
     }
-    ResumeHeap(_timed, _gameTime);
-    ResumeHeap(_realtime, _unscaledTime);
+    if (!_timed.empty()) ResumeHeap(_timed, _gameTime);
+    if (!_realtime.empty()) ResumeHeap(_realtime, _unscaledTime);
 }
 
 void RoutineScheduler::AddInvoke(Component* owner, const std::string& operation, double delay) {

@@ -27,7 +27,11 @@ public:
     uint32_t SlotOf(const Routine& routine) const { return routine.Handle().promise().slot; }
 
     void WaitSeconds(uint32_t slot, std::coroutine_handle<> resume, double seconds, bool realtime);
-    void WaitFrame(uint32_t slot, std::coroutine_handle<> resume);
+    // Inline and without a growing path: routines that wait a frame do so on every frame.
+    void WaitFrame(uint32_t slot, std::coroutine_handle<> resume) {
+        if (_frameCount == _frames.size()) [[unlikely]] GrowFrames();
+        _frames[_frameCount++] = {slot, _slots[slot].generation, resume};
+    }
     void WaitUntil(uint32_t slot, std::coroutine_handle<> resume, std::function<bool()> condition);
     void Finished(uint32_t slot);
     void SlotDestroyed(uint32_t slot) { ReleaseSlot(slot); }
@@ -41,13 +45,14 @@ public:
     bool IsInvoking(const Component* owner, const std::string& operation) const;
     void RunDueInvokes();
 
-    size_t WaitingCount() const { return _timed.size() + _realtime.size() + _frames.size() + _conditions.size(); }
+    size_t WaitingCount() const { return _timed.size() + _realtime.size() + _frameCount + _conditions.size(); }
 
 private:
     struct Slot {
         uint32_t generation = 1;
         bool inUse = false;
         bool finished = false;
+        uint32_t running = 0;  // resumes of this slot in progress (nested ones count too)
         Component* owner = nullptr;
         std::coroutine_handle<> resume;
     };
@@ -81,6 +86,8 @@ private:
     uint32_t AcquireSlot(Component* owner);
     void ReleaseSlot(uint32_t slot);
     void Resume(uint32_t slot, uint32_t generation, std::coroutine_handle<> handle);
+    void AfterResume(uint32_t slot, uint32_t generation);
+    void GrowFrames();
     void ResumeHeap(std::vector<TimedWait>& heap, double now);
     void FlushDeferredStops();
 
@@ -90,12 +97,14 @@ private:
     std::vector<uint32_t> _freeSlots;
     std::vector<TimedWait> _timed;
     std::vector<TimedWait> _realtime;
+    // Both hold their whole size; the first _frameCount entries of _frames are waiting.
     std::vector<FrameWait> _frames;
     std::vector<FrameWait> _framesResuming;
+    size_t _frameCount = 0;
     std::vector<ConditionWait> _conditions;
     std::vector<ConditionWait> _conditionsResuming;
     std::vector<PendingInvoke> _invokes;
-    std::vector<uint32_t> _running;
+    uint32_t _runningDepth = 0;
     std::vector<Routine> _deferredStops;
     uint64_t _order = 0;
 };

@@ -219,6 +219,7 @@ void SceneManager::NotifyDestroyed(SceneNode* node) {
     for (auto& component : node->_components) {
         if (component->_destroyed) continue;
         component->_destroyed = true;
+        StructureChanged();
         if (component->_created) component->OnDestroyed();
     }
 }
@@ -232,6 +233,7 @@ void SceneManager::DestroyNow(SceneNode* node) {
     if (!guard) return;
     SceneNode* parent = node->_parent;
     if (!parent) return;
+    StructureChanged();
     auto& siblings = parent->_children;
     for (auto it = siblings.begin(); it != siblings.end(); ++it) {
         if (it->get() == node) {
@@ -249,6 +251,7 @@ void SceneManager::DestroyComponentNow(Component* component) {
     if (!guard) return;
     if (!component->_destroyed) {
         component->_destroyed = true;
+        StructureChanged();
         if (component->_created) component->OnDestroyed();
     }
     if (!guard) return;

@@ -53,6 +53,11 @@ public:
     template <class T> T* FindObjectOfType() const;
     void ForEachNode(const std::function<void(SceneNode&)>& visit) const;
 
+    // Changes whenever a node is added, removed, re-parented, re-ordered or re-tagged, or gains or
+    // loses a component: lets callers keep what they found by walking the tree.
+    uint64_t StructureVersion() const { return _structureVersion; }
+    void StructureChanged() { ++_structureVersion; }
+
     // Component bookkeeping (called by Component).
     void Register(Component* component);
     void Unregister(Component* component);
@@ -86,6 +91,7 @@ private:
     int _activeIndex = -1;
     int _pendingLoad = -1;
     int _loadCount = 0;
+    uint64_t _structureVersion = 0;
     std::vector<Component*> _lists[ListCount];
     bool _walking[ListCount] = {};
     bool _dirty[ListCount] = {};

@@ -25,6 +25,12 @@ std::string SceneNode::Path() const {
     return path;
 }
 
+void SceneNode::SetTag(std::string tag) {
+    _tag = std::move(tag);
+    _tagHash = HashName(_tag);
+    if (_engine) _engine->Scenes().StructureChanged();
+}
+
 void SceneNode::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
@@ -109,6 +115,7 @@ void SceneNode::SetSiblingIndex(int index) {
     auto moved = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(moved));
+    if (_engine) _engine->Scenes().StructureChanged();
 }
 
 SceneNode* SceneNode::Find(std::string_view relativePath) const {
@@ -153,6 +160,7 @@ SceneNode* SceneNode::AdoptChild(std::unique_ptr<SceneNode> child, bool activate
     raw->MarkWorldDirty();
     raw->Attach(_engine);
     _children.push_back(std::move(child));
+    if (_engine) _engine->Scenes().StructureChanged();
     if (activate) raw->RefreshActivation();
     return raw;
 }
@@ -193,6 +201,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
     _parent = parent;
     parent->_children.push_back(std::move(self));
     MarkWorldDirty();
+    if (_engine) _engine->Scenes().StructureChanged();
     if (parent->_engine != _engine) Attach(parent->_engine);
 
     if (keepWorldPose) {
@@ -263,6 +272,7 @@ Component* SceneNode::AddComponent(std::unique_ptr<Component> component) {
     raw->_node = this;
     if (!raw->_type && _engine) raw->_type = _engine->GetRegistry().Find(typeid(*raw));
     _components.push_back(std::move(component));
+    if (_engine) _engine->Scenes().StructureChanged();
     if (_activeInHierarchy && _engine) raw->SetActiveState(true);
     return raw;
 }

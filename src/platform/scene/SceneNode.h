@@ -33,8 +33,15 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    // For lookups on every frame: compare TagHash() with a hash taken once, then the text.
+    uint64_t TagHash() const { return _tagHash; }
+    static constexpr uint64_t HashName(std::string_view text) {
+        uint64_t hash = 14695981039346656037ull;  // FNV-1a
+        for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return hash;
+    }
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
     std::string Path() const;  // "/Root/Child" from the top of its tree
@@ -125,6 +132,7 @@ private:
 
     std::string _name;
     std::string _tag = "Untagged";
+    uint64_t _tagHash = HashName("Untagged");
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

@@ -173,3 +173,28 @@ TEST(Routines, AConditionHoldingAReferenceKeepsItSafelyUntilItIsMet) {
     other->Node().Destroy();
     f.engine.Frames(1);
 }
+
+TEST(Routines, ManyFrameWaitsResumeOncePerFrameInTheOrderTheyWaited) {
+    Fixture f;
+    struct Scope {
+        static Routine Count(Waiter* self, int id) {
+            for (;;) {
+                co_await NextFrame{};
+                self->marks.push_back(id);
+            }
+        }
+    };
+    // More than the first buffer holds, so waits made while resuming grow it.
+    std::vector<RoutineHandle> handles;
+    for (int id = 0; id < 40; ++id) handles.push_back(f.waiter->StartRoutine(Scope::Count(f.waiter, id)));
+    f.engine.Frames(2);
+    ASSERT_EQ(f.waiter->marks.size(), 80u);
+    for (size_t i = 0; i < 80; ++i) EXPECT_EQ(f.waiter->marks[i], static_cast<double>(i % 40));
+    for (size_t id = 0; id < 40; id += 2) f.waiter->StopRoutine(handles[id]);
+    f.waiter->marks.clear();
+    f.engine.Frames(1);
+    ASSERT_EQ(f.waiter->marks.size(), 20u);
+    EXPECT_EQ(f.waiter->marks.front(), 1);
+    EXPECT_EQ(f.waiter->marks.back(), 39);
+    EXPECT_EQ(f.engine->Routines().WaitingCount(), 20u);
+}

@@ -191,3 +191,25 @@ TEST_F(RadarArrowsTest, WithoutCameraShowsNothingUntilOneIsGiven) {
 }
 
 }  // namespace
+
+TEST_F(RadarArrowsTest, ANewTargetTagIsFollowedWhetherCalledOrWrittenByContent) {
+    Node("/Goal")->SetPosition({20, 0, 10});
+    SceneNode* leaf = Node("/Tree")->CreateChild("Leaf");  // below the camera's view, nested
+    leaf->SetTag("Fruit");
+    engine->Frames(1);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NEAR(Offset(Shown()[0]).x, 900, 0.5f);
+
+    radar->targetTag = "Fruit";  // as a wired event or the content loader writes the field
+    engine->Frames(1);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NEAR(Offset(Shown()[0]).y, -480, 0.5f);
+
+    radar->SetTargetTag("Target");
+    leaf->SetTag("Target");
+    engine->Frames(1);
+    EXPECT_EQ(Shown().size(), 2u);
+    leaf->SetTag("Targe");
+    engine->Frames(1);
+    EXPECT_EQ(Shown().size(), 1u);
+}
