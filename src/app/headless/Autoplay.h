@@ -31,6 +31,7 @@ private:
     void PlayMenus();
     void PlayLevel();
     void PlayLevelComplete();
+    bool PlayEnding();
     void PlayLevelSelection();
     void Walk();
     bool FollowTutorial();
@@ -59,6 +60,8 @@ private:
     std::string _dialogue;
     double _dialogueSince = 0;
     bool _hurry = false;
+    bool _strategyTurn = false;  // a mini-game strategy took the last turn it was offered
+    bool _endingSeen = false;
     std::string _menusSeen;
     double _menusSince = 0;
     bool _announced = false;         // a chapter was announced in this visit of the menu
