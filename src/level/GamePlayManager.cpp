@@ -226,6 +226,12 @@ void GamePlayManager::InstantiateObjectInHand() {
 }
 
 void GamePlayManager::GameComplete(float delay) {
+    // A second press of a finishing button must not unlock (and skip) the level after next.
+    if (_completing) {
+        GetEngine().GetLog().Message("GamePlayManager: the level is already complete");
+        return;
+    }
+    _completing = true;
     SetPlayState(false, false, false, true);
     _completedMode = P::CurrentMode();
     _completedLevel = P::CurrentLevel();

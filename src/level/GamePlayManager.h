@@ -79,4 +79,5 @@ private:
 
     int _completedMode = -1;
     int _completedLevel = -1;
+    bool _completing = false;  // GameComplete ran for this level
 };

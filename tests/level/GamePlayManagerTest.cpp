@@ -259,6 +259,21 @@ TEST_F(PlayingLevel, TriedLevelCompletesWithoutChangingProgress) {
     EXPECT_TRUE(world.MenuActive("LevelComplete"));
 }
 
+TEST_F(PlayingLevel, ASecondCompletionOfTheSameLevelChangesNothing) {
+    // A finishing button pressed twice, the second time while the first completion waits.
+    world.Manager().GameComplete(0.5f);
+    world.engine.Frames(2);
+    world.Manager().GameComplete(0.5f);
+    world.engine.Frames(60);
+    EXPECT_EQ(P::CurrentLevel(), 3);
+    EXPECT_TRUE(world.MenuActive("LevelComplete"));
+    int completes = 0;
+    for (const std::string& line : world.engine.ReadLines("analytics/app.jsonl"))
+        completes += line.find("Complete_Mode_Chapter 1_Level_3") != std::string::npos;
+    EXPECT_EQ(completes, 1);
+    EXPECT_TRUE(world.engine.Logged("GamePlayManager: the level is already complete"));
+}
+
 TEST_F(PlayingLevel, ReplayAfterACompletionReloadsTheSameLevel) {
     world.Manager().GameComplete(0.0f);
     world.engine.Frames(3);

@@ -13,8 +13,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/sim/AdSimulation.h"
+#include "platform/timeline/CutscenePlayer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "ui/GameEndingCutScene.h"
 #include "ui/Tutorial.h"
 
 namespace {
@@ -32,7 +34,8 @@ constexpr float Closer = 0.5f;            // metres nearer a target that count a
 // Buttons that close a pop-up, in the order a player would look for them.
 constexpr const char* CloseButtons[] = {"Close", "CPCloseButton", "TryClose"};
 // Mini-game record fields that move on their own and say nothing about progress.
-constexpr const char* RestlessFields[] = {"aim", "ball", "distance", "alert", "playerHealth", "zoom", "fieldOfView"};
+constexpr const char* RestlessFields[] = {"aim",  "ball", "distance",    "alert",
+                                         "zone", "playerHealth", "zoom", "fieldOfView"};
 
 float Flat(const Vector3& a, const Vector3& b) {
     Vector3 d = b - a;
@@ -89,7 +92,15 @@ void Autoplay::Turn() {
     if (engine.Scenes().LoadPending() || _eyes.MenuShown("Loading")) return;
     const std::string scene = _eyes.SceneName();
     if (scene == "MySplash") return;
-    if (scene == "MainMenu") return PlayMenus();
+    if (scene == "MainMenu") {
+        // The game's end leaves nothing more to play.
+        if (_endingSeen) {
+            _done = true;
+            return;
+        }
+        return PlayMenus();
+    }
+    if (PlayEnding()) return;
     PlayLevel();
 }
 
@@ -178,14 +189,23 @@ void Autoplay::PlayLevel() {
         return;
     }
     ordered_json minigame = _eyes.Field("minigame");
-    BotTurn turn{_eyes, _hands, engine.GetClock().UnscaledTime(), minigame};
-    if (engine.GetClock().UnscaledTime() >= _nextTap) {
+    const double now = engine.GetClock().UnscaledTime();
+    BotTurn turn{_eyes, _hands, now, minigame};
+    if (now >= _nextTap) {
+        _strategyTurn = false;
         for (auto& strategy : _strategies) {
+            long presses = _hands.Presses();
             if (strategy->Step(turn)) {
-                _nextTap = engine.GetClock().UnscaledTime() + TapPause;
+                _strategyTurn = true;
+                // A strategy that only watched may look again next turn.
+                if (_hands.Presses() != presses) _nextTap = now + TapPause;
+                _hands.Stick(0, 0);
                 return;
             }
         }
+    } else if (_strategyTurn) {
+        _hands.Rest();  // the finger is just off a mini-game button
+        return;
     }
     if (_eyes.MenuShown("DialoguesPanel")) {
         _hands.Rest();
@@ -202,6 +222,23 @@ void Autoplay::PlayLevel() {
     if (FollowTutorial()) return;
     _hurry = turn.hurry;
     Walk();
+}
+
+bool Autoplay::PlayEnding() {
+    auto* ending = _runner.GetEngine().Scenes().FindObjectOfType<GameEndingCutScene>();
+    if (!ending || !BotEyes::Shown(&ending->Node())) return false;
+    _hands.Rest();
+    // Watched to its last moment, then Home.
+    auto* scene = ending->Node().GetComponent<CutscenePlayer>();
+    if (scene && scene->IsPlaying() && scene->Time() < scene->Duration()) return true;
+    SceneNode* home = _eyes.PressableBelow(ending->Node(), "Home");
+    if (!home) return true;
+    if (!_endingSeen) {
+        _endingSeen = true;
+        _runner.GetEngine().GetLog().Message("autoplay: game ending");
+    }
+    TapOnce(home);
+    return true;
 }
 
 void Autoplay::PlayLevelComplete() {

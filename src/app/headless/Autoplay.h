@@ -2,8 +2,8 @@
 // The autoplay bot behind the runner's `autoplay [N]`: from wherever the game is, it plays N
 // levels to "LevelComplete" and presses Next, with a player's inputs only (the stick and camera
 // axes, taps on buttons a finger can reach, the sprint button), and stops at the next level's
-// objectives screen. One stderr line per level; after 60 s without progress, one error line and
-// the run's status turns non-zero.
+// objectives screen, or after the game's ending, in the main menu. One stderr line per level; after
+// 60 s without progress, one error line and the run's status turns non-zero.
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +31,7 @@ private:
     void PlayMenus();
     void PlayLevel();
     void PlayLevelComplete();
+    bool PlayEnding();
     void PlayLevelSelection();
     void Walk();
     bool FollowTutorial();
@@ -59,6 +60,8 @@ private:
     std::string _dialogue;
     double _dialogueSince = 0;
     bool _hurry = false;
+    bool _strategyTurn = false;  // a mini-game strategy took the last turn it was offered
+    bool _endingSeen = false;
     std::string _menusSeen;
     double _menusSince = 0;
     bool _announced = false;         // a chapter was announced in this visit of the menu

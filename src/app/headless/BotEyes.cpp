@@ -59,6 +59,14 @@ SceneNode* BotEyes::Pressable(std::string_view name) const {
     return found;
 }
 
+SceneNode* BotEyes::ShownNamed(std::string_view name) const {
+    SceneNode* found = nullptr;
+    _runner.GetEngine().Scenes().ForEachNode([&](SceneNode& node) {
+        if (!found && node.Name() == name && Shown(&node)) found = &node;
+    });
+    return found;
+}
+
 SceneNode* BotEyes::PressableBelow(const SceneNode& ancestor, std::string_view name) const {
     for (SceneNode* node : PressableButtons()) {
         if ((name.empty() || node->Name() == name) && node->IsDescendantOf(&ancestor)) return node;

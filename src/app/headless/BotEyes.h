@@ -30,6 +30,8 @@ public:
     // The text of the first label on the node or below it; empty when none.
     static std::string LabelOf(const SceneNode& node);
     static bool Shown(const SceneNode* node);
+    // The first node of that name that shows (active in the hierarchy); null when none.
+    SceneNode* ShownNamed(std::string_view name) const;
 
     // A dump field as the runner prints it; null when the runner has no such field.
     nlohmann::ordered_json Field(const std::string& name) const;

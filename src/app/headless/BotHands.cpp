@@ -17,6 +17,7 @@ constexpr std::string_view SprintButton = "SprintButton";
 bool BotHands::Tap(const SceneNode& button) {
     if (!_eyes.Reachable(button)) return false;
     Sprint(false);
+    ++_presses;
     UiInput::Of(_runner.GetEngine()).Tap(button);
     return true;
 }
@@ -28,6 +29,7 @@ bool BotHands::TapNamed(std::string_view name) {
 
 void BotHands::Swipe(const Vector2& from, const Vector2& to) {
     Sprint(false);
+    ++_presses;
     UiInput& ui = UiInput::Of(_runner.GetEngine());
     ui.PointerDown(ui.ReferenceToScreen(from));
     ui.PointerMove(ui.ReferenceToScreen(to));

@@ -26,9 +26,12 @@ public:
     void Sprint(bool held);
     // Lets go of the stick, the camera pad and any held button.
     void Rest();
+    // Taps and swipes made so far: a strategy that only watched leaves it unchanged.
+    long Presses() const { return _presses; }
 
 private:
     HeadlessRunner& _runner;
     const BotEyes& _eyes;
     bool _sprinting = false;
+    long _presses = 0;
 };

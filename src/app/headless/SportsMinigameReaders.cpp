@@ -10,6 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/TextLabel.h"
+#include "player/CollisionDetection.h"
 
 namespace {
 using nlohmann::ordered_json;
@@ -24,6 +25,13 @@ ordered_json BallAt(const SportsMatch* match) {
 }
 
 bool Shown(const Ref<SceneNode>& node) { return node && node->ActiveInHierarchy(); }
+
+// The timing zone the cursor was last seen over; null before it meets one.
+ordered_json ZoneUnder(const DanceCompetition* contest) {
+    const CollisionDetection* cursor = contest->cursor.Get();
+    if (!cursor || cursor->ColliderName().empty()) return nullptr;
+    return cursor->ColliderName();
+}
 
 ordered_json TextOf(const Ref<TextLabel>& label) {
     return label ? ordered_json(label->Text()) : ordered_json(nullptr);
@@ -58,7 +66,8 @@ MinigameReader DanceCompetitionReader() {
                 {"result", contest->Completed() ? ordered_json("complete") : ordered_json(nullptr)},
                 {"fill", Rounded(contest->Fill())},
                 {"grade", contest->LastGrade().empty() ? ordered_json(nullptr) : ordered_json(contest->LastGrade())},
-                {"buttonReady", ready}};
+                {"buttonReady", ready},
+                {"zone", ZoneUnder(contest)}};
     };
 }
 

@@ -1,0 +1,7 @@
+#include "app/headless/SpyStrategy.h"
+
+bool SpyStrategy::Step(BotTurn& turn) {
+    const auto& game = turn.minigame;
+    if (game.is_object() && game.value("type", "") == "spy") turn.hurry = true;
+    return false;
+}
