@@ -73,7 +73,7 @@ void ExpectTheGameEnds(const HeadlessRun& run, size_t completeAt) {
 }
 
 TEST(Chapter3StoryLevels, EachLevelIsPlayedToItsEndOnPlayerInputs) {
-    const std::string shot = "Win the final: more than 30 in five kicks";
+    const std::string shot = "Win the final: more than 20 in five kicks";
     const std::string check = "Check Mia's revision sheet";
     const std::string photo = "Zoom in on the team and take the photo";
     const std::string karate = "Win the karate final";
