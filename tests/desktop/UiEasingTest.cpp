@@ -1,3 +1,4 @@
+#ifdef RECESS_HAS_DESKTOP
 #include <gtest/gtest.h>
 
 #include "app/desktop/UiEasing.h"
@@ -32,11 +33,26 @@ TEST(UiEasing, APopUpFadesInOverItsFirstMomentsAndAgainWhenShownAgain) {
         EXPECT_NEAR(easing.OpacityOf(*popUp), step.opacity, 1e-4) << step.now;
         EXPECT_EQ(easing.OpacityOf(*hud), 1.0f) << "outside the pop-up";
     }
+    EXPECT_EQ(easing.PopUpOf(*button), popUp);
+    EXPECT_EQ(easing.PopUpOf(*hud), nullptr);
+
+    // Closed, it fades out over as long.
     popUp->SetActive(false);
-    easing.BeginFrame(3.5, popUps);
+    for (Step step : {Step{3.5, 1.0f}, Step{3.6, 0.75f}}) {
+        easing.BeginFrame(step.now, popUps);
+        auto closing = easing.Closing();
+        ASSERT_EQ(closing.size(), 1u) << step.now;
+        EXPECT_EQ(closing[0].first, popUp);
+        EXPECT_NEAR(closing[0].second, step.opacity, 1e-4) << step.now;
+        EXPECT_EQ(easing.PopUpOf(*button), nullptr);
+    }
+    easing.BeginFrame(3.75, popUps);
+    EXPECT_TRUE(easing.Closing().empty());
+
     popUp->SetActive(true);
     easing.BeginFrame(4.0, popUps);
     EXPECT_NEAR(easing.OpacityOf(*button), 0.0f, 1e-4) << "shown again, it fades in again";
+    EXPECT_TRUE(easing.Closing().empty());
 }
 
 TEST(UiEasing, APopUpUpWhenTheFirstFrameIsDrawnShowsWhole) {
@@ -59,3 +75,4 @@ TEST(UiEasing, TheFaderIsPaintedOnAnEaseInOutCurve) {
         EXPECT_NEAR(c.alpha * UiEasing::FaderOpacity(c.alpha), c.painted, 1e-5) << c.alpha;
 }
 }  // namespace
+#endif

@@ -11,10 +11,31 @@ void UiEasing::BeginFrame(double now, const std::vector<const SceneNode*>& popUp
     double settled = -std::numeric_limits<double>::infinity();
     for (const SceneNode* popUp : popUps) {
         if (!popUp) continue;
-        if (popUp->ActiveInHierarchy()) _shownSince.try_emplace(popUp, _started ? now : settled);
-        else _shownSince.erase(popUp);
+        if (popUp->ActiveInHierarchy()) {
+            _shownSince.try_emplace(popUp, _started ? now : settled);
+            _closedSince.erase(popUp);
+        } else if (_shownSince.erase(popUp) > 0) {
+            _closedSince[popUp] = now;
+        }
     }
+    std::erase_if(_closedSince, [now](const auto& closed) { return now - closed.second >= PopUpSeconds; });
     _started = true;
+}
+
+const SceneNode* UiEasing::PopUpOf(const SceneNode& node) const {
+    if (_shownSince.empty()) return nullptr;
+    for (const SceneNode* up = &node; up; up = up->Parent())
+        if (_shownSince.count(up)) return up;
+    return nullptr;
+}
+
+std::vector<std::pair<const SceneNode*, float>> UiEasing::Closing() const {
+    std::vector<std::pair<const SceneNode*, float>> closing;
+    for (const auto& [popUp, since] : _closedSince) {
+        double share = std::clamp((_now - since) / PopUpSeconds, 0.0, 1.0);
+        closing.emplace_back(popUp, 1.0f - EaseValue(Ease::InQuad, static_cast<float>(share)));
+    }
+    return closing;
 }
 
 float UiEasing::OpacityOf(const SceneNode& node) const {

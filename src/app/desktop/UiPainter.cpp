@@ -159,6 +159,30 @@ void UiPainter::Triangles(const std::vector<FillGeometry::Corner>& corners, cons
     _runs.back().count += static_cast<GLsizei>(count);
 }
 
+void UiPainter::AppendSince(size_t mark, Painted& into) const {
+    for (const Run& run : _runs) {
+        size_t first = std::max(static_cast<size_t>(run.first), mark);
+        size_t end = static_cast<size_t>(run.first) + static_cast<size_t>(run.count);
+        if (first >= end) continue;
+        into.runs.push_back({run.texture, run.clip, static_cast<GLsizei>(into.vertices.size()),
+                             static_cast<GLsizei>(end - first)});
+        into.vertices.insert(into.vertices.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                             _vertices.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+}
+
+void UiPainter::Replay(const Painted& painted, float opacity) {
+    if (opacity <= 0.0f) return;
+    for (const Run& run : painted.runs) {
+        _runs.push_back({run.texture, run.clip, static_cast<GLsizei>(_vertices.size()), run.count});
+        for (GLsizei i = 0; i < run.count; ++i) {
+            Vertex vertex = painted.vertices[static_cast<size_t>(run.first + i)];
+            vertex.a *= opacity;
+            _vertices.push_back(vertex);
+        }
+    }
+}
+
 void UiPainter::Pieces(const std::vector<NineSlice::Piece>& pieces, const Color& color, GLuint texture) {
     for (const NineSlice::Piece& piece : pieces) Quad(piece.area, color, texture, piece.uv);
 }

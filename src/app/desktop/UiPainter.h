@@ -52,6 +52,13 @@ public:
               const TextLayout::Options& options);
     void End();
 
+    // What was painted since a mark (VertexMark), to paint again later at an opacity: a pop-up's
+    // last frame, faded out after it closed.
+    class Painted;
+    size_t VertexMark() const { return _vertices.size(); }
+    void AppendSince(size_t mark, Painted& into) const;
+    void Replay(const Painted& painted, float opacity);
+
     // A texture for an image file (PNG, JPEG, ...), loaded once; 0 when it cannot be read.
     GLuint FileTexture(const std::string& path);
     // A texture of the SVG art drawn at this many window pixels; 0 when it cannot be drawn (logged once).
@@ -66,7 +73,6 @@ public:
     GLuint PixelTexture(const std::shared_ptr<const PixelImage>& pixels);
     const UiFont& Font() const { return _font; }
 
-private:
     struct Vertex {
         float x, y, u, v, r, g, b, a;
     };
@@ -75,6 +81,8 @@ private:
         std::optional<Rect> clip;
         GLsizei first, count;
     };
+
+private:
     GLuint MakeTexture(int width, int height, const unsigned char* rgba, bool smooth);
 
     GLuint _program = 0, _vao = 0, _buffer = 0;
@@ -91,4 +99,11 @@ private:
     std::vector<Run> _runs;
     std::optional<Rect> _clip;
     int _width = 1, _height = 1;
+};
+
+class UiPainter::Painted {
+public:
+    bool Empty() const { return vertices.empty(); }
+    std::vector<UiPainter::Vertex> vertices;
+    std::vector<UiPainter::Run> runs;  // first is an index into vertices
 };

@@ -102,15 +102,27 @@ void WidgetLayer::Draw(Engine& engine, int width, int height) {
     _easing.BeginFrame(engine.GetClock().UnscaledTime(), PopUps());
     SceneNode* fader = FaderNode();
     bool faderShown = false;
+    std::map<const SceneNode*, UiPainter::Painted> painted;
     for (SceneNode* node : UiInput::Of(engine).Widgets()) {
         if (node == fader) {
             faderShown = true;
             continue;
         }
         _painter.SetOpacity(_easing.OpacityOf(*node));
+        const SceneNode* popUp = _easing.PopUpOf(*node);
+        size_t mark = _painter.VertexMark();
         DrawWidget(engine, *node);
+        if (popUp) _painter.AppendSince(mark, painted[popUp]);
     }
     _painter.SetOpacity(1.0f);
+    // A pop-up that just closed fades out as it last looked.
+    for (const auto& [popUp, opacity] : _easing.Closing()) {
+        auto last = _lastPainted.find(popUp);
+        if (last == _lastPainted.end()) continue;
+        _painter.Replay(last->second, opacity);
+        painted.insert(*last);
+    }
+    _lastPainted = std::move(painted);
     DrawPads(engine);
     if (faderShown) {
         const Image* image = fader->GetComponent<Image>();

@@ -8,14 +8,16 @@
 // the joystick and the camera pad drawn over them as discs and a frame when they carry no image of
 // their own.
 // The screen fader's image comes last, over every other widget, painted on an ease curve; pop-ups
-// fade in (UiEasing). Reads the scene only.
+// fade in and, from their last picture, out (UiEasing). Reads the scene only.
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "app/desktop/GlHeaders.h"
 
 #include "app/desktop/UiEasing.h"
+#include "app/desktop/UiPainter.h"
 #include "app/desktop/UiSkin.h"
 #include "platform/ui/Rect.h"
 
@@ -56,6 +58,7 @@ private:
     UiPainter& _painter;
     UiSkin _skin;
     UiEasing _easing;
+    std::map<const SceneNode*, UiPainter::Painted> _lastPainted;  // each shown pop-up's last frame
     bool _skinLoaded = false;
     std::function<GLuint(const SceneNode&)> _overlayTextures;
 };
