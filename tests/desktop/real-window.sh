@@ -156,9 +156,11 @@ changed "$work/wardrobe.xwd" "$work/levels.xwd" $((lx - 40)) $((ly - 40)) 80 80 
 click "$level"
 wait_for 30 saved currentLevel 0 || fail "the first level was not chosen"
 # "Loading", the opening cut-scene, then the objective; OK starts the level.
-wait_for 120 saved StartingCutScene 1 || fail "the level's opening cut-scene did not play"
+wait_for 240 saved StartingCutScene 1 || fail "the level's opening cut-scene did not play"
 sleep 6
-for _ in 1 2 3 4 5 6; do
+# The sanitised build draws slowly, and game time then runs behind the clock: give the opening
+# cut-scene its time before the objective's OK can take the press.
+for _ in $(seq 1 24); do
   click "$ok"
   if wait_for 10 logged "Start_Mode_Chapter 1_Level_1"; then break; fi
 done
