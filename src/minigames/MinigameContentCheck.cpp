@@ -15,12 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string PathBelow(const SceneNode& node, const SceneNode& root) {
-    std::string path;
-    for (const SceneNode* at = &node; at && at != &root; at = at->Parent()) path = "/" + at->Name() + path;
-    return path.empty() ? "/" : path;
-}
-
 bool HasKey(const std::vector<Quiz::Sprites>& table, const std::string& key) {
     for (const Quiz::Sprites& entry : table) {
         if (entry.spriteValue == key && entry.sprite) return true;
@@ -53,17 +47,16 @@ bool HasClassroomGame(ContentLibrary& content, const nlohmann::json& value, int 
 }
 }  // namespace
 
+std::string MinigameContentCheck::PathBelow(const SceneNode& node, const SceneNode& root) {
+    std::string path;
+    for (const SceneNode* at = &node; at && at != &root; at = at->Parent()) path = "/" + at->Name() + path;
+    return path.empty() ? "/" : path;
+}
+
 int MinigameContentCheck::Run() {
-    fs::path resources = _engine.Content().Root() / "resources";
-    std::error_code error;
-    if (!fs::is_directory(resources, error)) return 0;
     std::vector<std::string> paths;
-    for (auto it = fs::recursive_directory_iterator(resources, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
-        if (it->path().extension() != ".json") continue;
-        paths.push_back(fs::relative(it->path(), resources).replace_extension().generic_string());
-    }
-    std::sort(paths.begin(), paths.end());
+    for (const fs::path& file : _engine.Content().JsonFilesIn("resources"))
+        paths.push_back(fs::relative(file, "resources").replace_extension().generic_string());
     for (const std::string& path : paths) {
         const nlohmann::json* file = _engine.Content().ReadFile("resources/" + path + ".json");
         if (!file || !HasClassroomGame(_engine.Content(), *file, 0)) continue;

@@ -19,6 +19,8 @@ public:
     int Run();
     // Checks the mini-games under `root`; `file` names it in messages.
     int CheckTree(SceneNode& root, const std::string& file);
+    // A node's path below a built resource's root, "/" for the root itself, as messages name it.
+    static std::string PathBelow(const SceneNode& node, const SceneNode& root);
 
 private:
     void CheckQuiz(const Quiz& quiz);

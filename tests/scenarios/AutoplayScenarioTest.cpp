@@ -9,18 +9,6 @@
 namespace {
 using nlohmann::json;
 
-int Count(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
-int CountLines(const std::vector<std::string>& lines, const std::string& part) {
-    int count = 0;
-    for (const std::string& line : lines) count += line.find(part) != std::string::npos;
-    return count;
-}
-
 // Reaches level 1's objectives screen through the menus, past the opening and the tutorial.
 const char* const ToLevelOne =
     "pref StartingCutScene int 1\npref Tutorial int 1\nwait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 4\n";

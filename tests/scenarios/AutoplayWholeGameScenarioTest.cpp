@@ -9,18 +9,6 @@
 namespace {
 using nlohmann::json;
 
-int Count(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
-int CountLines(const std::vector<std::string>& lines, const std::string& part) {
-    int count = 0;
-    for (const std::string& line : lines) count += line.find(part) != std::string::npos;
-    return count;
-}
-
 // Chapter `mode` (1–3) levels from `first` on were played: one completed line each, at least one
 // start (a level starts again on each first visit of a location and on a replay) and one completion in
 // both sinks; the levels before `first` were not.

@@ -18,12 +18,6 @@ namespace fs = std::filesystem;
 // From a fresh install to the first level's HUD (the opening cut-scene, then OK).
 const char* const IntoLevelOne = "wait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 10.5\nclick OK\nwait 1\n";
 
-int Count(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
 // The bundled content with some location scenes emptied, as a scene no one has furnished yet.
 struct ContentCopy {
     fs::path root = TestEngine::MakeTempFolder("recess-content");

@@ -74,3 +74,15 @@ std::vector<std::string> HeadlessRun::DataLines(const std::string& relative) con
 }
 
 fs::path ScenarioScript(const std::string& name) { return fs::path(RECESS_TEST_FIXTURES).parent_path() / "scenarios" / name; }
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+int CountLines(const std::vector<std::string>& lines, const std::string& part) {
+    int count = 0;
+    for (const std::string& line : lines) count += line.find(part) != std::string::npos;
+    return count;
+}

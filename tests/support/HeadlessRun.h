@@ -27,3 +27,7 @@ struct HeadlessRun {
 };
 
 std::filesystem::path ScenarioScript(const std::string& name);  // tests/scenarios/<name>
+
+// How often `part` stands in `text`, and how many of `lines` hold it.
+int Count(const std::string& text, const std::string& part);
+int CountLines(const std::vector<std::string>& lines, const std::string& part);

@@ -70,10 +70,12 @@ public:
     // Parsed file (cached); nullopt, with one error line, when missing or malformed.
     const nlohmann::json* ReadFile(const std::filesystem::path& relative);
 
+    // The JSON files under a content folder (e.g. "resources"), sorted, relative to the root.
+    std::vector<std::filesystem::path> JsonFilesIn(const char* folder) const;
+
 private:
     friend class ContentBuilder;
     void LoadAssetFile(const std::filesystem::path& relative);
-    std::vector<std::filesystem::path> JsonFilesIn(const char* folder) const;  // sorted, relative to the root
     std::vector<SceneNode*> BuildSceneNodes(const nlohmann::json& scene, ContentBuilder& builder, SceneNode* root);
     SceneNode* BuildNode(const nlohmann::json& node, const std::string& file, SceneNode* parent, bool activate);
 
