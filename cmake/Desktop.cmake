@@ -27,11 +27,12 @@ if(RECESS_DESKTOP AND SDL2_FOUND AND OPENGL_FOUND AND IMGUI_LIBRARY AND IMGUI_IN
 
   # Tests and benchmarks of the desktop parts link it once their targets exist.
   function(recess_link_desktop)
-    foreach(target recess_tests RenderBench)
-      if(TARGET ${target})
-        target_link_libraries(${target} PRIVATE recess_desktop)
-      endif()
-    endforeach()
+    if(TARGET recess_test_objects)
+      target_link_libraries(recess_test_objects PUBLIC recess_desktop)
+    endif()
+    if(TARGET RenderBench)
+      target_link_libraries(RenderBench PRIVATE recess_desktop)
+    endif()
   endfunction()
   cmake_language(DEFER CALL recess_link_desktop)
   message(STATUS "recess: desktop front-end on")

@@ -100,3 +100,9 @@ void GameManager::Describe(TypeBuilder<GameManager>& type) {
         .Op("GetPlayerIndex", static_cast<int (GameManager::*)()>(&GameManager::GetPlayerIndex))
         .Op("GetItemToInstantiate", &GameManager::GetItemToInstantiate);
 }
+
+void GameManager::ResetTryRewards() {
+    if (!Instance) return;
+    Instance->GlassesTryReward = TryReward{};
+    Instance->HairsTryReward = TryReward{};
+}

@@ -31,6 +31,8 @@ public:
     TryReward ClothesTryReward;
 
     // "Chapter 1" to "Chapter 3" for the saved modes 0 to 2, "Freshman" for anything else.
+    // Forgets the hair and glasses lent for a level.
+    static void ResetTryRewards();
     static std::string GetCurrentModeName();
     static std::string ModeName(int mode);
     int GetTotalUnlockedLevels();

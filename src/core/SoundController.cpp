@@ -86,3 +86,7 @@ void SoundController::Describe(TypeBuilder<SoundController>& type) {
         .Op("PlayBuySound", &SoundController::PlayBuySound)
         .Op("PlayApplauseSound", &SoundController::PlayApplauseSound);
 }
+
+void SoundController::Click() {
+    if (Instance) Instance->PlayBtnClickSound();
+}

@@ -32,6 +32,8 @@ public:
     void PlayPickUpSound();
     void PlayBuySound();
     void PlayApplauseSound();
+    // The button click, from code that runs whether or not the controller is in the scene.
+    static void Click();
 
     void OnEnabled() override;
     void OnDestroyed() override;

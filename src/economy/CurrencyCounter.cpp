@@ -121,3 +121,7 @@ void CurrencyCounter::Describe(TypeBuilder<CurrencyCounter>& type) {
         .Op("ExitButton", &CurrencyCounter::ExitButton)
         .Op("Setting", &CurrencyCounter::Setting);
 }
+
+void CurrencyCounter::Reward(int amount) {
+    if (Instance) Instance->CurrencyReward(amount);
+}

@@ -23,6 +23,8 @@ public:
     Ref<SceneNode> StartPosition;
 
     void CurrencyReward(int amount);
+    // Pays through the counter in the scene; nothing when there is none.
+    static void Reward(int amount);
     void UpdateCurrency(int amount);
     void UpdateCurrency(int amount, float delay);
     void CurrencyDeduction(int coins);

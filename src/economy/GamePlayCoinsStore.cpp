@@ -23,10 +23,6 @@ constexpr MultiPack Packs[] = {
     {12000, 4, &GamePrefsHandler::VideoPack4CounterGpStore, &GamePrefsHandler::SetVideoPack4CounterGpStore},
     {15000, 5, &GamePrefsHandler::VideoPack5CounterGpStore, &GamePrefsHandler::SetVideoPack5CounterGpStore},
 };
-
-void Reward(int coins) {
-    if (CurrencyCounter::Instance) CurrencyCounter::Instance->CurrencyReward(coins);
-}
 }  // namespace
 
 void GamePlayCoinsStore::OnEnabled() {
@@ -64,7 +60,7 @@ void GamePlayCoinsStore::MultiAdvertPack(size_t pack) {
     const MultiPack& p = Packs[pack];
     int counter = p.read();
     if (counter >= p.threshold) {
-        Reward(p.coins);
+        CurrencyCounter::Reward(p.coins);
         p.write(0);
     } else {
         p.write(std::max(counter, 0) + 1);
@@ -72,7 +68,7 @@ void GamePlayCoinsStore::MultiAdvertPack(size_t pack) {
     RefreshLabels();
 }
 
-void GamePlayCoinsStore::OnReward1000() { Reward(1000); }
+void GamePlayCoinsStore::OnReward1000() { CurrencyCounter::Reward(1000); }
 void GamePlayCoinsStore::OnReward3000() { MultiAdvertPack(0); }
 void GamePlayCoinsStore::OnReward5000() { MultiAdvertPack(1); }
 void GamePlayCoinsStore::OnReward8000() { MultiAdvertPack(2); }

@@ -20,14 +20,6 @@ bool InGameplay() { return GamePlayUIManager::Instance != nullptr; }
 void Show(const Ref<SceneNode>& node, bool shown) {
     if (SceneNode* n = node.Get()) n->SetActive(shown);
 }
-
-void ClickSound() {
-    if (SoundController::Instance) SoundController::Instance->PlayBtnClickSound();
-}
-
-void Reward(int coins) {
-    if (CurrencyCounter::Instance) CurrencyCounter::Instance->CurrencyReward(coins);
-}
 }  // namespace
 
 void SpinWheelManager::OnEnabled() {
@@ -118,23 +110,23 @@ void SpinWheelManager::FillSlots() {
 }
 
 void SpinWheelManager::GameCompleteReward() {
-    ClickSound();
+    SoundController::Click();
     if (_isGameCompleteRewardGiven) return;
     GamePlayManager* gameplay = GamePlayManager::Instance;
     if (!gameplay) return;
     _isGameCompleteRewardGiven = true;
-    Reward(gameplay->coinsReward);
+    CurrencyCounter::Reward(gameplay->coinsReward);
 }
 
 void SpinWheelManager::AddReward(bool isRewardOnAd) {
-    ClickSound();
+    SoundController::Click();
     WheelRewardCollector* collector = rewardCollector.Get();
     if (!isRewardOnAd) {
         if (!collector) return;
         // Paid once: a second press, or a collect after a claim, pays nothing more.
         int coins = collector->CoinsReward;
         collector->CoinsReward = 0;
-        Reward(coins);
+        CurrencyCounter::Reward(coins);
         return;
     }
     if (!isToNotSaveDataOnSpinStop) return;
@@ -151,7 +143,7 @@ void SpinWheelManager::ClaimReward() {
     if (collector) {
         int coins = collector->CoinsReward;
         collector->CoinsReward = 0;
-        Reward(coins);
+        CurrencyCounter::Reward(coins);
         if (collector->ClothesReward > 0) {
             for (int i : collector->ClothRewardIndex) {
                 GamePrefsHandler::UnlockPlayer(i);
@@ -205,7 +197,7 @@ void SpinWheelManager::UpdateDataSaveBool(bool value) {
 }
 
 void SpinWheelManager::CloseSpinWheel() {
-    ClickSound();
+    SoundController::Click();
     SharedUI* navigator = SharedUI::Instance;
     if (navigator && navigator->IsSubMenuActive(GamePrefsHandler::SpinGame) && !InGameplay()) {
         navigator->CloseSubMenu();

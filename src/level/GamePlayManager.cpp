@@ -27,8 +27,6 @@ using P = GamePrefsHandler;
 
 GamePlayUIManager* Screens() { return GamePlayUIManager::Instance; }
 
-Controls* HudControls() { return Screens() ? Screens()->controls.Get() : nullptr; }
-
 void SwitchMenu(const char* menu) {
     if (SharedUI::Instance) SharedUI::Instance->SwitchMenu(menu);
 }
@@ -38,7 +36,7 @@ void HidePlayScreens() {
         screens->CloseMenu(P::HUD);
         screens->EnableRadarArrows(false);
     }
-    if (Controls* controls = HudControls()) controls->EnableCurrentTaskUI(false);
+    if (Controls* controls = GamePlayUIManager::HudControls()) controls->EnableCurrentTaskUI(false);
 }
 }  // namespace
 
@@ -187,7 +185,7 @@ void GamePlayManager::GameStart() {
     if (PlayerController* player = currentPlayer.Get()) player->StopMovement(false);
     InstantiateObjectInHand();
     if (GamePlayUIManager* screens = Screens()) screens->EnableHumanControlsScreen(true);
-    if (Controls* controls = HudControls()) {
+    if (Controls* controls = GamePlayUIManager::HudControls()) {
         controls->EnableCurrentTaskUI(true);
         controls->SetCurrentTask(0.0f);
     }
@@ -307,7 +305,7 @@ void GamePlayManager::DisableHumanPlayerNow() {
 
 void GamePlayManager::EnablePlayer() {
     if (GamePlayUIManager* screens = Screens()) screens->EnableHumanControlsScreen(true);
-    if (Controls* controls = HudControls()) controls->EnableCurrentTaskUI(true);
+    if (Controls* controls = GamePlayUIManager::HudControls()) controls->EnableCurrentTaskUI(true);
     if (GamePlayUIManager* screens = Screens()) screens->EnableRadarArrows(true);
     if (PlayerController* player = currentPlayer.Get()) {
         player->StopMovement(false);
@@ -427,3 +425,5 @@ void GamePlayManager::Describe(TypeBuilder<GamePlayManager>& type) {
         .Op("UnlockNextLevel", &GamePlayManager::UnlockNextLevel)
         .Op("FadeOutFader", &GamePlayManager::FadeOutFader);
 }
+
+PlayerController* GamePlayManager::CurrentPlayer() { return Instance ? Instance->currentPlayer.Get() : nullptr; }

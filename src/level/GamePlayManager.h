@@ -35,6 +35,8 @@ public:
     // "Levels/<mode name>/<active scene>/Level<current level>".
     std::string LevelResourcePath() const;
     // The current level's resource in the location scene of that name.
+    // The player of the running level; null outside one.
+    static PlayerController* CurrentPlayer();
     static std::string LevelResourcePath(const std::string& sceneName);
     static std::string LevelResourcePath(int mode, const std::string& sceneName, int level);
 

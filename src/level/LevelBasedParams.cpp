@@ -18,16 +18,6 @@
 #include "ui/GamePlayUIManager.h"
 #include "ui/SharedUI.h"
 
-namespace {
-PlayerController* Player() {
-    return GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
-}
-
-Controls* HudControls() {
-    return GamePlayUIManager::Instance ? GamePlayUIManager::Instance->controls.Get() : nullptr;
-}
-}  // namespace
-
 GamePlayManager* LevelBasedParams::Manager() const {
     return _gamePlayManager ? _gamePlayManager : GamePlayManager::Instance;
 }
@@ -82,11 +72,11 @@ void LevelBasedParams::OpenScene(const std::string& sceneName) {
 }
 
 void LevelBasedParams::SetNextTaskNo(int taskNo) {
-    if (Controls* controls = HudControls()) controls->SetCurrentTaskNo(taskNo);
+    if (Controls* controls = GamePlayUIManager::HudControls()) controls->SetCurrentTaskNo(taskNo);
 }
 
 void LevelBasedParams::SetNextTask(float delay) {
-    if (Controls* controls = HudControls()) controls->SetCurrentTask(delay);
+    if (Controls* controls = GamePlayUIManager::HudControls()) controls->SetCurrentTask(delay);
 }
 
 void LevelBasedParams::SetLevelPlayAgainFlag(bool flag) {
@@ -115,42 +105,42 @@ void LevelBasedParams::InstantiateItem(const std::string& itemName) {
 }
 
 void LevelBasedParams::PickableItemCurveMovement(SceneNode* target) {
-    PlayerController* player = Player();
+    PlayerController* player = GamePlayManager::CurrentPlayer();
     SceneNode* held = player ? player->GetObjectInHand() : nullptr;
     vPickupItem* item = held ? held->GetComponent<vPickupItem>() : nullptr;
     if (item) item->CurveMovementToTarget(target);
 }
 
 void LevelBasedParams::StopMovement(bool value) {
-    if (PlayerController* player = Player()) player->StopMovement(value);
+    if (PlayerController* player = GamePlayManager::CurrentPlayer()) player->StopMovement(value);
 }
 
 void LevelBasedParams::SetPositionToAnimate(SceneNode* referenceTransform) {
-    if (PlayerController* player = Player()) player->SetPositionToAnimate(referenceTransform);
+    if (PlayerController* player = GamePlayManager::CurrentPlayer()) player->SetPositionToAnimate(referenceTransform);
 }
 
 void LevelBasedParams::SetObjectInHand(SceneNode* ob) {
-    if (PlayerController* player = Player()) player->SetObjectInHand(ob);
+    if (PlayerController* player = GamePlayManager::CurrentPlayer()) player->SetObjectInHand(ob);
 }
 
 void LevelBasedParams::DisableObjectInHand(float delay) {
-    if (PlayerController* player = Player()) player->DisableObjectInHand(delay);
+    if (PlayerController* player = GamePlayManager::CurrentPlayer()) player->DisableObjectInHand(delay);
 }
 
 void LevelBasedParams::CompleteAnimationViaIk(float delay) {
-    if (PlayerController* player = Player()) player->CompleteAnimationViaIK(delay);
+    if (PlayerController* player = GamePlayManager::CurrentPlayer()) player->CompleteAnimationViaIK(delay);
 }
 
 void LevelBasedParams::AnimateViaIk(bool flag) {
-    if (PlayerController* player = Player()) player->AnimateViaIK(flag);
+    if (PlayerController* player = GamePlayManager::CurrentPlayer()) player->AnimateViaIK(flag);
 }
 
 void LevelBasedParams::SetRightHandIk(SceneNode* ob) {
-    if (PlayerController* player = Player()) player->ikPoints.rightHandObj = ob;
+    if (PlayerController* player = GamePlayManager::CurrentPlayer()) player->ikPoints.rightHandObj = ob;
 }
 
 void LevelBasedParams::SetIkPointNull(int ikPointNo) {
-    if (PlayerController* player = Player()) player->SetObjectNull(ikPointNo);
+    if (PlayerController* player = GamePlayManager::CurrentPlayer()) player->SetObjectNull(ikPointNo);
 }
 
 void LevelBasedParams::CutSceneSwitch(SceneNode* cutScene) {

@@ -22,10 +22,6 @@ namespace {
 using P = GamePrefsHandler;
 constexpr float GridGap = 20.0f;
 
-void ClickSound() {
-    if (SoundController::Instance) SoundController::Instance->PlayBtnClickSound();
-}
-
 void OpenSubMenu(const char* name) {
     if (SharedUI::Instance) SharedUI::Instance->SubMenu(name);
 }
@@ -233,7 +229,7 @@ std::vector<int> CharacterSelection::LockedItems() const {
 }
 
 void CharacterSelection::OnItemClick(int k) {
-    ClickSound();
+    SoundController::Click();
     const Shop* shop = CurrentShop();
     if (!shop || k < 0 || k >= shop->ItemCount()) return;
     MarkSelection(_currentShopTypeIndex, k);
@@ -301,7 +297,7 @@ void CharacterSelection::UnlockCurrentItem() {
 }
 
 void CharacterSelection::NextBtnClicked() {
-    ClickSound();
+    SoundController::Click();
     switch (_currentShopTypeIndex) {
         case 0: OnMainButtonClick(1); break;
         case 1:

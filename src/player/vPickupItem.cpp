@@ -19,14 +19,6 @@
 namespace {
 constexpr float SettleSpeed = 1.0f;
 constexpr int HeldLayer = 8;
-
-PlayerController* CurrentPlayer() {
-    return GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
-}
-
-Controls* HudControls() {
-    return GamePlayUIManager::Instance ? GamePlayUIManager::Instance->controls.Get() : nullptr;
-}
 }  // namespace
 
 void vPickupItem::OnFirstFrame() {
@@ -37,9 +29,9 @@ void vPickupItem::OnFirstFrame() {
 void vPickupItem::OnTriggerEnter(Collider& other) {
     if (!other.Node().CompareTag("Player")) return;
     RemoveBody();
-    PlayerController* player = CurrentPlayer();
+    PlayerController* player = GamePlayManager::CurrentPlayer();
     if (player && player->CurrentGenericAction()) player->CurrentGenericAction()->SetActive(false);
-    if (Controls* controls = HudControls()) {
+    if (Controls* controls = GamePlayUIManager::HudControls()) {
         controls->EnableActionBtn(false);
         controls->SetCurrentTask(0.5f);
     }
@@ -66,7 +58,7 @@ void vPickupItem::ItemPicking() {
     Node().SetLocalScale(objectScaleInHand);
     Node().SetTag("Player");
     Node().SetLayer(HeldLayer);
-    if (PlayerController* player = CurrentPlayer()) player->SetObjectInHand(&Node());
+    if (PlayerController* player = GamePlayManager::CurrentPlayer()) player->SetObjectInHand(&Node());
     SetEnabled(false);
 }
 
@@ -79,7 +71,7 @@ void vPickupItem::CurveMovementToTarget(SceneNode* target) {
 }
 
 SceneNode* vPickupItem::HandBone() const {
-    PlayerController* player = CurrentPlayer();
+    PlayerController* player = GamePlayManager::CurrentPlayer();
     Animator* rig = player ? player->animator.Get() : nullptr;
     if (!rig) return nullptr;
     switch (itemType) {

@@ -35,3 +35,7 @@ std::vector<std::string> AdSettings::List(Engine& engine, std::initializer_list<
     }
     return values;
 }
+
+void AdSettings::FillIfEmpty(Engine& engine, std::string& field, std::initializer_list<const char*> path) {
+    if (field.empty()) field = Text(engine, path);
+}

@@ -12,4 +12,6 @@ public:
     // AdSettings::Text(engine, {"hopscotch", "bannerId"}) reads settings["ads"]["hopscotch"]["bannerId"].
     static std::string Text(Engine& engine, std::initializer_list<const char*> path);
     static std::vector<std::string> List(Engine& engine, std::initializer_list<const char*> path);
+    // Leaves a field set in the scene as it is; fills an empty one from the settings.
+    static void FillIfEmpty(Engine& engine, std::string& field, std::initializer_list<const char*> path);
 };

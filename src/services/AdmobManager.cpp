@@ -18,7 +18,6 @@
 AdmobManager* AdmobManager::Instance = nullptr;
 
 namespace {
-
 struct TierText {
     const char* create;
     const char* load;
@@ -61,11 +60,6 @@ std::string AmountText(double amount) {
     text << amount;
     return text.str();
 }
-
-void FillFromSettings(Engine& engine, std::string& field, std::initializer_list<const char*> path) {
-    if (field.empty()) field = AdSettings::Text(engine, path);
-}
-
 }  // namespace
 
 MainAdNetwork& AdmobManager::Network() const { return AdSimulation::Of(GetEngine()).MainNetwork(); }
@@ -96,13 +90,13 @@ void AdmobManager::OnCreated() {
     GetEngine().Scenes().MakePersistent(&Node());
     Instance = this;
     Engine& engine = GetEngine();
-    FillFromSettings(engine, bannerID, {"hopscotch", "bannerId"});
-    FillFromSettings(engine, rectBannerID, {"hopscotch", "rectBannerId"});
-    FillFromSettings(engine, interstitialID_Custom, {"hopscotch", "interstitialIds", "Custom"});
-    FillFromSettings(engine, interstitialID_High, {"hopscotch", "interstitialIds", "High"});
-    FillFromSettings(engine, interstitialID_Medium, {"hopscotch", "interstitialIds", "Medium"});
-    FillFromSettings(engine, interstitialID_All, {"hopscotch", "interstitialIds", "Simple"});
-    FillFromSettings(engine, rewardedAdID, {"hopscotch", "rewardedId"});
+    AdSettings::FillIfEmpty(engine, bannerID, {"hopscotch", "bannerId"});
+    AdSettings::FillIfEmpty(engine, rectBannerID, {"hopscotch", "rectBannerId"});
+    AdSettings::FillIfEmpty(engine, interstitialID_Custom, {"hopscotch", "interstitialIds", "Custom"});
+    AdSettings::FillIfEmpty(engine, interstitialID_High, {"hopscotch", "interstitialIds", "High"});
+    AdSettings::FillIfEmpty(engine, interstitialID_Medium, {"hopscotch", "interstitialIds", "Medium"});
+    AdSettings::FillIfEmpty(engine, interstitialID_All, {"hopscotch", "interstitialIds", "Simple"});
+    AdSettings::FillIfEmpty(engine, rewardedAdID, {"hopscotch", "rewardedId"});
     if (testDeviceIDs.empty()) testDeviceIDs = AdSettings::List(engine, {"hopscotch", "testDeviceIds"});
 
     Ref<AdmobManager> self(this);

@@ -19,10 +19,6 @@
 AdsManager* AdsManager::Instance = nullptr;
 
 namespace {
-void FillFromSettings(Engine& engine, std::string& field, std::initializer_list<const char*> path) {
-    if (field.empty()) field = AdSettings::Text(engine, path);
-}
-
 void CountFailure(int& attempt) {
     if (attempt < std::numeric_limits<int>::max()) ++attempt;
 }
@@ -38,11 +34,11 @@ void AdsManager::OnCreated() {
     if (!Instance) Instance = this;
     GetEngine().Scenes().MakePersistent(&Node());
     Engine& engine = GetEngine();
-    FillFromSettings(engine, NetworkSdkKey, {"satchel", "sdkKey"});
-    FillFromSettings(engine, InterstitialAdUnitId, {"satchel", "interstitialId"});
-    FillFromSettings(engine, RewardedAdUnitId, {"satchel", "rewardedId"});
-    FillFromSettings(engine, BannerAdUnitId, {"satchel", "bannerId"});
-    FillFromSettings(engine, MRecAdUnitId, {"satchel", "mrecId"});
+    AdSettings::FillIfEmpty(engine, NetworkSdkKey, {"satchel", "sdkKey"});
+    AdSettings::FillIfEmpty(engine, InterstitialAdUnitId, {"satchel", "interstitialId"});
+    AdSettings::FillIfEmpty(engine, RewardedAdUnitId, {"satchel", "rewardedId"});
+    AdSettings::FillIfEmpty(engine, BannerAdUnitId, {"satchel", "bannerId"});
+    AdSettings::FillIfEmpty(engine, MRecAdUnitId, {"satchel", "mrecId"});
     _platformName = AdSettings::Text(engine, {"satchel", "platformName"});
 }
 

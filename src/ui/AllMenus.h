@@ -1,6 +1,7 @@
 #pragma once
 // A menu's name and the root node shown and hidden under that name.
 #include <string>
+#include <vector>
 
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Object.h"
@@ -10,5 +11,6 @@ struct AllMenus {
     std::string name;
     Ref<SceneNode> menu;
 
+    static void HideAll(std::vector<AllMenus>& entries);
     static void Describe(TypeBuilder<AllMenus>& type);
 };

@@ -25,15 +25,7 @@
 
 GamePlayUIManager* GamePlayUIManager::Instance = nullptr;
 
-namespace {
-void HideEntries(std::vector<AllMenus>& entries) {
-    for (AllMenus& entry : entries) {
-        if (SceneNode* menu = entry.menu.Get()) menu->SetActive(false);
-    }
-}
-}  // namespace
-
-void GamePlayUIManager::HideAll() { HideEntries(allMenus); }
+void GamePlayUIManager::HideAll() { AllMenus::HideAll(allMenus); }
 
 SceneNode* GamePlayUIManager::GetMenu(const std::string& menuName) {
     for (AllMenus& entry : allMenus) {
@@ -60,7 +52,7 @@ bool GamePlayUIManager::CloseMenu(const std::string& menuToClose) {
 }
 
 void GamePlayUIManager::SubMenu(const std::string& menuToShow) {
-    HideEntries(subMenus);
+    AllMenus::HideAll(subMenus);
     for (AllMenus& entry : subMenus) {
         if (entry.name == menuToShow) {
             if (SceneNode* menu = entry.menu.Get()) menu->SetActive(true);
@@ -69,7 +61,7 @@ void GamePlayUIManager::SubMenu(const std::string& menuToShow) {
     }
 }
 
-void GamePlayUIManager::CloseSubMenu() { HideEntries(subMenus); }
+void GamePlayUIManager::CloseSubMenu() { AllMenus::HideAll(subMenus); }
 
 void GamePlayUIManager::OpenScene(int sceneIndex) {
     if (!SharedUI::Instance) return;
@@ -94,17 +86,6 @@ void GamePlayUIManager::OnDestroyed() {
 
 namespace {
 using P = GamePrefsHandler;
-
-void ClickSound() {
-    if (SoundController::Instance) SoundController::Instance->PlayBtnClickSound();
-}
-
-void ResetTryRewards() {
-    if (GameManager* game = GameManager::Instance) {
-        game->GlassesTryReward = TryReward{};
-        game->HairsTryReward = TryReward{};
-    }
-}
 
 const Level* MissionLevel(int mode, int level) {
     MissionObjectives* missions = SharedUI::Instance ? SharedUI::Instance->levelsData.Get() : nullptr;
@@ -134,7 +115,7 @@ Routine GamePlayUIManager::TypeObjective(std::string objective) {
 }
 
 void GamePlayUIManager::OkBtnClicked(SceneNode* ob) {
-    ClickSound();
+    SoundController::Click();
     CloseMenu(P::ObjectivesScreen);
     if (GamePlayManager::Instance) GamePlayManager::Instance->GameStart();
     if (ob) ob->SetActive(false);
@@ -158,7 +139,7 @@ void GamePlayUIManager::EnableRadarArrows(bool flag) {
 }
 
 void GamePlayUIManager::PauseBtnClicked() {
-    ClickSound();
+    SoundController::Click();
     if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("rectBanner");
     if (GetActiveMenu(P::HUD)) {
         _lastPanelName = P::HUD;
@@ -176,7 +157,7 @@ void GamePlayUIManager::PauseBtnClicked() {
 }
 
 void GamePlayUIManager::PauseScreenBtnClicked(const std::string& btnName) {
-    ClickSound();
+    SoundController::Click();
     if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("banner");
     GamePlayManager* manager = GamePlayManager::Instance;
     if (btnName == "Resume") {
@@ -198,13 +179,13 @@ void GamePlayUIManager::PauseScreenBtnClicked(const std::string& btnName) {
         AskSkipLevel();
     } else {
         OpenScene(1);
-        ResetTryRewards();
+        GameManager::ResetTryRewards();
     }
 }
 
 void GamePlayUIManager::GameOverScreenBtnClicked(const std::string& btnName) {
     GetEngine().GetClock().SetTimeScale(1.0f);
-    ClickSound();
+    SoundController::Click();
     // An interstitial asked for in the same frame would keep the rewarded advert of the skip from showing.
     if (btnName != "SkipLevel" && AdsCaller::Instance) {
         AdsCaller::Instance->ShowInterstitialAd(GamePrefsHandler::Mode0UnlockLevel() > 2 ? "maxAdmob" : "admobMax");
@@ -220,7 +201,7 @@ void GamePlayUIManager::GameOverScreenBtnClicked(const std::string& btnName) {
 
 void GamePlayUIManager::GameCompleteScreenBtnClicked(const std::string& btnName) {
     GetEngine().GetClock().SetTimeScale(1.0f);
-    ClickSound();
+    SoundController::Click();
     if (AdsCaller::Instance) AdsCaller::Instance->ShowInterstitialAd("admobMax");
     GameManager* game = GameManager::Instance;
     if (btnName == "Next") {
@@ -306,3 +287,5 @@ void GamePlayUIManager::Describe(TypeBuilder<GamePlayUIManager>& type) {
         .Op("CloseSubMenu", &GamePlayUIManager::CloseSubMenu)
         .Op("OpenScene", &GamePlayUIManager::OpenScene);
 }
+
+Controls* GamePlayUIManager::HudControls() { return Instance ? Instance->controls.Get() : nullptr; }

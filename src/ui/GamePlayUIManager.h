@@ -52,6 +52,8 @@ public:
     const std::string& LastPanelName() const { return _lastPanelName; }
     // Pending scene from the saved current level's location, then "Loading".
     static void LoadCurrentLevel();
+    // The HUD controls of the running level; null outside one.
+    static Controls* HudControls();
 
     void OnEnabled() override;
     void OnDestroyed() override;

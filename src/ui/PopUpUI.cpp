@@ -5,15 +5,6 @@
 #include "platform/engine/Engine.h"
 #include "services/AdmobManager.h"
 
-namespace {
-void ResetTryRewards() {
-    if (GameManager* game = GameManager::Instance) {
-        game->GlassesTryReward = TryReward{};
-        game->HairsTryReward = TryReward{};
-    }
-}
-}  // namespace
-
 void PopUpUI::OnEnabled() {
     OnEnableEventFunction();
     if (tag == "LevelComplete") {
@@ -22,10 +13,10 @@ void PopUpUI::OnEnabled() {
             game->CoinsReward += 500;
             if (TextLabel* label = _collectBarText.Get()) label->SetText(std::to_string(game->CoinsReward));
         }
-        ResetTryRewards();
+        GameManager::ResetTryRewards();
     } else if (tag == "LevelFail") {
         if (SoundController::Instance) SoundController::Instance->PlayGameOverSound();
-        ResetTryRewards();
+        GameManager::ResetTryRewards();
         if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("rectBanner");
     }
 }

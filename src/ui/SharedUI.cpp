@@ -27,10 +27,6 @@ bool EntryActive(const std::vector<AllMenus>& entries, const std::string& name) 
     return false;
 }
 
-void HideEntries(std::vector<AllMenus>& entries) {
-    for (AllMenus& entry : entries) SetNodeActive(entry.menu, false);
-}
-
 SceneNode* FindEntry(std::vector<AllMenus>& entries, const std::string& name) {
     for (AllMenus& entry : entries) {
         if (entry.name == name) return entry.menu.Get();
@@ -90,7 +86,7 @@ bool SharedUI::GetActiveMenu(const std::string& menuName) {
 void SharedUI::HideAll() {
     if (GamePlayUIManager* gameplay = gamePlayUIManager.Get()) gameplay->HideAll();
     if (MenusManager* menus = menuUIManager.Get()) menus->HideAll();
-    HideEntries(allMenus);
+    AllMenus::HideAll(allMenus);
 }
 
 void SharedUI::SwitchMenu(const std::string& menuToShow) {
@@ -190,18 +186,18 @@ void SharedUI::ApplyCoinsBarRule(const std::string& menuName) {
 }
 
 void SharedUI::SubMenu(const std::string& menuToShow) {
-    HideEntries(subMenus);
+    AllMenus::HideAll(subMenus);
     if (SceneNode* menu = FindEntry(subMenus, menuToShow)) menu->SetActive(true);
     if (menuToShow == P::CoinsStore) ApplyExitBackRule();
 }
 
-void SharedUI::CloseSubMenu() { HideEntries(subMenus); }
+void SharedUI::CloseSubMenu() { AllMenus::HideAll(subMenus); }
 
 void SharedUI::SpecialMenus(const std::string& menuToShow) {
     if (SceneNode* menu = FindEntry(specialMenus, menuToShow)) menu->SetActive(true);
 }
 
-void SharedUI::CloseSpecialMenu() { HideEntries(specialMenus); }
+void SharedUI::CloseSpecialMenu() { AllMenus::HideAll(specialMenus); }
 
 bool SharedUI::IsSubMenuActive(const std::string& menuName) const { return EntryActive(subMenus, menuName); }
 

@@ -14,34 +14,32 @@
 #include "support/TestEngine.h"
 
 namespace {
-constexpr int Width = OffscreenWidth, Height = OffscreenHeight;
-
 class CharacterDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(OffscreenWindow(), nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();
         ASSERT_TRUE(renderer.Init());
-        ASSERT_TRUE(capture.Create(Width, Height));
+        ASSERT_TRUE(capture.Create(OffscreenWidth, OffscreenHeight));
         engine.WriteSceneTable({"Room"});
     }
     std::vector<uint8_t> Draw() {
         capture.Bind();
-        renderer.Render(*engine, Width, Height);
+        renderer.Render(*engine, OffscreenWidth, OffscreenHeight);
         return capture.ReadPixels();
     }
     int RedAbove(int row) {
         std::vector<uint8_t> pixels = Draw();
         int count = 0;
         for (int y = 0; y < row; ++y) {
-            for (int x = 0; x < Width; ++x) {
-                const uint8_t* p = &pixels[(static_cast<size_t>(y) * Width + x) * 4];
+            for (int x = 0; x < OffscreenWidth; ++x) {
+                const uint8_t* p = &pixels[(static_cast<size_t>(y) * OffscreenWidth + x) * 4];
                 count += p[0] > 100 && p[0] > p[1] * 2 && p[0] > p[2] * 2;
             }
         }
         return count;
     }
     static int Brightness(const std::vector<uint8_t>& pixels, int x, int y) {
-        const uint8_t* p = &pixels[(static_cast<size_t>(y) * Width + x) * 4];
+        const uint8_t* p = &pixels[(static_cast<size_t>(y) * OffscreenWidth + x) * 4];
         return p[0] + p[1] + p[2];
     }
 
@@ -58,7 +56,7 @@ constexpr const char* FloorAndBody = R"({"nodes": [
   {"name": "Kid", "active": ACTIVE, "components": [{"type": "Animator"}], "children": [{"name": "Hips", "position": [0, 0.95, 0]}]}
 ]})";
 
-std::string Scene(bool kid) {
+std::string DrawingScene(bool kid) {
     std::string text = FloorAndBody;
     text.replace(text.find("ACTIVE"), 6, kid ? "true" : "false");
     return text;
@@ -66,13 +64,13 @@ std::string Scene(bool kid) {
 }  // namespace
 
 TEST_F(CharacterDrawingTest, ABodyCastsASoftShadowOnTheFloorUnderIt) {
-    engine.WriteContent("scenes/Room.json", Scene(true));
+    engine.WriteContent("scenes/Room.json", DrawingScene(true));
     ASSERT_TRUE(engine.Start());
     std::vector<uint8_t> pixels = Draw();
-    const int under = Brightness(pixels, Width / 2, Height / 2), away = Brightness(pixels, 20, 20);
+    const int under = Brightness(pixels, OffscreenWidth / 2, OffscreenHeight / 2), away = Brightness(pixels, 20, 20);
     EXPECT_LT(under, away - 60) << "dark under the body";
     // Soft: half a metre out, lighter than the middle but still darker than the bare floor.
-    const int edge = Brightness(pixels, Width / 2 + 7, Height / 2);
+    const int edge = Brightness(pixels, OffscreenWidth / 2 + 7, OffscreenHeight / 2);
     EXPECT_GT(edge, under);
     EXPECT_LT(edge, away);
     EXPECT_EQ(renderer.ShadowsDrawn(), 1);
@@ -80,10 +78,10 @@ TEST_F(CharacterDrawingTest, ABodyCastsASoftShadowOnTheFloorUnderIt) {
 }
 
 TEST_F(CharacterDrawingTest, NoBodyNoShadow) {
-    engine.WriteContent("scenes/Room.json", Scene(false));
+    engine.WriteContent("scenes/Room.json", DrawingScene(false));
     ASSERT_TRUE(engine.Start());
     std::vector<uint8_t> pixels = Draw();
-    EXPECT_EQ(Brightness(pixels, Width / 2, Height / 2), Brightness(pixels, 20, 20));
+    EXPECT_EQ(Brightness(pixels, OffscreenWidth / 2, OffscreenHeight / 2), Brightness(pixels, 20, 20));
     EXPECT_EQ(renderer.ShadowsDrawn(), 0);
 }
 

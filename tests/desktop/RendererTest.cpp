@@ -12,24 +12,22 @@
 #include "support/TestEngine.h"
 
 namespace {
-constexpr int Width = OffscreenWidth, Height = OffscreenHeight;
-
 class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(OffscreenWindow(), nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();
         ASSERT_TRUE(renderer.Init());
-        ASSERT_TRUE(capture.Create(Width, Height));
+        ASSERT_TRUE(capture.Create(OffscreenWidth, OffscreenHeight));
         engine.WriteSceneTable({"Room"});
     }
 
     std::vector<uint8_t> Draw() {
         capture.Bind();
-        renderer.Render(*engine, Width, Height);
+        renderer.Render(*engine, OffscreenWidth, OffscreenHeight);
         return capture.ReadPixels();
     }
     static const uint8_t* At(const std::vector<uint8_t>& pixels, int x, int y) {
-        return &pixels[(static_cast<size_t>(y) * Width + x) * 4];
+        return &pixels[(static_cast<size_t>(y) * OffscreenWidth + x) * 4];
     }
 
     TestEngine engine;
@@ -89,7 +87,7 @@ TEST_F(RendererTest, AMissingSpriteFallsBackToTheColour) {
     ]})");
     ASSERT_TRUE(engine.Start());
     std::vector<uint8_t> pixels = Draw();
-    EXPECT_EQ(Hue(At(pixels, Width / 2, Height / 2)), 'g');
+    EXPECT_EQ(Hue(At(pixels, OffscreenWidth / 2, OffscreenHeight / 2)), 'g');
 }
 
 // Stretching, rotating and parenting all reach the drawing: a long flat board under a rotated,
@@ -106,10 +104,10 @@ TEST_F(RendererTest, ShapesAreDrawnAtTheirWorldPose) {
     std::vector<uint8_t> pixels = Draw();
     // The board runs from 0 to 4 units up the screen's centre line; 10 units away a unit is about
     // 15.6 pixels at this size.
-    EXPECT_EQ(Hue(At(pixels, Width / 2, Height / 2 - 10)), 'r');
-    EXPECT_EQ(Hue(At(pixels, Width / 2, Height / 2 - 55)), 'r');
-    EXPECT_NE(Hue(At(pixels, Width / 2, Height / 2 + 20)), 'r') << "nothing below the pivot";
-    EXPECT_NE(Hue(At(pixels, Width / 2 + 30, Height / 2 - 30)), 'r') << "the board is thin";
+    EXPECT_EQ(Hue(At(pixels, OffscreenWidth / 2, OffscreenHeight / 2 - 10)), 'r');
+    EXPECT_EQ(Hue(At(pixels, OffscreenWidth / 2, OffscreenHeight / 2 - 55)), 'r');
+    EXPECT_NE(Hue(At(pixels, OffscreenWidth / 2, OffscreenHeight / 2 + 20)), 'r') << "nothing below the pivot";
+    EXPECT_NE(Hue(At(pixels, OffscreenWidth / 2 + 30, OffscreenHeight / 2 - 30)), 'r') << "the board is thin";
     EXPECT_EQ(renderer.ShapesDrawn(), 1);
 }
 #endif

@@ -22,14 +22,12 @@
 #include "ui/GamePlayUIManager.h"
 
 namespace {
-constexpr int Width = OffscreenWidth, Height = OffscreenHeight;
-
 class WidgetLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(OffscreenWindow(), nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();
         ASSERT_TRUE(painter.Init());
-        ASSERT_TRUE(capture.Create(Width, Height));
+        ASSERT_TRUE(capture.Create(OffscreenWidth, OffscreenHeight));
         engine.WriteSceneTable({"Screen"});
     }
 
@@ -43,7 +41,7 @@ protected:
                                                      (widgets.empty() ? "" : ", " + widgets) + "]}" +
                                                      (more.empty() ? "" : ", " + more) + "]}");
         if (!engine.Start()) return false;
-        engine->GetInput().SetScreenSize(Vector2(Width, Height));
+        engine->GetInput().SetScreenSize(Vector2(OffscreenWidth, OffscreenHeight));
         engine.Frames(1);
         return true;
     }
@@ -52,14 +50,14 @@ protected:
         capture.Bind();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        widgets.Draw(*engine, Width, Height);
-        adverts.Draw(*engine, Width, Height);
+        widgets.Draw(*engine, OffscreenWidth, OffscreenHeight);
+        adverts.Draw(*engine, OffscreenWidth, OffscreenHeight);
         pixels = capture.ReadPixels();
     }
     // The pixel at a reference-resolution point.
     const uint8_t* At(float x, float y) const {
-        int px = static_cast<int>(x / 6), py = Height - 1 - static_cast<int>(y / 6);
-        return &pixels[(static_cast<size_t>(py) * Width + px) * 4];
+        int px = static_cast<int>(x / 6), py = OffscreenHeight - 1 - static_cast<int>(y / 6);
+        return &pixels[(static_cast<size_t>(py) * OffscreenWidth + px) * 4];
     }
     bool Black(float x, float y) const {
         const uint8_t* p = At(x, y);

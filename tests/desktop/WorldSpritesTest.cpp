@@ -13,8 +13,6 @@
 #include "support/TestEngine.h"
 
 namespace {
-constexpr int Width = OffscreenWidth, Height = OffscreenHeight;
-
 // Red top-left, green top-right, blue bottom-left, white bottom-right: a mirrored or upside-down
 // picture swaps them.
 bool Quarters(const std::string& id, Renderer::SpriteImage& image) {
@@ -33,7 +31,7 @@ bool Quarters(const std::string& id, Renderer::SpriteImage& image) {
 }
 
 char Colour(const std::vector<uint8_t>& pixels, int x, int y) {
-    const uint8_t* p = &pixels[(static_cast<size_t>(y) * Width + x) * 4];
+    const uint8_t* p = &pixels[(static_cast<size_t>(y) * OffscreenWidth + x) * 4];
     auto on = [](uint8_t v) { return v > 128; };
     if (on(p[0]) && on(p[1]) && on(p[2])) return 'w';
     if (on(p[0]) && !on(p[1]) && !on(p[2])) return 'r';
@@ -47,7 +45,7 @@ TEST(WorldSprites, APictureFacingTheCameraReadsTheRightWayRoundAndClearsToNothin
     Renderer renderer;
     FrameCapture capture;
     ASSERT_TRUE(renderer.Init());
-    ASSERT_TRUE(capture.Create(Width, Height));
+    ASSERT_TRUE(capture.Create(OffscreenWidth, OffscreenHeight));
     TestEngine engine;
     engine.WriteSceneTable({"Room"});
     engine.WriteContent("assets/sprites.json", R"({"assets": [{"id": "Quarters", "type": "Sprite"}]})");
@@ -59,7 +57,7 @@ TEST(WorldSprites, APictureFacingTheCameraReadsTheRightWayRoundAndClearsToNothin
     ASSERT_TRUE(engine.Start());
     renderer.SetSpriteLoader(Quarters);
     capture.Bind();
-    renderer.Render(*engine, Width, Height);
+    renderer.Render(*engine, OffscreenWidth, OffscreenHeight);
     std::vector<uint8_t> pixels = capture.ReadPixels();
     EXPECT_EQ(renderer.SpritesDrawn(), 1);
     EXPECT_EQ(Colour(pixels, 135, 65), 'r');
@@ -69,7 +67,7 @@ TEST(WorldSprites, APictureFacingTheCameraReadsTheRightWayRoundAndClearsToNothin
 
     engine->Scenes().FindNode("Picture")->GetComponent<SpriteRenderer>()->SetSprite(nullptr);
     capture.Bind();
-    renderer.Render(*engine, Width, Height);
+    renderer.Render(*engine, OffscreenWidth, OffscreenHeight);
     EXPECT_EQ(renderer.SpritesDrawn(), 0);
     EXPECT_EQ(Colour(capture.ReadPixels(), 135, 65), '?');
 }
@@ -92,6 +90,5 @@ TEST(WorldSprites, TextPicturesHoldTheGlyphInsideAClearMargin) {
     EXPECT_EQ(edge, 0);
     EXPECT_FALSE(DrawTextImage(font, "", image));
 }
-
 }  // namespace
 #endif

@@ -12,7 +12,6 @@
 #include "support/Probe.h"
 
 namespace {
-
 // A bar of two zones with a gap between them, a cursor the test moves by hand, grades worth 0.6,
 // 0.3 and 0.1, and a probe that counts the contest's completion.
 constexpr const char* Contest = R"({"name": "Contest", "components": [{"type": "DanceCompetition",
@@ -107,7 +106,7 @@ TEST_F(Dancing, AFullBarCompletesAtTheFirstCheckProgressAfterIt) {
 }
 
 // The ring: a spawn place, the screens, and two announcements.
-constexpr const char* Ring = R"({"name": "Karate", "components": [{"type": "KarateMatch", "playerPos": "Spot",
+constexpr const char* KarateRing = R"({"name": "Karate", "components": [{"type": "KarateMatch", "playerPos": "Spot",
     "characterTemplates": ["Player", "Player", "Player"], "canvas": "Screen", "fightCompletePopup": "Screen/Done",
     "announcementPanel": "Screen/Panel",
     "announcements": [{"announcementText": "Fight!"}, {"announcementText": "You win!"}]}],
@@ -119,7 +118,7 @@ constexpr const char* Ring = R"({"name": "Karate", "components": [{"type": "Kara
 
 TEST(Karate, TheSecondAnnouncementCompletesTheGameBeforeItsPanelCloses) {
     GameplayWorld world;
-    world.WriteLevel(2, gameplay_world::Level(Ring));
+    world.WriteLevel(2, gameplay_world::Level(KarateRing));
     ASSERT_TRUE(world.Enter(0, 2));
     world.Screens().OkBtnClicked(nullptr);
     world.engine.Frames(2);
@@ -151,5 +150,4 @@ TEST(Karate, TheSecondAnnouncementCompletesTheGameBeforeItsPanelCloses) {
     match->ShowAnnouncement();  // past the list: nothing shown, nothing read past it
     EXPECT_EQ(match->AnnouncementIndex(), 2);
 }
-
 }  // namespace

@@ -19,9 +19,8 @@
 #include "ui/Tutorial.h"
 
 namespace {
-
 // A talk of three lines, and a probe that counts the talk's end.
-constexpr const char* Talk = R"({"name": "Teacher", "components": [{"type": "TalkingPerson",
+constexpr const char* TeacherTalk = R"({"name": "Teacher", "components": [{"type": "TalkingPerson",
     "dialogues": [{"dialogueMsg": "Hello"}, {"dialogueMsg": "Sit"}, {"dialogueMsg": "Bye"}],
     "onTalkingEnd": [{"target": "../Counter", "component": "Probe", "op": "Ping"}]}]},
   {"name": "Counter", "components": [{"type": "Probe"}]})";
@@ -30,7 +29,7 @@ class Talking : public ::testing::Test {
 protected:
     void SetUp() override {
         world.engine->GetRegistry().Component<Probe>("Probe");
-        world.WriteLevel(2, gameplay_world::Level(Talk));
+        world.WriteLevel(2, gameplay_world::Level(TeacherTalk));
         ASSERT_TRUE(world.Enter(0, 2));
         world.Screens().OkBtnClicked(nullptr);
         world.engine.Frames(2);
@@ -278,5 +277,4 @@ TEST_F(Relay, AWheelRewardLetsTheStoredWheelSpinAgain) {
     Callbacks::OnRewardWheel.Raise();
     EXPECT_FALSE(wheel->StartRound());
 }
-
 }  // namespace

@@ -50,7 +50,7 @@ struct GameRun {
 
 std::filesystem::path Chapter1Script() { return std::filesystem::path(RECESS_TEST_CONTENT) / "../tests/scenarios/chapter1.script"; }
 
-int Count(const std::vector<json>& lines, const char* key, const std::string& value) {
+int CountWith(const std::vector<json>& lines, const char* key, const std::string& value) {
     int count = 0;
     for (const json& line : lines) count += line.contains(key) && line[key] == value;
     return count;
@@ -105,9 +105,9 @@ TEST(Chapter1Scenario, FreshInstallPlaysLevelOneAndTwo) {
     EXPECT_EQ(d[11]["prefs"]["SceneChangerTask"], 0);
 
     auto app = run.Lines("app.jsonl");
-    EXPECT_EQ(Count(app, "event", "Start_Mode_Chapter 1_Level_1"), 1);
-    EXPECT_EQ(Count(app, "event", "Complete_Mode_Chapter 1_Level_1"), 1);
-    EXPECT_EQ(Count(app, "event", "Complete_Mode_Chapter 1_Level_2"), 1);
+    EXPECT_EQ(CountWith(app, "event", "Start_Mode_Chapter 1_Level_1"), 1);
+    EXPECT_EQ(CountWith(app, "event", "Complete_Mode_Chapter 1_Level_1"), 1);
+    EXPECT_EQ(CountWith(app, "event", "Complete_Mode_Chapter 1_Level_2"), 1);
     auto game = run.Lines("game.jsonl");
     int start = 0, complete = 0;
     for (const json& line : game) {
@@ -120,11 +120,11 @@ TEST(Chapter1Scenario, FreshInstallPlaysLevelOneAndTwo) {
 }
 
 // From a fresh install to the first level's HUD.
-constexpr const char* IntoLevelOne = "wait 3.5\\nclick Chapter 1\\nclick Play\\nclick Render#1\\nwait 10.5\\nclick OK\\nwait 1\\n";
+constexpr const char* IntoLevelOneEscaped = "wait 3.5\\nclick Chapter 1\\nclick Play\\nclick Render#1\\nwait 10.5\\nclick OK\\nwait 1\\n";
 
 TEST(Chapter1Scenario, FailingWithAnInterstitialReadyCountsDownFirst) {
     // Sample the countdown in the middle of its steps, then frame by frame around its end.
-    std::string script = std::string(IntoLevelOne) + "call @GamePlayManager GameOver\\nwait 0.5\\ndump\\nwait 0.3\\ndump\\n" +
+    std::string script = std::string(IntoLevelOneEscaped) + "call @GamePlayManager GameOver\\nwait 0.5\\ndump\\nwait 0.3\\ndump\\n" +
                          "wait 0.3\\ndump\\n";
     for (int i = 0; i < 30; ++i) script += "frames 1\\ndump\\n";
     GameRun run(script, "");
@@ -146,11 +146,11 @@ TEST(Chapter1Scenario, FailingWithAnInterstitialReadyCountsDownFirst) {
     EXPECT_TRUE(run.dumps[failAt]["countdown"].is_null());
     EXPECT_EQ(run.dumps[failAt]["ads"]["showing"]["format"], "interstitial");
     EXPECT_EQ(run.dumps[failAt]["playState"]["over"], true);
-    EXPECT_EQ(Count(run.Lines("app.jsonl"), "event", "Fail_Mode_Chapter 1_Level_1"), 1);
+    EXPECT_EQ(CountWith(run.Lines("app.jsonl"), "event", "Fail_Mode_Chapter 1_Level_1"), 1);
 }
 
 TEST(Chapter1Scenario, FailingWithNoInterstitialShowsLevelFailOneFrameLater) {
-    std::string script = std::string(IntoLevelOne) + "call @GamePlayManager GameOver\\ndump\\nframes 1\\ndump\\n";
+    std::string script = std::string(IntoLevelOneEscaped) + "call @GamePlayManager GameOver\\ndump\\nframes 1\\ndump\\n";
     GameRun run(script, "", "--ads none");
     EXPECT_EQ(run.status, 0) << run.output;
     ASSERT_EQ(run.dumps.size(), 2u) << run.output;
@@ -158,5 +158,4 @@ TEST(Chapter1Scenario, FailingWithNoInterstitialShowsLevelFailOneFrameLater) {
     EXPECT_TRUE(run.dumps[0]["countdown"].is_null());
     EXPECT_EQ(run.dumps[1]["menus"], json::array({"LevelFail"}));
 }
-
 }  // namespace

@@ -10,7 +10,7 @@
 namespace {
 using nlohmann::json;
 
-struct Case {
+struct Chapter1Level {
     int level;
     const char* startResource;  // the level resource shown behind the objectives screen
     const char* menuSteps;      // what the main menu needs before Chapter 1 can be pressed
@@ -18,7 +18,7 @@ struct Case {
     int unlockedAfter;
 };
 
-HeadlessRun PlayLevel(const Case& c) {
+HeadlessRun PlayChapter1Level(const Chapter1Level& c) {
     std::string before = "pref mode0_UnlockLevel int " + std::to_string(c.level) + "\nwait 3.5\n" + c.menuSteps +
                          "click Chapter 1\nclick Play\nclick Render#" + std::to_string(c.level) + "\nwait 4\n";
     return HeadlessRun::ScriptFile(ScenarioScript("chapter1-level" + std::to_string(c.level) + ".script"), "--seed 7",
@@ -26,7 +26,7 @@ HeadlessRun PlayLevel(const Case& c) {
 }
 
 TEST(Chapter1StoryLevels, EachLevelIsPlayedToItsEndOnPlayerInputs) {
-    const Case cases[] = {
+    const Chapter1Level cases[] = {
         {7, "Levels/Chapter 1/ClassRoom/Level6", "",
          {"Pick up the project sheet", "Hand the sheet to your teacher", "Talk to your teacher", "Talk to your teacher"},
          8},
@@ -43,9 +43,9 @@ TEST(Chapter1StoryLevels, EachLevelIsPlayedToItsEndOnPlayerInputs) {
           "Say goodbye to your teacher"},
          10},
     };
-    for (const Case& c : cases) {
+    for (const Chapter1Level& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        HeadlessRun run = PlayLevel(c);
+        HeadlessRun run = PlayChapter1Level(c);
         EXPECT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
         ASSERT_EQ(run.dumps.size(), c.tasks.size() + 1) << run.output;
@@ -69,5 +69,4 @@ TEST(Chapter1StoryLevels, EachLevelIsPlayedToItsEndOnPlayerInputs) {
         }
     }
 }
-
 }  // namespace

@@ -11,7 +11,7 @@
 namespace {
 using nlohmann::json;
 
-struct Case {
+struct Chapter2Level {
     int level;
     const char* startResource;       // the level resource shown behind the objectives screen
     const char* menuSteps;           // what the main menu needs before Chapter 2 can be pressed
@@ -19,7 +19,7 @@ struct Case {
     std::vector<std::string> tasks;   // the task line at each dump after the first, in order
 };
 
-HeadlessRun PlayLevel(const Case& c) {
+HeadlessRun PlayChapter2Level(const Chapter2Level& c) {
     std::string before = "pref mode1 int 1\npref StartingCutScene int 1\npref mode1_UnlockLevel int " +
                          std::to_string(c.level) + "\nwait 3.5\n" + c.menuSteps +
                          "click Chapter 2\nclick Play\nclick Render#" + std::to_string(c.level) + "\nwait 4\n";
@@ -29,7 +29,7 @@ HeadlessRun PlayLevel(const Case& c) {
 
 TEST(Chapter2StoryLevels, EachLevelIsPlayedToItsEndOnPlayerInputs) {
     const std::string C = "ClassRoom", L = "Library", F = "Cafeteria", S = "SchoolCorridor", D = "DanceFloor";
-    const Case cases[] = {
+    const Chapter2Level cases[] = {
         {5, "Levels/Chapter 2/ClassRoom/Level4", "",
          {C, C, C, C, C, C, C, C},
          {"Talk to your teacher", "Pick up the project kit", "Hand the kit to Leo", "Sit at your desk",
@@ -59,9 +59,9 @@ TEST(Chapter2StoryLevels, EachLevelIsPlayedToItsEndOnPlayerInputs) {
           "Win the dance-off: press Dance on the green", "Win the dance-off: press Dance on the green",
           "Win the dance-off: press Dance on the green", "Win the dance-off: press Dance on the green"}},
     };
-    for (const Case& c : cases) {
+    for (const Chapter2Level& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        HeadlessRun run = PlayLevel(c);
+        HeadlessRun run = PlayChapter2Level(c);
         EXPECT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
         ASSERT_EQ(run.dumps.size(), c.tasks.size() + 1) << run.output;
@@ -92,7 +92,7 @@ TEST(Chapter2StoryLevels, EachLevelIsPlayedToItsEndOnPlayerInputs) {
 
 // What the levels' mini-games, stores and try-on offers showed along the way.
 TEST(Chapter2StoryLevels, TheFairAndThePartyShowTheirMiniGamesAndOffers) {
-    HeadlessRun project = PlayLevel({5, "", "", {}, {}});
+    HeadlessRun project = PlayChapter2Level({5, "", "", {}, {}});
     ASSERT_EQ(project.dumps.size(), 9u) << project.output;
     EXPECT_EQ(project.dumps[1]["tryPopUp"]["collection"], 3);  // glasses
     EXPECT_EQ(project.dumps[5]["minigame"]["type"], "Assignment");
@@ -101,7 +101,7 @@ TEST(Chapter2StoryLevels, TheFairAndThePartyShowTheirMiniGamesAndOffers) {
     EXPECT_EQ(project.dumps[7]["minigame"]["done"], true);
     EXPECT_EQ(project.dumps[7]["minigame"]["result"], "4");
 
-    HeadlessRun lunch = PlayLevel({7, "", "", {}, {}});
+    HeadlessRun lunch = PlayChapter2Level({7, "", "", {}, {}});
     ASSERT_EQ(lunch.dumps.size(), 6u) << lunch.output;
     EXPECT_EQ(lunch.dumps[1]["menus"], json::array({"GamePlayStore"}));
     // A juice, a banana and a cookie: 40 + 15 + 25; then Leo's lunch box is in the hand.
@@ -109,7 +109,7 @@ TEST(Chapter2StoryLevels, TheFairAndThePartyShowTheirMiniGamesAndOffers) {
     EXPECT_EQ(lunch.dumps[3]["player"]["objectInHand"], "Lunchbox");
     EXPECT_TRUE(lunch.dumps[4]["player"]["objectInHand"].is_null());  // taken by Leo's hand
 
-    HeadlessRun party = PlayLevel({10, "", "click Close\n", {}, {}});
+    HeadlessRun party = PlayChapter2Level({10, "", "click Close\n", {}, {}});
     ASSERT_EQ(party.dumps.size(), 8u) << party.output;
     EXPECT_EQ(party.dumps[1]["tryPopUp"]["collection"], 2);  // an outfit
     // Each press on the green adds a quarter, not the contest's third: four fill the bar.
@@ -118,5 +118,4 @@ TEST(Chapter2StoryLevels, TheFairAndThePartyShowTheirMiniGamesAndOffers) {
     EXPECT_EQ(party.dumps[5]["minigame"]["fill"], 1.0);
     EXPECT_TRUE(party.dumps[6]["minigame"].is_null());
 }
-
 }  // namespace

@@ -21,7 +21,7 @@ struct MinigameSeen {
     json value;
 };
 
-struct Case {
+struct Chapter3Level {
     int level;
     const char* seed;           // the shoot-out's kick heights are drawn at random
     const char* startResource;  // the level resource shown behind the objectives screen
@@ -29,7 +29,7 @@ struct Case {
     std::vector<MinigameSeen> minigame;
 };
 
-HeadlessRun PlayLevel(const Case& c) {
+HeadlessRun PlayChapter3Level(const Chapter3Level& c) {
     std::string before = "pref mode2 int 1\npref PlayerChapter int 3\npref mode2_UnlockLevel int " +
                          std::to_string(c.level) + "\nwait 3.5\nclick Chapter 3\nclick Play\nclick Render#" +
                          std::to_string(c.level) + "\nwait 4\n";
@@ -77,7 +77,7 @@ TEST(Chapter3StoryLevels, EachLevelIsPlayedToItsEndOnPlayerInputs) {
     const std::string check = "Check Mia's revision sheet";
     const std::string photo = "Zoom in on the team and take the photo";
     const std::string karate = "Win the karate final";
-    const Case cases[] = {
+    const Chapter3Level cases[] = {
         {3, "7", "Levels/Chapter 3/SchoolExterior/Level2",
          {"Pick up the bag of cones", "Set the cones out on the track", "Set the cones out on the track",
           "Show the coach the track", "Show the coach the track"},
@@ -111,9 +111,9 @@ TEST(Chapter3StoryLevels, EachLevelIsPlayedToItsEndOnPlayerInputs) {
           "Take your seat and listen to Principal Hart", "Go up for your certificate", "Go up for your certificate"},
          {}},
     };
-    for (const Case& c : cases) {
+    for (const Chapter3Level& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        HeadlessRun run = PlayLevel(c);
+        HeadlessRun run = PlayChapter3Level(c);
         EXPECT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
         size_t completeAt = c.tasks.size();
@@ -179,5 +179,4 @@ TEST(Chapter3StoryLevels, LosingTheSpyTaskOrTheKarateFinalFailsTheLevel) {
         EXPECT_EQ(lost["prefs"]["mode2_UnlockLevel"], loss.level);
     }
 }
-
 }  // namespace

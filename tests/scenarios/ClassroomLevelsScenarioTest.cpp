@@ -10,7 +10,7 @@
 namespace {
 using nlohmann::json;
 
-HeadlessRun PlayLevel(int level) {
+HeadlessRun PlayClassroomLevel(int level) {
     std::string before = "pref mode0_UnlockLevel int " + std::to_string(level) +
                          "\nwait 3.5\nclick Chapter 1\nclick Play\nclick Render#" + std::to_string(level) + "\nwait 4\n";
     return HeadlessRun::ScriptFile(ScenarioScript("chapter1-level" + std::to_string(level) + ".script"), "--seed 7",
@@ -32,7 +32,7 @@ void ExpectStartAndCompletion(const HeadlessRun& run, int level) {
 }
 
 TEST(ClassroomLevels, Level3QuizOfSixSumsWithOneSlip) {
-    HeadlessRun run = PlayLevel(3);
+    HeadlessRun run = PlayClassroomLevel(3);
     ExpectStartAndCompletion(run, 3);
     ASSERT_EQ(run.dumps.size(), 8u) << run.output;
     const auto& d = run.dumps;
@@ -58,7 +58,7 @@ TEST(ClassroomLevels, Level3QuizOfSixSumsWithOneSlip) {
 }
 
 TEST(ClassroomLevels, Level4AssignmentTicksTheRightOptionAfterAWrongChoice) {
-    HeadlessRun run = PlayLevel(4);
+    HeadlessRun run = PlayClassroomLevel(4);
     ExpectStartAndCompletion(run, 4);
     ASSERT_EQ(run.dumps.size(), 7u) << run.output;
     const auto& d = run.dumps;
@@ -76,7 +76,7 @@ TEST(ClassroomLevels, Level4AssignmentTicksTheRightOptionAfterAWrongChoice) {
 }
 
 TEST(ClassroomLevels, Level5CheckingJudgesOnlyIdenticalAnswersRight) {
-    HeadlessRun run = PlayLevel(5);
+    HeadlessRun run = PlayClassroomLevel(5);
     ExpectStartAndCompletion(run, 5);
     ASSERT_EQ(run.dumps.size(), 7u) << run.output;
     const auto& d = run.dumps;
@@ -92,5 +92,4 @@ TEST(ClassroomLevels, Level5CheckingJudgesOnlyIdenticalAnswersRight) {
     EXPECT_EQ(d[5]["minigame"]["result"], "3");
     EXPECT_NE(run.errors.find("_currentQuestionIndex: 5"), std::string::npos);
 }
-
 }  // namespace

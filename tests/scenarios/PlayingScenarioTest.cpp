@@ -13,7 +13,7 @@ namespace {
 using nlohmann::json;
 
 // From a fresh install (tutorial already seen) to the first level's HUD.
-const char* const IntoLevelOne =
+const char* const IntoLevelOnePastTheTutorial =
     "pref Tutorial int 1\nwait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 10.5\nclick OK\nwait 1\n";
 
 double Distance(const json& from, const json& to) {
@@ -23,7 +23,7 @@ double Distance(const json& from, const json& to) {
 }
 
 TEST(PlayingScenario, HoldingTheSprintButtonRunsAndLettingGoWalks) {
-    HeadlessRun run = HeadlessRun::Script(std::string(IntoLevelOne) +
+    HeadlessRun run = HeadlessRun::Script(std::string(IntoLevelOnePastTheTutorial) +
                                               "axis Vertical 1\nwait 0.2\ndump\nwait 0.5\ndump\npress SprintButton\n"
                                               "wait 0.2\ndump\nwait 0.5\ndump\nrelease SprintButton\nwait 0.2\ndump\n"
                                               "wait 0.5\ndump\n",
@@ -47,7 +47,7 @@ class SkipLevelScenario : public ::testing::TestWithParam<SkipCase> {};
 
 TEST_P(SkipLevelScenario, SkipLevelShowsTheRewardedAdvertAloneAndSkips) {
     const SkipCase& c = GetParam();
-    HeadlessRun run = HeadlessRun::Script(std::string(IntoLevelOne) + c.reach +
+    HeadlessRun run = HeadlessRun::Script(std::string(IntoLevelOnePastTheTutorial) + c.reach +
                                           "dump\nclick SkipLevel\nframes 5\ndump\nwait 6\ndump\nwait 2.5\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 4u) << run.output;
@@ -72,5 +72,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, SkipLevelScenario,
                          ::testing::Values(SkipCase{"LevelFail", "call @GamePlayManager GameOver\nwait 4\nad close\nwait 2.5\n"},
                                            SkipCase{"Pause", "wait 1\nclick Pause\n"}),
                          [](const auto& info) { return std::string(info.param.screen); });
-
 }  // namespace

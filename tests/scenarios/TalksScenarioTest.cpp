@@ -8,7 +8,7 @@
 namespace {
 using nlohmann::json;
 
-std::string OpenLevel(int mode, int level) {
+std::string OpenTalkLevel(int mode, int level) {
     return "pref StartingCutScene int 1\npref mode" + std::to_string(mode) + "_UnlockLevel int " +
            std::to_string(level) + "\nwait 3.5\nclick Chapter " + std::to_string(mode + 1) +
            "\nclick Play\nclick Render#" + std::to_string(level) + "\nwait 4\nclick OK\nwait 0.5\n";
@@ -27,7 +27,7 @@ TEST(TalksScenario, HoldingTheStickDuringATalkMovesNobodyAndWalksAgainAfterIt) {
         {8, "walk LibraryDoor\nwait 5\nwalk LibrarianMark\n", 14.5},
     };
     for (const Talk& talk : talks) {
-        HeadlessRun run = HeadlessRun::Script(OpenLevel(0, talk.level) + talk.reachTalk +
+        HeadlessRun run = HeadlessRun::Script(OpenTalkLevel(0, talk.level) + talk.reachTalk +
                                                   "dump\naxis Vertical 1\nwait 1.5\ndump\naxis Vertical 0\nwait " +
                                                   std::to_string(talk.talkLeft) +
                                                   "\ndump\naxis Vertical -1\nwait 1\ndump\n",

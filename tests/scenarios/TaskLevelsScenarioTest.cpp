@@ -9,7 +9,7 @@ namespace {
 using nlohmann::json;
 
 // Saved progress that unlocks the level, then the menus a player goes through to open it.
-std::string OpenLevel(int mode, int level) {
+std::string OpenTaskLevel(int mode, int level) {
     std::string chapter = "Chapter " + std::to_string(mode + 1);
     std::string setup = "pref StartingCutScene int 1\npref mode" + std::to_string(mode) + "_UnlockLevel int " +
                         std::to_string(level) + "\n";
@@ -17,17 +17,17 @@ std::string OpenLevel(int mode, int level) {
     return setup + "wait 3.5\nclick " + chapter + "\nclick Play\nclick Render#" + std::to_string(level) + "\nwait 4\n";
 }
 
-HeadlessRun PlayLevel(int mode, int level, const std::string& script) {
-    return HeadlessRun::ScriptFile(ScenarioScript(script), "--ads none", OpenLevel(mode, level));
+HeadlessRun PlayTaskLevel(int mode, int level, const std::string& script) {
+    return HeadlessRun::ScriptFile(ScenarioScript(script), "--ads none", OpenTaskLevel(mode, level));
 }
 
 HeadlessRun PlayInline(int mode, int level, const std::string& commands) {
-    return HeadlessRun::Script(OpenLevel(mode, level) + commands, "--ads none");
+    return HeadlessRun::Script(OpenTaskLevel(mode, level) + commands, "--ads none");
 }
 }  // namespace
 
 TEST(TaskLevelsScenario, TheSpyFollowsThroughTheCorridorAndThePlayerGetsAway) {
-    HeadlessRun run = PlayLevel(1, 3, "chapter2-level3.script");
+    HeadlessRun run = PlayTaskLevel(1, 3, "chapter2-level3.script");
     EXPECT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 5u) << run.output << run.errors;
     const auto& d = run.dumps;
@@ -59,7 +59,7 @@ TEST(TaskLevelsScenario, WalkingIntoTheSpyFailsTheLevel) {
 }
 
 TEST(TaskLevelsScenario, ThePhotoIsZoomedCapturedShownAndTheLevelCompletes) {
-    HeadlessRun run = PlayLevel(1, 4, "chapter2-level4.script");
+    HeadlessRun run = PlayTaskLevel(1, 4, "chapter2-level4.script");
     EXPECT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 6u) << run.output << run.errors;
     const auto& d = run.dumps;
@@ -85,7 +85,7 @@ TEST(TaskLevelsScenario, TheCaptureButtonCannotBePressedBeforeTheZoomIsClose) {
 }
 
 TEST(TaskLevelsScenario, TheLunchListIsBoughtAtTheCounterAndTheLevelCompletesAtTheTable) {
-    HeadlessRun run = PlayLevel(0, 6, "chapter1-level6.script");
+    HeadlessRun run = PlayTaskLevel(0, 6, "chapter1-level6.script");
     EXPECT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 5u) << run.output << run.errors;
     const auto& d = run.dumps;

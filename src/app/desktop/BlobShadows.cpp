@@ -8,7 +8,7 @@
 
 namespace {
 // A flat square per blob, lifted a little off the floor so the two never fight over depth.
-const char* const VertexSource = R"(#version 330 core
+const char* const ShadowVertexSource = R"(#version 330 core
 layout(location = 0) in vec3 aCentre;
 layout(location = 1) in float aRadius;
 layout(location = 2) in float aStrength;
@@ -24,7 +24,7 @@ void main() {
 }
 )";
 
-const char* const FragmentSource = R"(#version 330 core
+const char* const ShadowFragmentSource = R"(#version 330 core
 in vec2 vAcross;
 in float vStrength;
 out vec4 fragColor;
@@ -43,7 +43,7 @@ BlobShadows::~BlobShadows() {
 
 bool BlobShadows::Init() {
     std::string error;
-    _program = BuildGlProgram(VertexSource, FragmentSource, error);
+    _program = BuildGlProgram(ShadowVertexSource, ShadowFragmentSource, error);
     if (!_program) {
         Debug::LogError("renderer: the shadow shader does not build: " + error);
         return false;

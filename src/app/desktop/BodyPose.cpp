@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
-constexpr float Tau = 2.0f * std::numbers::pi_v<float>;
-
 float Smooth(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
@@ -29,7 +26,7 @@ void Stride(BodyPose& pose, const BodyMotion& motion) {
 }
 
 void Idle(BodyPose& pose, float time) {
-    const float breath = std::sin(time * Tau / 3.5f);
+    const float breath = std::sin(time * BodyPose::Tau / 3.5f);
     pose.spine.x = 1.5f * breath;
     pose.head.x = -1.0f * breath;
     pose.leftArm.z = -3.0f - 1.5f * breath;
@@ -37,7 +34,7 @@ void Idle(BodyPose& pose, float time) {
 }
 
 void Cheer(BodyPose& pose, float t) {
-    const float hop = std::fabs(std::sin(t * Tau));
+    const float hop = std::fabs(std::sin(t * BodyPose::Tau));
     pose.hips.y = 0.12f * hop;
     pose.leftArm.z = -150.0f - 15.0f * hop;
     pose.rightArm.z = 150.0f + 15.0f * hop;
@@ -52,13 +49,13 @@ void Sulk(BodyPose& pose, float t) {
     pose.spine.x = 12.0f;
     pose.leftArm.z = 6.0f;
     pose.rightArm.z = -6.0f;
-    pose.head.y = 10.0f * std::sin(t * Tau * 2.0f);  // a slow shake of the head
+    pose.head.y = 10.0f * std::sin(t * BodyPose::Tau * 2.0f);  // a slow shake of the head
     pose.hips.y = -0.03f;
 }
 
 void Strike(BodyPose& pose, float time) {
     pose.rightArm.z = 140.0f;
-    pose.rightElbow.z = 15.0f * std::sin(time * Tau);
+    pose.rightElbow.z = 15.0f * std::sin(time * BodyPose::Tau);
     pose.leftArm.z = -35.0f;
     pose.leftArm.x = 10.0f;
     pose.leftElbow.z = 95.0f;  // a hand on the hip
@@ -68,7 +65,7 @@ void Strike(BodyPose& pose, float time) {
 }
 
 void Dance(BodyPose& pose, float t) {
-    const float beat = std::sin(t * Tau), half = std::sin(t * Tau * 2.0f);
+    const float beat = std::sin(t * BodyPose::Tau), half = std::sin(t * BodyPose::Tau * 2.0f);
     pose.hips.x = 0.06f * beat;
     pose.hips.y = 0.04f * std::fabs(half);
     pose.hipsAngles.z = 8.0f * beat;
@@ -98,16 +95,16 @@ void Throw(BodyPose& pose, float t) {
 void Write(BodyPose& pose, float time) {
     pose.rightArm.x = -115.0f;
     pose.rightElbow.x = -25.0f;
-    pose.rightArm.z = 12.0f * std::sin(time * Tau * 1.5f);
-    pose.rightElbow.z = 6.0f * std::sin(time * Tau * 3.0f);
+    pose.rightArm.z = 12.0f * std::sin(time * BodyPose::Tau * 1.5f);
+    pose.rightElbow.z = 6.0f * std::sin(time * BodyPose::Tau * 3.0f);
     pose.head.x = -8.0f;
     pose.leftArm.z = -5.0f;
 }
 
 void Talk(BodyPose& pose, float time) {
-    pose.head.x += 6.0f * std::sin(time * Tau * 1.8f);
-    pose.head.y += 8.0f * std::sin(time * Tau * 0.45f);
-    pose.rightArm.x = -35.0f - 12.0f * std::sin(time * Tau * 0.9f);
+    pose.head.x += 6.0f * std::sin(time * BodyPose::Tau * 1.8f);
+    pose.head.y += 8.0f * std::sin(time * BodyPose::Tau * 0.45f);
+    pose.rightArm.x = -35.0f - 12.0f * std::sin(time * BodyPose::Tau * 0.9f);
     pose.rightElbow.x = -55.0f;
     pose.rightArm.z = 10.0f;
 }

@@ -5,6 +5,7 @@
 //
 // Angles are Euler degrees in the body's own frame (x turns a limb forward for negative values,
 // z raises an arm sideways), applied at each part's joint; offsets are in metres.
+#include <numbers>
 #include <string_view>
 
 #include "platform/math/Vector3.h"
@@ -21,6 +22,7 @@ struct BodyMotion {
 
 struct BodyPose {
     static constexpr float RunSpeed = 3.5f;  // faster than this is a run
+    static constexpr float Tau = 2.0f * std::numbers::pi_v<float>;  // a whole cycle, in radians
 
     Vector3 hips;  // offset of the hips: the bob of a step or a jump
     Vector3 hipsAngles, spine, head;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
@@ -10,7 +9,6 @@
 #include "platform/scene/SceneNode.h"
 
 namespace {
-constexpr float Tau = 2.0f * std::numbers::pi_v<float>;
 // Faster than this between two frames is a jump to a new place (a spawn, a level switch), not a step.
 constexpr float TeleportSpeed = 15.0f;
 
@@ -61,7 +59,7 @@ BodyPose CharacterMotion::PoseOf(const SceneNode& body, const Animator* animator
         if (controller && controller->IsActiveAndEnabled() && controller->IsMoving()) {
             track.speed = controller->InputMagnitude() *
                           (controller->isSprinting ? controller->sprintSpeed : controller->walkSpeed);
-            track.stride = std::fmod(_time * track.speed * Tau / StrideLength, Tau);
+            track.stride = std::fmod(_time * track.speed * BodyPose::Tau / StrideLength, BodyPose::Tau);
         }
     } else if (_delta > 0 && track.seenAt < _now) {
         Vector3 moved = position - track.last;
@@ -72,7 +70,7 @@ BodyPose CharacterMotion::PoseOf(const SceneNode& body, const Animator* animator
         const float blend = static_cast<float>(std::min(1.0, _delta * 10.0));
         track.speed += (measured - track.speed) * blend;
         if (track.speed < 0.02f) track.speed = 0;
-        track.stride = std::fmod(track.stride + measured * static_cast<float>(_delta) * Tau / StrideLength, Tau);
+        track.stride = std::fmod(track.stride + measured * static_cast<float>(_delta) * BodyPose::Tau / StrideLength, BodyPose::Tau);
     }
     track.last = position;
     track.seenAt = _now;

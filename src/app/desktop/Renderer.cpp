@@ -16,7 +16,7 @@
 #include "player/TalkingPerson.h"
 
 namespace {
-const char* const VertexSource = R"(#version 330 core
+const char* const MeshVertexSource = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -35,7 +35,7 @@ void main() {
 }
 )";
 
-const char* const FragmentSource = R"(#version 330 core
+const char* const MeshFragmentSource = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -61,7 +61,7 @@ Matrix4x4 Pivot(const Vector3& pivot, const Quaternion& turn) {
     return Matrix4x4::TRS(pivot, turn, Vector3::One()) * Matrix4x4::TRS(-pivot, Quaternion::Identity(), Vector3::One());
 }
 
-bool Active(const Component* component) { return component && component->IsActiveAndEnabled(); }
+bool Drawn(const Component* component) { return component && component->IsActiveAndEnabled(); }
 
 // A plain person of the level props: a body capsule and a head.
 bool IsPerson(const SceneNode& node) { return node.Find("PersonBody") && node.Find("PersonHead"); }
@@ -81,7 +81,7 @@ Renderer::~Renderer() {
 
 bool Renderer::Init() {
     std::string error;
-    _program = BuildGlProgram(VertexSource, FragmentSource, error);
+    _program = BuildGlProgram(MeshVertexSource, MeshFragmentSource, error);
     if (!_program) {
         Debug::LogError("renderer: the shape shader does not build: " + error);
         return false;
@@ -282,8 +282,8 @@ void Renderer::Gather(const SceneNode& node, const Matrix4x4& parentDelta, const
         _shadows.Add(node.Position(), 0.4f, 0.45f);
     }
     for (const auto& component : node.Components()) {
-        if (dynamic_cast<const TalkingPerson*>(component.get()) && Active(component.get())) _motion.SawTalk(node.Position());
-        if (dynamic_cast<const DialoguesPanel*>(component.get()) && Active(component.get())) _motion.SawDialogue();
+        if (dynamic_cast<const TalkingPerson*>(component.get()) && Drawn(component.get())) _motion.SawTalk(node.Position());
+        if (dynamic_cast<const DialoguesPanel*>(component.get()) && Drawn(component.get())) _motion.SawDialogue();
         auto* shape = dynamic_cast<const ShapeRenderer*>(component.get());
         if (!shape || !shape->IsActiveAndEnabled()) continue;
         const Color& color = shape->GetColor();

@@ -9,7 +9,7 @@
 
 namespace {
 // One triangle that covers the screen; each pixel looks along its own ray.
-const char* const VertexSource = R"(#version 330 core
+const char* const SkyVertexSource = R"(#version 330 core
 uniform vec3 uForward;
 uniform vec3 uRight;
 uniform vec3 uUp;
@@ -21,7 +21,7 @@ void main() {
 }
 )";
 
-const char* const FragmentSource = R"(#version 330 core
+const char* const SkyFragmentSource = R"(#version 330 core
 in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
@@ -47,7 +47,7 @@ SkyGradient::~SkyGradient() {
 
 bool SkyGradient::Init() {
     std::string error;
-    _program = BuildGlProgram(VertexSource, FragmentSource, error);
+    _program = BuildGlProgram(SkyVertexSource, SkyFragmentSource, error);
     if (!_program) {
         Debug::LogError("renderer: the sky shader does not build: " + error);
         return false;

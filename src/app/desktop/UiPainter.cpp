@@ -13,7 +13,7 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-const char* const VertexSource = R"(#version 330 core
+const char* const UiVertexSource = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -26,14 +26,13 @@ void main() {
 }
 )";
 
-const char* const FragmentSource = R"(#version 330 core
+const char* const UiFragmentSource = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
-
 
 bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a.has_value() == b.has_value() && (!a || *a == *b);
@@ -66,7 +65,7 @@ GLuint UiPainter::MakeTexture(int width, int height, const unsigned char* rgba, 
 
 bool UiPainter::Init(const std::string& fontFile) {
     std::string error;
-    _program = BuildGlProgram(VertexSource, FragmentSource, error);
+    _program = BuildGlProgram(UiVertexSource, UiFragmentSource, error);
     if (!_program) {
         Debug::LogError("desktop: the widget shader does not build: " + error);
         return false;

@@ -8,7 +8,7 @@
 #include "platform/scene/SceneNode.h"
 
 namespace {
-const char* const VertexSource = R"(#version 330 core
+const char* const SpriteVertexSource = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 uniform mat4 uMatrix;
@@ -19,7 +19,7 @@ void main() {
 }
 )";
 
-const char* const FragmentSource = R"(#version 330 core
+const char* const SpriteFragmentSource = R"(#version 330 core
 in vec2 vUv;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
@@ -43,7 +43,7 @@ WorldSprites::~WorldSprites() {
 
 bool WorldSprites::Init() {
     std::string error;
-    _program = BuildGlProgram(VertexSource, FragmentSource, error);
+    _program = BuildGlProgram(SpriteVertexSource, SpriteFragmentSource, error);
     if (!_program) {
         Debug::LogError("renderer: the sprite shader does not build: " + error);
         return false;

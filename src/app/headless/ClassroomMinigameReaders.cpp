@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/DumpValues.h"
 #include "minigames/Assignment.h"
 #include "minigames/CheckAssignment.h"
 #include "minigames/Quiz.h"
@@ -14,15 +15,13 @@
 namespace {
 using nlohmann::ordered_json;
 
-bool Shown(const SceneNode* node) { return node && node->ActiveInHierarchy(); }
-
 // The first game of that type that runs or shows its end screen.
 template <class T>
 T* Running(Engine& engine) {
     SceneNode* root = engine.Scenes().SceneRoot();
     if (!root) return nullptr;
     for (T* game : root->GetComponentsInChildren<T>(true)) {
-        if (Shown(&game->Node()) || Shown(game->EndScreen())) return game;
+        if (DumpValues::Shown(&game->Node()) || DumpValues::Shown(game->EndScreen())) return game;
     }
     return nullptr;
 }
@@ -40,7 +39,7 @@ ordered_json Common(const char* type, int question, int right, const SceneNode* 
     record["question"] = question;
     record["right"] = right;
     record["answers"] = ordered_json::array();
-    record["done"] = Shown(endScreen);
+    record["done"] = DumpValues::Shown(endScreen);
     record["result"] = result;
     return record;
 }
@@ -52,9 +51,9 @@ MinigameReader QuizReader() {
         if (!quiz) return nullptr;
         ordered_json record = Common("Quiz", quiz->CurrentQuestionIndex(), quiz->RightAnswersCount(), quiz->EndScreen(),
                                      TextOf(quiz->rightAnswersText));
-        if (Shown(quiz->AnswerPanel())) {
+        if (DumpValues::Shown(quiz->AnswerPanel())) {
             for (const Ref<Button>& button : {quiz->answerBtn1, quiz->answerBtn2}) {
-                if (button && Shown(&button->Node())) record["answers"].push_back(LabelOf(button.Get()));
+                if (button && DumpValues::Shown(&button->Node())) record["answers"].push_back(LabelOf(button.Get()));
             }
         }
         record["chancesLeft"] = quiz->ChancesLeftValue();
@@ -75,15 +74,15 @@ MinigameReader AssignmentReader() {
         if (!game) return nullptr;
         ordered_json record = Common("Assignment", game->CurrentQuestionIndex(), game->RightAnswersCount(),
                                      game->EndScreen(), TextOf(game->rightAnswersText));
-        if (Shown(game->AnswerPanel())) {
+        if (DumpValues::Shown(game->AnswerPanel())) {
             for (const Ref<Button>& button : game->answerButtons) {
-                if (button && Shown(&button->Node())) record["answers"].push_back(LabelOf(button.Get()));
+                if (button && DumpValues::Shown(&button->Node())) record["answers"].push_back(LabelOf(button.Get()));
             }
         }
         ordered_json marks = ordered_json::array();
         for (const Ref<Image>& image : game->rightWrongImages) {
             const Sprite* sprite = image ? image->GetSprite() : nullptr;
-            if (!image || !Shown(&image->Node()) || !sprite) marks.push_back(nullptr);
+            if (!image || !DumpValues::Shown(&image->Node()) || !sprite) marks.push_back(nullptr);
             else if (sprite == game->checkSprite.Get()) marks.push_back("tick");
             else if (sprite == game->crossSprite.Get()) marks.push_back("cross");
             else marks.push_back(nullptr);
@@ -99,12 +98,12 @@ MinigameReader CheckAssignmentReader() {
         if (!game) return nullptr;
         ordered_json record = Common("CheckAssignment", game->CurrentQuestionIndex(), game->RightAnswersCount(),
                                      game->EndScreen(), TextOf(game->rightAnswersCountText));
-        if (Button* button = game->checkButton.Get(); button && Shown(&button->Node()) && button->Interactable())
+        if (Button* button = game->checkButton.Get(); button && DumpValues::Shown(&button->Node()) && button->Interactable())
             record["answers"].push_back(LabelOf(button));
         record["notes"] = TextOf(game->notesAnswerText);
         record["written"] = TextOf(game->assignmentAnswerText);
         Image* mark = game->rightWrongImage.Get();
-        const Sprite* sprite = mark && Shown(&mark->Node()) ? mark->GetSprite() : nullptr;
+        const Sprite* sprite = mark && DumpValues::Shown(&mark->Node()) ? mark->GetSprite() : nullptr;
         record["mark"] = !sprite                                  ? ordered_json(nullptr)
                          : sprite == game->checkSprite.Get() ? ordered_json("tick")
                                                              : ordered_json("cross");

@@ -1,5 +1,6 @@
 #include "app/headless/EconomyCommands.h"
 
+#include "app/headless/DumpValues.h"
 #include "app/headless/HeadlessRunner.h"
 #include "economy/GamePlayCoinsStore.h"
 #include "economy/GamePlayStore.h"
@@ -22,8 +23,6 @@ T* Active(Engine& engine) {
     return dynamic_cast<T*>(engine.Scenes().FindActiveComponent(engine.GetRegistry().Of<T>()));
 }
 
-bool Shown(const Ref<SceneNode>& node) { return node.Get() && node->ActiveInHierarchy(); }
-
 ordered_json SlotJson(const WheelSlot& slot) {
     return ordered_json{{"kind", SpinWheelRewardTypeName(slot.rewardType)}, {"amount", slot.amount}, {"index", slot.index}};
 }
@@ -44,14 +43,14 @@ ordered_json SpinJson(Engine& engine) {
     return ordered_json{{"spinning", controller && controller->IsSpinning()},
                         {"slots", slots},
                         {"won", won},
-                        {"collect", Shown(wheel->CollectBtn)},
-                        {"claim", Shown(wheel->ClaimBtn)},
+                        {"collect", DumpValues::Shown(wheel->CollectBtn.Get())},
+                        {"claim", DumpValues::Shown(wheel->ClaimBtn.Get())},
                         {"collected", collected}};
 }
 
 ordered_json GiftJson(Engine& engine) {
     auto* gift = Active<Gift>(engine);
-    if (!gift || !Shown(gift->gift)) return nullptr;
+    if (!gift || !DumpValues::Shown(gift->gift.Get())) return nullptr;
     return ordered_json{{"step", gift->timerCount},
                         {"ready", gift->IsReady()},
                         {"label", gift->timerText.Get() ? gift->timerText->Text() : ""}};

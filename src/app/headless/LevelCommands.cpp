@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/headless/CommandNumbers.h"
+#include "app/headless/DumpValues.h"
 #include "app/headless/HeadlessRunner.h"
 #include "core/GameManager.h"
 #include "core/GamePrefsHandler.h"
@@ -29,13 +30,8 @@ using nlohmann::ordered_json;
 constexpr float Reach = 0.6f;          // horizontal distance counted as arrived
 constexpr double WalkTimeout = 20.0;   // seconds
 
-PlayerController* CurrentPlayer() {
-    return GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
-}
-
 ordered_json Vec(const Vector3& v) {
-    auto round = [](float x) { return std::round(x * 1000.0) / 1000.0; };
-    return ordered_json::array({round(v.x), round(v.y), round(v.z)});
+    return ordered_json::array({DumpValues::Rounded(v.x), DumpValues::Rounded(v.y), DumpValues::Rounded(v.z)});
 }
 
 float HorizontalDistance(const Vector3& a, const Vector3& b) {
@@ -61,9 +57,9 @@ void Walk(HeadlessRunner& runner, const std::string& target) {
     Engine& engine = runner.GetEngine();
     Input& input = engine.GetInput();
     double until = engine.GetClock().UnscaledTime() + WalkTimeout;
-    const bool stoppedAtStart = CurrentPlayer() && CurrentPlayer()->IsMovementStopped();
+    const bool stoppedAtStart = GamePlayManager::CurrentPlayer() && GamePlayManager::CurrentPlayer()->IsMovementStopped();
     while (true) {
-        PlayerController* player = CurrentPlayer();
+        PlayerController* player = GamePlayManager::CurrentPlayer();
         SceneNode* goal = runner.FindTarget(target);
         if (!goal) return runner.Error("walk: no node '" + target + "'");
         if (player && HorizontalDistance(player->Node().Position(), goal->Position()) <= Reach) break;
@@ -101,7 +97,7 @@ void AddLevelCommands(HeadlessRunner& runner) {
     runner.AddCommand("walk", Walk);
 
     runner.AddDumpField("player", [](Engine&) -> ordered_json {
-        PlayerController* player = CurrentPlayer();
+        PlayerController* player = GamePlayManager::CurrentPlayer();
         if (!player) return nullptr;
         SceneNode* held = player->GetObjectInHand();
         return {{"position", Vec(player->Node().Position())},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/headless/DumpValues.h"
 #include "minigames/DanceCompetition.h"
 #include "minigames/KarateMatch.h"
 #include "minigames/SportsMatch.h"
@@ -15,16 +16,12 @@
 namespace {
 using nlohmann::ordered_json;
 
-double Rounded(float value) { return std::round(value * 1000.0) / 1000.0; }
-
 ordered_json BallAt(const SportsMatch* match) {
     BallScript* ball = match->Ball();
     if (!ball) return nullptr;
     Vector3 p = ball->Node().Position();
-    return {Rounded(p.x), Rounded(p.y), Rounded(p.z)};
+    return {DumpValues::Rounded(p.x), DumpValues::Rounded(p.y), DumpValues::Rounded(p.z)};
 }
-
-bool Shown(const Ref<SceneNode>& node) { return node && node->ActiveInHierarchy(); }
 
 // The timing zone the cursor was last seen over; null before it meets one.
 ordered_json ZoneUnder(const DanceCompetition* contest) {
@@ -33,7 +30,7 @@ ordered_json ZoneUnder(const DanceCompetition* contest) {
     return cursor->ColliderName();
 }
 
-ordered_json TextOf(const Ref<TextLabel>& label) {
+ordered_json TextOrNull(const Ref<TextLabel>& label) {
     return label ? ordered_json(label->Text()) : ordered_json(nullptr);
 }
 }  // namespace
@@ -42,15 +39,15 @@ MinigameReader SportsMatchReader() {
     return [](Engine& engine) -> ordered_json {
         auto* match = engine.Scenes().FindObjectOfType<SportsMatch>();
         if (!match) return nullptr;
-        bool done = Shown(match->completePopup);
+        bool done = DumpValues::Shown(match->completePopup.Get());
         return {{"type", "SportsMatch"},
                 {"done", done},
-                {"result", done ? TextOf(match->winStatusText) : ordered_json(nullptr)},
+                {"result", done ? TextOrNull(match->winStatusText) : ordered_json(nullptr)},
                 {"score", match->Score()},
                 {"throwsLeft", match->RemainingThrows()},
-                {"status", TextOf(match->statusText)},
+                {"status", TextOrNull(match->statusText)},
                 {"winner", match->Ended() ? ordered_json(match->IsWinner()) : ordered_json(nullptr)},
-                {"aim", Rounded(match->Aim())},
+                {"aim", DumpValues::Rounded(match->Aim())},
                 {"ball", BallAt(match)}};
     };
 }
@@ -64,7 +61,7 @@ MinigameReader DanceCompetitionReader() {
         return {{"type", "DanceCompetition"},
                 {"done", contest->Completed()},
                 {"result", contest->Completed() ? ordered_json("complete") : ordered_json(nullptr)},
-                {"fill", Rounded(contest->Fill())},
+                {"fill", DumpValues::Rounded(contest->Fill())},
                 {"grade", contest->LastGrade().empty() ? ordered_json(nullptr) : ordered_json(contest->LastGrade())},
                 {"buttonReady", ready},
                 {"zone", ZoneUnder(contest)}};
@@ -75,7 +72,7 @@ MinigameReader KarateMatchReader() {
     return [](Engine& engine) -> ordered_json {
         auto* match = engine.Scenes().FindObjectOfType<KarateMatch>();
         if (!match) return nullptr;
-        bool done = Shown(match->fightCompletePopup);
+        bool done = DumpValues::Shown(match->fightCompletePopup.Get());
         ordered_json result = nullptr;
         if (done) {
             if (auto* label = match->fightCompletePopup->GetComponentInChildren<TextLabel>()) result = label->Text();
@@ -85,7 +82,7 @@ MinigameReader KarateMatchReader() {
                 {"done", done},
                 {"result", result},
                 {"announcement", match->AnnouncementIndex()},
-                {"playerHealth", fight ? ordered_json(Rounded(fight->FighterHealth())) : ordered_json(nullptr)},
-                {"opponentHealth", fight ? ordered_json(Rounded(fight->OpponentHealth())) : ordered_json(nullptr)}};
+                {"playerHealth", fight ? ordered_json(DumpValues::Rounded(fight->FighterHealth())) : ordered_json(nullptr)},
+                {"opponentHealth", fight ? ordered_json(DumpValues::Rounded(fight->OpponentHealth())) : ordered_json(nullptr)}};
     };
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/headless/DumpValues.h"
 #include "minigames/PhotoCapturing.h"
 #include "minigames/SpyDetector.h"
 #include "platform/engine/Engine.h"
@@ -13,8 +14,6 @@ template <class T> T* Running(Engine& engine, const char* type) {
     const TypeInfo* info = engine.GetRegistry().Find(type);
     return info ? dynamic_cast<T*>(engine.Scenes().FindActiveComponent(info)) : nullptr;
 }
-
-double Rounded(float value) { return std::round(static_cast<double>(value) * 1000.0) / 1000.0; }
 }  // namespace
 
 MinigameReader PhotoCapturingReader() {
@@ -23,8 +22,8 @@ MinigameReader PhotoCapturingReader() {
         if (!photo) return nullptr;
         nlohmann::ordered_json record;
         record["type"] = "photo";
-        record["zoom"] = photo->zoomSlider ? nlohmann::ordered_json(Rounded(photo->zoomSlider->Value())) : nullptr;
-        record["fieldOfView"] = photo->photoCamera ? nlohmann::ordered_json(Rounded(photo->photoCamera->fieldOfView)) : nullptr;
+        record["zoom"] = photo->zoomSlider ? nlohmann::ordered_json(DumpValues::Rounded(photo->zoomSlider->Value())) : nullptr;
+        record["fieldOfView"] = photo->photoCamera ? nlohmann::ordered_json(DumpValues::Rounded(photo->photoCamera->fieldOfView)) : nullptr;
         record["captureReady"] = photo->CaptureReady();
         return record;
     };
@@ -36,7 +35,7 @@ MinigameReader SpyDetectorReader() {
         if (!spy) return nullptr;
         nlohmann::ordered_json record;
         record["type"] = "spy";
-        record["distance"] = spy->Distance() < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(Rounded(spy->Distance()));
+        record["distance"] = spy->Distance() < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(DumpValues::Rounded(spy->Distance()));
         record["alert"] = spy->AlertShown();
         return record;
     };

@@ -31,6 +31,7 @@ struct Runner {
 struct Refused {
     const char* line;
 };
+void PrintTo(const Refused& refused, std::ostream* os) { *os << refused.line; }  // stable, readable test names
 
 class RefusedNumbers : public ::testing::TestWithParam<Refused> {};
 

@@ -12,7 +12,6 @@
 #include "support/TestEngine.h"
 
 namespace {
-
 // Receives animation events and records state-behaviour calls, in order.
 class AnimProbe : public Component, public AnimatorStateListener {
 public:
@@ -73,7 +72,7 @@ constexpr const char* Controllers = R"({"assets": [
    "transitions": [{"from": "Sit", "to": "Stand", "trigger": "Stand"}]}
 ]})";
 
-constexpr const char* Scene = R"({"nodes": [
+constexpr const char* AnimatorScene = R"({"nodes": [
   {"name": "Hero", "components": [
      {"type": "Animator", "controller": "Walker",
       "bones": {"RightHand": "Hips/Spine/RightArm/RightHand", "Head": "Hips/Spine/Neck", "LeftHand": "Hips/Missing"}},
@@ -87,7 +86,7 @@ protected:
     void SetUp() override {
         AnimProbe::Journal = &journal;
         engine.WriteSceneTable({"Stage"});
-        engine.WriteContent("scenes/Stage.json", Scene);
+        engine.WriteContent("scenes/Stage.json", AnimatorScene);
         engine.WriteContent("assets/controllers.json", Controllers);
         engine->GetRegistry().Component<AnimProbe>("AnimProbe");
         engine->GetRegistry().Component<IKProbe>("IKProbe");
@@ -285,5 +284,4 @@ TEST(AnimatorContentTest, BadBoneNamesAreLoadErrors) {
     EXPECT_TRUE(engine.LoggedContaining("unknown bone 'Tail'"));
     EXPECT_TRUE(engine.LoggedContaining("bone 'Head' expects a path"));
 }
-
 }  // namespace

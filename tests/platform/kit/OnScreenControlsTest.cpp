@@ -8,12 +8,11 @@
 #include "platform/ui/UiTestScene.h"
 
 namespace {
-
 // Reference rectangles (the screen is half the reference size, so screen points are halved):
 // Fire button 0..200 x 0..200; Stick 300..700 x 0..400 with its handle centred (no image on the
 // stick itself); Pad 1000..1800 x 0..600 holding a Jump button at its bottom-left 1000..1100 x 0..100;
 // Look, a second pad with its own axis names, 0..200 x 800..1000.
-const char* kScene = R"([
+const char* kControlsScene = R"([
   {"name": "Counter", "components": [{"type": "CallCounter"}]},
   {"name": "Hud", "components": [{"type": "Canvas"}], "children": [
     {"name": "Fire", "components": [{"type": "Image"}, {"type": "Button",
@@ -43,7 +42,7 @@ const Vector2 kStickCentre{500, 200}, kPadMiddle{1400, 300}, kJump{1050, 50}, kF
 class OnScreenControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine = StartUiScene(kScene);
+        engine = StartUiScene(kControlsScene);
         ASSERT_TRUE(engine);
         ASSERT_TRUE(engine->Errors().empty()) << engine->Errors().front();
         engine->Get().GetInput().SetScreenSize({960, 540});
@@ -236,5 +235,4 @@ TEST_F(OnScreenControlsTest, DisabledComponentNeitherCatchesNorDrags) {
     EXPECT_FALSE(pad->IsDragging());
     EXPECT_FLOAT_EQ(Axis("Mouse X"), 0.0f);
 }
-
 }  // namespace

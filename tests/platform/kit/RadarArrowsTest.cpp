@@ -9,11 +9,10 @@
 #include "support/TestEngine.h"
 
 namespace {
-
 // The camera sits at the origin looking along +z with a 60 degree view on a 16:9 screen; the radar
 // spans the reference screen (1920 x 1080) with a 60 pixel margin, so arrows sit on x = +-900 or
 // y = +-480 from the centre.
-const char* kScene = R"({"nodes": [
+const char* kRadarScene = R"({"nodes": [
   {"name": "Cam", "components": [{"type": "Camera", "fieldOfView": 60, "followLiveCamera": false}]},
   {"name": "Goal", "tag": "Target", "position": [0, 0, 10]},
   {"name": "Bench", "tag": "Target", "active": false, "position": [0, 0, 10]},
@@ -38,7 +37,7 @@ protected:
         options.gameTypes = false;
         engine = std::make_unique<TestEngine>(options);
         engine->WriteSceneTable({"Radar"});
-        engine->WriteContent("scenes/Radar.json", kScene);
+        engine->WriteContent("scenes/Radar.json", kRadarScene);
         engine->WriteContent("templates/UI/RadarArrow.json", kArrowTemplate);
         ASSERT_TRUE(engine->Start());
         ASSERT_TRUE(engine->Errors().empty()) << engine->Errors().front();
@@ -189,7 +188,6 @@ TEST_F(RadarArrowsTest, WithoutCameraShowsNothingUntilOneIsGiven) {
     EXPECT_TRUE(Shown("/Hud/Blind").empty());
     EXPECT_TRUE(Shown().empty());
 }
-
 }  // namespace
 
 TEST_F(RadarArrowsTest, ANewTargetTagIsFollowedWhetherCalledOrWrittenByContent) {

@@ -8,8 +8,7 @@
 #include "platform/ui/UiTestScene.h"
 
 namespace {
-
-const char* kScene = R"([
+const char* kTweenScene = R"([
   {"name": "Counter", "components": [{"type": "CallCounter"}]},
   {"name": "Bar", "components": [{"type": "RectTransform"},
       {"type": "TweenMove", "target": [300, -60], "duration": 1, "ease": 0,
@@ -19,7 +18,7 @@ const char* kScene = R"([
 class TweenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine = StartUiScene(kScene);
+        engine = StartUiScene(kTweenScene);
         ASSERT_TRUE(engine);
         ASSERT_TRUE(engine->Errors().empty()) << engine->Errors().front();
         bar = engine->Get().Scenes().FindNode("/Bar");
@@ -174,5 +173,4 @@ TEST_F(TweenTest, TweenMoveSlidesToItsTargetAndAnnouncesTheEnd) {
     EXPECT_EQ(counter->calls, 1);
     EXPECT_FALSE(mover->IsPlaying());
 }
-
 }  // namespace

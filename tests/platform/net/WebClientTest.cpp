@@ -14,7 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
 // Stands in for the engine's frames: drains the main-thread queue until the request is done.
 struct Pump {
     MainThreadQueue queue;
@@ -40,7 +39,7 @@ WebLimits Quick() {
     return limits;
 }
 
-std::string ReadAll(const fs::path& file) {
+std::string FileText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -137,12 +136,12 @@ TEST(WebClient, AFileDownloadReplacesTheFileOnlyWhenComplete) {
     auto first = client.GetToFile(server.Url("/feed"), file, Quick());
     pump.Until(first);
     ASSERT_TRUE(first->Succeeded()) << first->Error();
-    EXPECT_EQ(ReadAll(file), R"({"cp": []})");
+    EXPECT_EQ(FileText(file), R"({"cp": []})");
     for (const char* path : {"/broken", "/cut"}) {
         auto failed = client.GetToFile(server.Url(path), file, Quick());
         pump.Until(failed);
         EXPECT_FALSE(failed->Succeeded()) << path;
-        EXPECT_EQ(ReadAll(file), R"({"cp": []})") << path << ": the earlier feed survives";
+        EXPECT_EQ(FileText(file), R"({"cp": []})") << path << ": the earlier feed survives";
     }
     int left = 0;
     for (auto& entry : fs::directory_iterator(folder)) left += entry.path() != file;
@@ -185,5 +184,4 @@ TEST(WebClient, DestroyingTheClientStopsARequestInFlightAtOnce) {
     }
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.5);
 }
-
 }  // namespace

@@ -10,7 +10,6 @@
 #include "support/TestEngine.h"
 
 namespace {
-
 class CueProbe : public Component {
 public:
     static std::vector<std::string>* Journal;
@@ -34,7 +33,7 @@ constexpr const char* Assets = R"({"assets": [
   ]}
 ]})";
 
-constexpr const char* Scene = R"({"nodes": [
+constexpr const char* CutsceneScene = R"({"nodes": [
   {"name": "Cutscene", "active": false,
    "components": [{"type": "CutscenePlayer", "timeline": "Greeting"}],
    "children": [{"name": "Actors", "children": [
@@ -49,7 +48,7 @@ protected:
     void SetUp() override {
         CueProbe::Journal = &journal;
         engine.WriteSceneTable({"Stage"});
-        engine.WriteContent("scenes/Stage.json", Scene);
+        engine.WriteContent("scenes/Stage.json", CutsceneScene);
         engine.WriteContent("assets/cutscenes.json", Assets);
         engine->GetRegistry().Component<CueProbe>("CueProbe");
         ASSERT_TRUE(engine.Start());
@@ -214,5 +213,4 @@ TEST(CutsceneContentTest, UnknownTrackKindIsALoadError) {
     EXPECT_TRUE(engine.LoggedContaining("expected \"Activation\", \"Animation\" or \"Signal\", got 'Audio'"));
     EXPECT_TRUE(engine.LoggedContaining("got 'Bounce'"));
 }
-
 }  // namespace

@@ -6,9 +6,8 @@
 #include "platform/ui/UiTestScene.h"
 
 namespace {
-
 // A 400 px wide view centred on screen (x 760..1160) holding a 1000 px wide row: 600 px of travel.
-const char* kScene = R"([
+const char* kScrollScene = R"([
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "View", "components": [{"type": "ScrollRect", "content": "Content", "horizontalNormalizedPosition": 0.5},
         {"type": "RectTransform", "sizeDelta": [400, 100]}],
@@ -21,7 +20,7 @@ const char* kScene = R"([
 ])";
 
 TEST(ScrollRectTest, NormalizedPositionMovesTheContentWithinTheView) {
-    auto engine = StartUiScene(kScene);
+    auto engine = StartUiScene(kScrollScene);
     ASSERT_TRUE(engine);
     ASSERT_TRUE(engine->Errors().empty()) << engine->Errors().front();
     auto* view = Find<ScrollRect>(*engine, "/Canvas/View");
@@ -49,7 +48,7 @@ TEST(ScrollRectTest, NormalizedPositionMovesTheContentWithinTheView) {
 }
 
 TEST(ScrollRectTest, ContentThatFitsDoesNotMove) {
-    auto engine = StartUiScene(kScene);
+    auto engine = StartUiScene(kScrollScene);
     ASSERT_TRUE(engine);
     auto* small = Find<ScrollRect>(*engine, "/Canvas/Small");
     auto* row = Find<RectTransform>(*engine, "/Canvas/Small/Row");
@@ -57,5 +56,4 @@ TEST(ScrollRectTest, ContentThatFitsDoesNotMove) {
     EXPECT_EQ(row->AnchoredPosition(), (Vector2{25, 0}));
     EXPECT_FLOAT_EQ(small->HorizontalNormalizedPosition(), 0.0f);
 }
-
 }  // namespace

@@ -6,9 +6,8 @@
 #include "platform/ui/UiTestScene.h"
 
 namespace {
-
 // The slider spans x 100..1100 in reference pixels; the screen is the reference size.
-const char* kScene = R"([
+const char* kSliderScene = R"([
   {"name": "Counter", "components": [{"type": "CallCounter"}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "Volume", "components": [
@@ -21,7 +20,7 @@ const char* kScene = R"([
 class SliderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine = StartUiScene(kScene);
+        engine = StartUiScene(kSliderScene);
         ASSERT_TRUE(engine);
         ASSERT_TRUE(engine->Errors().empty()) << engine->Errors().front();
         engine->Get().GetInput().SetScreenSize({1920, 1080});
@@ -71,5 +70,4 @@ TEST_F(SliderTest, PointerSetsValueFromHorizontalPosition) {
     EXPECT_FLOAT_EQ(slider->Value(), 1.5f);
     EXPECT_EQ(heard, (std::vector<float>{0.5f, 2.0f, 1.5f}));
 }
-
 }  // namespace

@@ -7,10 +7,9 @@
 #include "platform/ui/UiTestScene.h"
 
 namespace {
-
 // Rectangles in reference pixels; the screen is half the reference size, so screen points are halved.
 // A: 0..200 x 0..200, B: 400..600, C: 800..1000 (all y 0..200).
-const char* kScene = R"([
+const char* kUiInputScene = R"([
   {"name": "Counter", "components": [{"type": "CallCounter"}]},
   {"name": "Top", "components": [{"type": "Canvas", "sortingOrder": 5}], "children": [
     {"name": "Popup", "active": false, "components": [{"type": "Image"},
@@ -47,7 +46,7 @@ const Vector2 kA{50, 50}, kB{250, 50}, kC{450, 50}, kNothing{700, 400};
 class UiInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine = StartUiScene(kScene);
+        engine = StartUiScene(kUiInputScene);
         ASSERT_TRUE(engine);
         ASSERT_TRUE(engine->Errors().empty()) << engine->Errors().front();
         engine->Get().GetInput().SetScreenSize({960, 540});
@@ -184,5 +183,4 @@ TEST_F(UiInputTest, WidgetsListsActiveWidgetsInDrawOrder) {
     Node("/Main/Store")->SetActive(false);
     EXPECT_EQ(names(), (std::vector<std::string>{"Play", "Hidden", "Glass", "Ghost", "Popup", "Lock"}));
 }
-
 }  // namespace
