@@ -2,10 +2,16 @@
 #ifdef RECESS_HAS_DESKTOP
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "app/desktop/SvgArt.h"
 #include "app/desktop/UiSkin.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneNode.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -91,6 +97,74 @@ TEST(UiSkin, TheBundledSkinAndAllItsArtLoad) {
         EXPECT_GT(shown, 64 * 64 / 20) << file << " shows something";
     }
     EXPECT_TRUE(engine.Errors().empty());
+}
+// One "Close" button name serves pop-ups where it means OK and one where it means No.
+TEST(UiSkin, TheLongestEndOfAPathTheSkinNamesWins) {
+    TestEngine engine;
+    engine.WriteSceneTable({"Screen"});
+    engine.WriteContent("scenes/Screen.json", R"({"nodes": []})");
+    ASSERT_TRUE(engine.Start());
+    std::string file = Write(engine.DataFolder(), "skin.json", R"({"widgets": {
+        "Close": {"icon": "cross.svg"}, "Frame/Close": {"icon": "ok.svg"},
+        "Exit/Frame/Close": {"icon": "cross.svg", "tint": true}, "Bar/Fill": {"art": "bar.svg"}}})");
+    UiSkin skin;
+    ASSERT_TRUE(skin.Load(file));
+    auto nodeAt = [&](const std::string& path) {
+        SceneNode* parent = nullptr;
+        for (size_t start = 0; start <= path.size();) {
+            size_t end = std::min(path.find('/', start), path.size());
+            SceneNode* node = engine->Scenes().CreateNode(path.substr(start, end - start));
+            if (parent) node->SetParent(parent);
+            parent = node;
+            start = end + 1;
+        }
+        return parent;
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"Close", "cross.svg"},
+        {"Frame/Close", "ok.svg"},
+        {"Navigator/Setting/Frame/Close", "ok.svg"},
+        {"Navigator/Exit/Frame/Close", "cross.svg"},
+        {"Exit/Close", "cross.svg"},
+        {"Frame/Exit/Close", "cross.svg"},
+        {"Exit/Frame", ""},
+        {"Bar/Fill", "bar.svg"},
+        {"Fill", ""},
+    };
+    for (auto [path, shown] : cases) {
+        const UiSkin::Entry* entry = skin.For(*nodeAt(path));
+        std::string got = entry ? entry->icon + entry->art : "";
+        EXPECT_EQ(got, shown) << path;
+    }
+    EXPECT_TRUE(skin.For(*nodeAt("Exit/Frame/Close"))->tint) << "the three-name entry, not the two-name one";
+}
+
+// A button that says OK or Yes wears the tick, one that says No the cross: every pop-up and menu
+// button of the start-up and menu scenes, whether it is showing or not.
+TEST(UiSkin, EveryButtonWearsTheIconOfWhatItSays) {
+    TestEngine engine(TestEngine::Options{.bundledContent = true});
+    ASSERT_TRUE(engine.Start());
+    engine.Seconds(4);
+    UiSkin skin;
+    ASSERT_TRUE(skin.Load(RECESS_TEST_CONTENT "/ui/skin.json"));
+    std::map<std::string, int> checked;
+    engine->Scenes().ForEachNode([&](SceneNode& node) {
+        SceneNode* label = nullptr;
+        for (SceneNode* child : node.Children())
+            if (child->Name() == "Label") label = child;
+        if (!node.GetComponent<Button>() || !label || !label->GetComponent<TextLabel>()) return;
+        std::string text = label->GetComponent<TextLabel>()->Text();
+        const UiSkin::Entry* entry = skin.For(node);
+        std::string icon = entry ? entry->icon : "";
+        if (text == "OK" || text == "Yes") {
+            EXPECT_EQ(icon, "ui/icons/ok.svg") << node.Name() << " says " << text;
+        } else if (text == "No") {
+            EXPECT_EQ(icon, "ui/icons/cross.svg") << node.Name() << " says " << text;
+        }
+        ++checked[node.Parent() && node.Parent()->Parent() ? node.Parent()->Parent()->Name() : node.Name()];
+    });
+    for (const char* popUp : {"Setting", "Exit", "ModeLocked", "CoinsStore"})
+        EXPECT_GT(checked[popUp], 0) << popUp << " was looked at";
 }
 }  // namespace
 #endif

@@ -1,5 +1,6 @@
 #include "app/desktop/UiSkin.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -14,6 +15,7 @@ bool UiSkin::Load(const std::filesystem::path& file) {
     _styles.clear();
     _widgets.clear();
     _buttonStyle.clear();
+    _longestPath = 0;
     std::ifstream in(file);
     json skin = json::parse(in, nullptr, false, true);
     if (!in.is_open() || skin.is_discarded() || !skin.is_object()) {
@@ -61,6 +63,8 @@ bool UiSkin::Load(const std::filesystem::path& file) {
     _styles = std::move(styles);
     _widgets = std::move(widgets);
     _buttonStyle = buttons;
+    for (const auto& [name, entry] : _widgets)
+        _longestPath = std::max(_longestPath, static_cast<size_t>(std::count(name.begin(), name.end(), '/')) + 1);
     return true;
 }
 
@@ -83,11 +87,16 @@ const UiSkin::Style* UiSkin::StyleNamed(const std::string& name) const {
 }
 
 const UiSkin::Entry* UiSkin::For(const SceneNode& node) const {
-    if (_widgets.empty()) return nullptr;
-    if (const SceneNode* parent = node.Parent()) {
-        auto found = _widgets.find(parent->Name() + "/" + node.Name());
-        if (found != _widgets.end()) return &found->second;
+    // The pop-ups' shared "Close" button is an OK in most of them and a No in one: a longer path
+    // end tells them apart.
+    const Entry* entry = nullptr;
+    std::string key = node.Name();
+    const SceneNode* up = &node;
+    for (size_t names = 1; names <= _longestPath; ++names) {
+        if (auto found = _widgets.find(key); found != _widgets.end()) entry = &found->second;
+        up = up->Parent();
+        if (!up) break;
+        key = up->Name() + "/" + key;
     }
-    auto found = _widgets.find(node.Name());
-    return found == _widgets.end() ? nullptr : &found->second;
+    return entry;
 }

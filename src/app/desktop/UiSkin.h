@@ -2,7 +2,8 @@
 // The art the widget layer lays over the scenes' plain widgets, read from content/ui/skin.json:
 // bordered styles (an SVG cut in nine, tinted by the widget's colour), the style every button
 // without a picture wears, and per widget (by node name, or by the end of its path such as
-// "Timer/Fill") a style, a whole picture drawn with its aspect kept, or an icon laid over it.
+// "Timer/Fill" or "Exit/Frame/Close") a style, a whole picture drawn with its aspect kept, or an
+// icon laid over it.
 // A skin that cannot be read leaves every widget flat, with one error line naming the file.
 #include <filesystem>
 #include <map>
@@ -27,7 +28,8 @@ public:
 
     bool Load(const std::filesystem::path& file);
     const Style* StyleNamed(const std::string& name) const;
-    // The entry for this node: its path's last two names, else its name; null for none.
+    // The entry for this node: the longest end of its path the skin names (its name alone is the
+    // shortest); null for none.
     const Entry* For(const SceneNode& node) const;
     const std::string& ButtonStyle() const { return _buttonStyle; }
     // Every art file the skin names, once each.
@@ -37,4 +39,5 @@ private:
     std::map<std::string, Style> _styles;
     std::map<std::string, Entry> _widgets;
     std::string _buttonStyle;
+    size_t _longestPath = 0;  // names in the longest widget key
 };

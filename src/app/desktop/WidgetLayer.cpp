@@ -150,6 +150,11 @@ WidgetLayer::IconPlace WidgetLayer::PlaceIcon(const Rect& area, bool withText) {
             Rect(area.x + w * 0.05f, area.y + h * 0.04f, w * 0.9f, h * 0.38f)};
 }
 
+Rect WidgetLayer::VeilIcon(const Rect& area) {
+    float side = std::min(area.width, area.height) * 0.28f;
+    return Rect(area.Center().x - side / 2, area.YMax() - area.height * 0.06f - side, side, side);
+}
+
 GLuint WidgetLayer::Art(Engine& engine, const std::string& file, const Rect& area) {
     float scale = _painter.PixelScale();
     return _painter.ArtTexture((engine.Content().Root() / file).string(),
@@ -231,11 +236,7 @@ void WidgetLayer::DrawImage(Engine& engine, SceneNode& node, const Rect& area) {
     }
     if (const UiSkin::Entry* iconic = IconEntry(node)) {
         Rect place = PlaceIcon(area, Active(button) && HasText(node)).icon;
-        if (!Active(button) && (HasText(node) || (node.Parent() && HasText(*node.Parent())))) {
-            // A veil over a labelled widget: a small icon at its top, clear of the text.
-            float side = std::min(area.width, area.height) * 0.28f;
-            place = Rect(area.Center().x - side / 2, area.YMax() - area.height * 0.06f - side, side, side);
-        }
+        if (!Active(button) && (HasText(node) || (node.Parent() && HasText(*node.Parent())))) place = VeilIcon(area);
         std::string path = (engine.Content().Root() / iconic->icon).string();
         if (std::optional<Vector2> size = _painter.ArtSize(path)) place = Fitted(place, size->x / size->y);
         if (GLuint icon = Art(engine, iconic->icon, place)) {

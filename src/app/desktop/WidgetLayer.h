@@ -44,6 +44,9 @@ public:
         Rect icon, text;
     };
     static IconPlace PlaceIcon(const Rect& area, bool withText);
+    // Where the icon of a veil over labelled widgets sits (a lock over a tile): small, at its top,
+    // so the labels keep the rest; the icon's picture keeps its aspect inside.
+    static Rect VeilIcon(const Rect& area);
 
 private:
     void DrawWidget(Engine& engine, SceneNode& node);
