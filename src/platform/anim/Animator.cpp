@@ -207,19 +207,31 @@ bool Animator::Tell(const Playing& playing, Moment moment) {
 bool Animator::FireEvents(const Playing& playing, double from, double to, bool fromInclusive) {
     const AnimatorState* state = StateOf(playing);
     if (!state || state->events.empty() || to <= from) return true;
-    // The asset is read-only and outlives the step, so its events are read in place.
-    const std::vector<size_t>& order = playing.owner->Tables().eventOrder[static_cast<size_t>(playing.index)];
-    const std::vector<AnimationEvent>& events = state->events;
-    const std::string& name = state->name;
-    long firstPass = state->loop ? static_cast<long>(std::floor(from)) : 0;
-    long lastPass = state->loop ? static_cast<long>(std::floor(to)) : 0;
+    bool loop = state->loop;
+    auto crossed = [&](long pass, const AnimationEvent& event) {
+        if (!loop && event.time > 1.0f) return false;
+        double at = static_cast<double>(pass) + event.time;
+        return (at > from || (fromInclusive && at == from)) && at <= to;
+    };
+    long firstPass = loop ? static_cast<long>(std::floor(from)) : 0;
+    long lastPass = loop ? static_cast<long>(std::floor(to)) : 0;
+    auto anyCrossed = [&] {
+        for (long pass = firstPass; pass <= lastPass; ++pass) {
+            for (const AnimationEvent& event : state->events) {
+                if (crossed(pass, event)) return true;
+            }
+        }
+        return false;
+    };
+    if (!anyCrossed()) return true;
+    // The receivers may change anything, so the calls work on copies.
+    std::vector<size_t> order = playing.owner->Tables().eventOrder[static_cast<size_t>(playing.index)];
+    std::vector<AnimationEvent> events = state->events;
+    std::string name = state->name;
     for (long pass = firstPass; pass <= lastPass; ++pass) {
         for (size_t i : order) {
             const AnimationEvent& event = events[i];
-            if (!state->loop && event.time > 1.0f) continue;
-            double at = static_cast<double>(pass) + event.time;
-            bool crossed = (at > from || (fromInclusive && at == from)) && at <= to;
-            if (!crossed) continue;
+            if (!crossed(pass, event)) continue;
             if (!Registry::SendMessage(Node(), event.operation, event.argument.Value())) {
                 Debug::LogError(Where() + ": animation event '" + event.operation + "' of state '" + name +
                                 "' has no receiver");
