@@ -44,11 +44,11 @@ void Tutorial::OnPhysicsStep() {
     if (_done) return;
     const float step = static_cast<float>(Clock::FixedDeltaTime);
     // The widgets publish to these axes while dragged; reading the axes also lets other input drive them.
-    const Input& input = GetEngine().GetInput();
+    Input& input = GetEngine().GetInput();
     if (_movementFlag) {
         Joystick* stick = _movementJoystick.Get();
-        float h = input.GetAxis(stick ? stick->horizontalAxisName : "Horizontal");
-        float v = input.GetAxis(stick ? stick->verticalAxisName : "Vertical");
+        float h = input.GetAxis(stick ? stick->HorizontalAxis() : Input::Horizontal);
+        float v = input.GetAxis(stick ? stick->VerticalAxis() : Input::Vertical);
         if (h > 0.8f || v > 0.8f) {
             if (_time >= _duration) {
                 _movementFlag = false;
@@ -65,8 +65,8 @@ void Tutorial::OnPhysicsStep() {
     }
     if (_cameraFlag) {
         TouchPad* pad = _cameraTouchpad.Get();
-        float x = input.GetAxis(pad ? pad->horizontalAxisName : "Mouse X");
-        float y = input.GetAxis(pad ? pad->verticalAxisName : "Mouse Y");
+        float x = input.GetAxis(pad ? pad->HorizontalAxis() : Input::MouseX);
+        float y = input.GetAxis(pad ? pad->VerticalAxis() : Input::MouseY);
         if (x > 0.1f || y > 0.1f) {
             if (_time >= _duration) {
                 _cameraFlag = false;

@@ -101,10 +101,10 @@ float DesktopInput::KeyAxis(SDL_Keycode negative, SDL_Keycode positive, SDL_Keyc
 }
 
 void DesktopInput::Apply(Input& input) {
-    input.SetAxis("Horizontal", KeyAxis(SDLK_a, SDLK_d, SDLK_LEFT, SDLK_RIGHT));
-    input.SetAxis("Vertical", KeyAxis(SDLK_s, SDLK_w, SDLK_DOWN, SDLK_UP));
-    input.SetAxis("Mouse X", KeyAxis(SDLK_j, SDLK_l, SDLK_j, SDLK_l) + _lookDelta.x * MouseLookScale);
-    input.SetAxis("Mouse Y", KeyAxis(SDLK_k, SDLK_i, SDLK_k, SDLK_i) + _lookDelta.y * MouseLookScale);
+    input.SetAxis(Input::Horizontal, KeyAxis(SDLK_a, SDLK_d, SDLK_LEFT, SDLK_RIGHT));
+    input.SetAxis(Input::Vertical, KeyAxis(SDLK_s, SDLK_w, SDLK_DOWN, SDLK_UP));
+    input.SetAxis(Input::MouseX, KeyAxis(SDLK_j, SDLK_l, SDLK_j, SDLK_l) + _lookDelta.x * MouseLookScale);
+    input.SetAxis(Input::MouseY, KeyAxis(SDLK_k, SDLK_i, SDLK_k, SDLK_i) + _lookDelta.y * MouseLookScale);
     input.SetPointerPosition(_pointer);
     input.SetScreenSize(Vector2(static_cast<float>(_width), static_cast<float>(_height)));
     _lookDelta = Vector2(0, 0);

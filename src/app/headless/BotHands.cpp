@@ -38,14 +38,14 @@ void BotHands::Swipe(const Vector2& from, const Vector2& to) {
 
 void BotHands::Stick(float horizontal, float vertical) {
     Input& input = _runner.GetEngine().GetInput();
-    input.SetAxis("Horizontal", horizontal);
-    input.SetAxis("Vertical", vertical);
+    input.SetAxis(Input::Horizontal, horizontal);
+    input.SetAxis(Input::Vertical, vertical);
 }
 
 void BotHands::Look(float x, float y) {
     Input& input = _runner.GetEngine().GetInput();
-    input.SetAxis("Mouse X", x);
-    input.SetAxis("Mouse Y", y);
+    input.SetAxis(Input::MouseX, x);
+    input.SetAxis(Input::MouseY, y);
 }
 
 void BotHands::SteerToward(const Vector3& from, const Vector3& to) {

@@ -66,8 +66,8 @@ void Walk(HeadlessRunner& runner, const std::string& target) {
         // A talk that starts on the way holds the player where it is: the walk ends there.
         if (player && !stoppedAtStart && player->IsMovementStopped()) break;
         if (engine.GetClock().UnscaledTime() >= until || !runner.CanRunFrames()) {
-            input.SetAxis("Horizontal", 0);
-            input.SetAxis("Vertical", 0);
+            input.SetAxis(Input::Horizontal, 0);
+            input.SetAxis(Input::Vertical, 0);
             return runner.Error("walk: did not reach '" + target + "' within 20 s");
         }
         if (player) {
@@ -82,13 +82,13 @@ void Walk(HeadlessRunner& runner, const std::string& target) {
                 if (heading.Magnitude() > 1e-4f) forward = heading.Normalized();
             }
             Vector3 right = Vector3::Cross(Vector3::Up(), forward);
-            input.SetAxis("Horizontal", Vector3::Dot(way, right));
-            input.SetAxis("Vertical", Vector3::Dot(way, forward));
+            input.SetAxis(Input::Horizontal, Vector3::Dot(way, right));
+            input.SetAxis(Input::Vertical, Vector3::Dot(way, forward));
         }
         runner.RunFrames(1);
     }
-    input.SetAxis("Horizontal", 0);
-    input.SetAxis("Vertical", 0);
+    input.SetAxis(Input::Horizontal, 0);
+    input.SetAxis(Input::Vertical, 0);
 }
 }  // namespace
 

@@ -20,9 +20,9 @@ void AnimatedPose::OnCreated() {
 void AnimatedPose::OnLateFrame() {
     Animator* animator = GetComponent<Animator>();
     if (!animator || !animator->Controller()) return;
-    if (!state.empty() && animator->CurrentStateName() != state) return;
     const AnimatorController* controller = animator->Controller();
-    int index = controller->FindState(animator->CurrentStateName());
+    int index = PlayingKey(*animator, *controller);
+    if (index == NotPlaying) return;
     bool loops = index >= 0 && controller->states[static_cast<size_t>(index)].loop;
     double time = animator->NormalizedTime();
     float pass = loops ? static_cast<float>(time - std::floor(time)) : static_cast<float>(std::min(time, 1.0));
@@ -34,6 +34,22 @@ void AnimatedPose::OnLateFrame() {
         if (auto* rect = node.GetComponent<RectTransform>()) rect->SetAnchoredPosition({position.x, position.y});
     }
     if (animateRotation) node.SetLocalEulerAngles(Lerp(anglesFrom, anglesTo, _share));
+}
+
+int AnimatedPose::PlayingKey(const Animator& animator, const AnimatorController& controller) {
+    int index = animator.CurrentStateIndex();
+    if (animator.CurrentStateController() != &controller || index < 0) {
+        // A controller put in without a restart, or nothing playing: go by the name.
+        if (!state.empty() && animator.CurrentStateName() != state) return NotPlaying;
+        return controller.FindState(animator.CurrentStateName());
+    }
+    int key = controller.Tables().stateKeys[static_cast<size_t>(index)];
+    if (state.empty()) return key;
+    if (_stateOf != &controller) {
+        _stateOf = &controller;
+        _stateKey = controller.FindState(state);
+    }
+    return key == _stateKey ? key : NotPlaying;
 }
 
 void AnimatedPose::Describe(TypeBuilder<AnimatedPose>& type) {

@@ -17,6 +17,7 @@
 
 template <class T> class TypeBuilder;
 class Animator;
+class AnimatorController;
 
 class AnimatedPose : public Component {
 public:
@@ -38,6 +39,13 @@ public:
     static void Describe(TypeBuilder<AnimatedPose>& type);
 
 private:
+    static constexpr int NotPlaying = -2;
+    // The first state of the playing state's name (-1 when there is none), or NotPlaying when
+    // `state` is set and is not the one playing.
+    int PlayingKey(const Animator& animator, const AnimatorController& controller);
+
     AnimationCurve _weight;
+    const AnimatorController* _stateOf = nullptr;  // the controller _stateKey was found in
+    int _stateKey = -1;
     float _share = -1.0f;
 };

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "platform/anim/AnimatorIKListener.h"
 #include "platform/anim/AnimatorStateListener.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/scene/SceneNode.h"
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
     type.Field("controller", &Animator::controller)
@@ -38,12 +38,22 @@ void Animator::SetTrigger(const std::string& name) {
         Debug::LogWarning(Where() + ": controller '" + current->Id() + "' has no trigger '" + name + "'");
         return;
     }
-    _triggers.insert(name);
+    uint64_t hash = SceneNode::HashName(name);
+    if (FindTrigger(hash, name) < 0) _triggers.push_back({hash, name});
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-    auto it = _triggers.find(name);
-    if (it != _triggers.end()) _triggers.erase(it);
+    int index = FindTrigger(SceneNode::HashName(name), name);
+    if (index >= 0) _triggers.erase(_triggers.begin() + index);
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const { return FindTrigger(SceneNode::HashName(name), name) >= 0; }
+
+int Animator::FindTrigger(uint64_t hash, std::string_view name) const {
+    for (size_t i = 0; i < _triggers.size(); ++i) {
+        if (_triggers[i].hash == hash && _triggers[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 bool Animator::HasState(std::string_view stateName) const {
@@ -132,17 +142,21 @@ void Animator::TakeTransition() {
     AnimatorController* current = controller.Get();
     const AnimatorState* state = StateOf(_current);
     if (!current || !state || _current.owner != current) return;
+    const AnimatorController::StepTables& tables = current->Tables();
+    int key = tables.stateKeys[static_cast<size_t>(_current.index)];
     for (bool any : {true, false}) {
-        for (const AnimatorTransition& transition : current->transitions) {
-            bool fromAny = transition.from == AnimatorTransition::AnyState;
-            if (fromAny != any || (!any && transition.from != state->name)) continue;
+        for (size_t i = 0; i < current->transitions.size(); ++i) {
+            const AnimatorTransition& transition = current->transitions[i];
+            int from = tables.transitionFrom[i];
+            bool fromAny = from == AnimatorController::StepTables::FromAny;
+            if (fromAny != any || (!any && from != key)) continue;
             if (transition.trigger.empty()) {
                 // Without a trigger an "Any" transition would fire every step.
                 if (any || _current.normalizedTime < transition.exitTime) continue;
-            } else if (!IsTriggerSet(transition.trigger)) {
+            } else if (FindTrigger(tables.triggerHashes[i], transition.trigger) < 0) {
                 continue;
             }
-            int target = current->FindState(transition.to);
+            int target = tables.transitionTo[i];
             if (target < 0) {
                 Debug::LogError(Where() + ": transition to unknown state '" + transition.to + "' in controller '" +
                                 current->Id() + "'");
@@ -193,21 +207,31 @@ bool Animator::Tell(const Playing& playing, Moment moment) {
 bool Animator::FireEvents(const Playing& playing, double from, double to, bool fromInclusive) {
     const AnimatorState* state = StateOf(playing);
     if (!state || state->events.empty() || to <= from) return true;
-    std::vector<size_t> order(state->events.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [state](size_t a, size_t b) { return state->events[a].time < state->events[b].time; });
+    bool loop = state->loop;
+    auto crossed = [&](long pass, const AnimationEvent& event) {
+        if (!loop && event.time > 1.0f) return false;
+        double at = static_cast<double>(pass) + event.time;
+        return (at > from || (fromInclusive && at == from)) && at <= to;
+    };
+    long firstPass = loop ? static_cast<long>(std::floor(from)) : 0;
+    long lastPass = loop ? static_cast<long>(std::floor(to)) : 0;
+    auto anyCrossed = [&] {
+        for (long pass = firstPass; pass <= lastPass; ++pass) {
+            for (const AnimationEvent& event : state->events) {
+                if (crossed(pass, event)) return true;
+            }
+        }
+        return false;
+    };
+    if (!anyCrossed()) return true;
+    // The receivers may change anything, so the calls work on copies.
+    std::vector<size_t> order = playing.owner->Tables().eventOrder[static_cast<size_t>(playing.index)];
     std::vector<AnimationEvent> events = state->events;
     std::string name = state->name;
-    long firstPass = state->loop ? static_cast<long>(std::floor(from)) : 0;
-    long lastPass = state->loop ? static_cast<long>(std::floor(to)) : 0;
     for (long pass = firstPass; pass <= lastPass; ++pass) {
         for (size_t i : order) {
             const AnimationEvent& event = events[i];
-            if (!state->loop && event.time > 1.0f) continue;
-            double at = static_cast<double>(pass) + event.time;
-            bool crossed = (at > from || (fromInclusive && at == from)) && at <= to;
-            if (!crossed) continue;
+            if (!crossed(pass, event)) continue;
             if (!Registry::SendMessage(Node(), event.operation, event.argument.Value())) {
                 Debug::LogError(Where() + ": animation event '" + event.operation + "' of state '" + name +
                                 "' has no receiver");

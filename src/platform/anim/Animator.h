@@ -16,9 +16,10 @@
 //   once per pass; those of a state that does not loop only in its first pass.
 // - Events and behaviours may change the animator; the step in progress then ends there.
 #include <array>
-#include <set>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimatorIKState.h"
@@ -35,13 +36,17 @@ public:
     // Triggers
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
-    bool IsTriggerSet(std::string_view name) const { return _triggers.find(name) != _triggers.end(); }
+    bool IsTriggerSet(std::string_view name) const;
 
     // States
     void Play(const std::string& stateName);
     void CrossFade(const std::string& stateName, float duration);
     bool HasState(std::string_view stateName) const;
     const std::string& CurrentStateName() const;
+    // For per-frame readers: the playing state's index in the controller it was started from
+    // (-1 when none), and that controller.
+    int CurrentStateIndex() const { return StateOf(_current) ? _current.index : -1; }
+    const AnimatorController* CurrentStateController() const { return _current.owner; }
     double NormalizedTime() const { return _current.normalizedTime; }
     bool IsInTransition() const { return _next.index >= 0; }
     const std::string& NextStateName() const;  // empty unless in a transition
@@ -95,13 +100,19 @@ private:
     bool Intact() const { return _serial == _stepSerial; }
     void RunIKPass();
     static const AnimatorState* StateOf(const Playing& playing);
+    // Index into _triggers, -1 when not set; the text is compared only when the hash matches.
+    int FindTrigger(uint64_t hash, std::string_view name) const;
     std::string Where() const;
 
     Playing _current;
     Playing _next;
     float _transitionElapsed = 0;
     float _transitionDuration = 0;
-    std::set<std::string, std::less<>> _triggers;
+    struct Trigger {
+        uint64_t hash;
+        std::string name;
+    };
+    std::vector<Trigger> _triggers;
     unsigned _serial = 0;  // changes whenever the playing states change
     unsigned _stepSerial = 0;
     AnimatorIKState _ik;

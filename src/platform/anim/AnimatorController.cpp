@@ -1,6 +1,10 @@
 #include "platform/anim/AnimatorController.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "platform/reflect/Registry.h"
+#include "platform/scene/SceneNode.h"
 
 void AnimatorController::Describe(TypeBuilder<AnimatorController>& type) {
     type.Field("states", &AnimatorController::states)
@@ -25,4 +29,25 @@ bool AnimatorController::UsesTrigger(std::string_view trigger) const {
         if (transition.trigger == trigger) return true;
     }
     return false;
+}
+
+const AnimatorController::StepTables& AnimatorController::Tables() const {
+    if (_tables.stateKeys.size() == states.size() && _tables.transitionFrom.size() == transitions.size())
+        return _tables;
+    StepTables tables;
+    for (const AnimatorState& state : states) {
+        tables.stateKeys.push_back(FindState(state.name));
+        std::vector<size_t>& order = tables.eventOrder.emplace_back(state.events.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&state](size_t a, size_t b) { return state.events[a].time < state.events[b].time; });
+    }
+    for (const AnimatorTransition& transition : transitions) {
+        bool fromAny = transition.from == AnimatorTransition::AnyState;
+        tables.transitionFrom.push_back(fromAny ? StepTables::FromAny : FindState(transition.from));
+        tables.transitionTo.push_back(FindState(transition.to));
+        tables.triggerHashes.push_back(SceneNode::HashName(transition.trigger));
+    }
+    _tables = std::move(tables);
+    return _tables;
 }

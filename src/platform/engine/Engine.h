@@ -99,7 +99,13 @@ private:
     std::unique_ptr<GameAnalytics> _gameAnalytics;
     std::unique_ptr<NotificationService> _notifications;
     std::vector<std::unique_ptr<EngineService>> _services;
-    std::unordered_map<std::type_index, EngineService*> _servicesByType;
+    // By a slot number taken once per service type, so that a lookup hashes no type name.
+    static size_t NextServiceSlot();
+    template <class T> static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
+    std::vector<EngineService*> _servicesBySlot;
     std::unique_ptr<ContentLibrary> _content;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<SceneManager> _scenes;
@@ -107,14 +113,16 @@ private:
 
 template <class T>
 T* Engine::Service() const {
-    auto it = _servicesByType.find(typeid(T));
-    return it == _servicesByType.end() ? nullptr : static_cast<T*>(it->second);
+    size_t slot = ServiceSlot<T>();
+    return slot < _servicesBySlot.size() ? static_cast<T*>(_servicesBySlot[slot]) : nullptr;
 }
 
 template <class T>
 T& Engine::AddService(std::unique_ptr<T> service) {
     T& ref = *service;
-    _servicesByType[typeid(T)] = service.get();
+    size_t slot = ServiceSlot<T>();
+    if (slot >= _servicesBySlot.size()) _servicesBySlot.resize(slot + 1, nullptr);
+    _servicesBySlot[slot] = service.get();
     _services.push_back(std::move(service));
     return ref;
 }

@@ -25,8 +25,8 @@ VirtualCamera* CameraBrain::LiveVirtualCamera(Engine& engine) {
 
 float CameraBrain::LiveFieldOfView(Engine& engine, float fallback) {
     Component* live = LiveCamera(engine);
-    if (auto* rig = dynamic_cast<VirtualCamera*>(live)) return rig->fieldOfView;
-    if (auto* follow = dynamic_cast<ThirdPersonCamera*>(live)) return follow->fieldOfView;
+    if (auto* rig = Component::As<VirtualCamera>(live)) return rig->fieldOfView;
+    if (auto* follow = Component::As<ThirdPersonCamera>(live)) return follow->fieldOfView;
     return fallback;
 }
 

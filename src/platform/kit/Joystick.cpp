@@ -39,10 +39,20 @@ void Joystick::EndDrag() {
     Publish();
 }
 
+AxisId Joystick::HorizontalAxis() {
+    if (!_horizontalAxis.Valid()) _horizontalAxis = GetEngine().GetInput().Axis(horizontalAxisName);
+    return _horizontalAxis;
+}
+
+AxisId Joystick::VerticalAxis() {
+    if (!_verticalAxis.Valid()) _verticalAxis = GetEngine().GetInput().Axis(verticalAxisName);
+    return _verticalAxis;
+}
+
 void Joystick::Publish() {
     Input& input = GetEngine().GetInput();
-    input.SetAxis(horizontalAxisName, _value.x);
-    input.SetAxis(verticalAxisName, _value.y);
+    input.SetAxis(HorizontalAxis(), _value.x);
+    input.SetAxis(VerticalAxis(), _value.y);
 }
 
 void Joystick::KeepHandleRest() {

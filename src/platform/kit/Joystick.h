@@ -9,6 +9,7 @@
 // are left alone, so a keyboard front-end can set them.
 #include <string>
 
+#include "platform/engine/AxisId.h"
 #include "platform/math/Vector2.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
@@ -21,6 +22,10 @@ public:
     float handleRange = 100.0f;  // reference pixels for a full axis
     std::string horizontalAxisName = "Horizontal";
     std::string verticalAxisName = "Vertical";
+
+    // The engine's ids of the two axes, interned on first use.
+    AxisId HorizontalAxis();
+    AxisId VerticalAxis();
 
     float Horizontal() const { return _value.x; }
     float Vertical() const { return _value.y; }
@@ -44,6 +49,8 @@ private:
     void KeepHandleRest();
 
     bool _dragging = false;
+    AxisId _horizontalAxis;
+    AxisId _verticalAxis;
     bool _restKnown = false;
     Vector2 _pressPoint;
     Vector2 _value;

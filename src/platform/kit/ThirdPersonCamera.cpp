@@ -29,8 +29,8 @@ void ThirdPersonCamera::OnLateFrame() {
     float dt = GetEngine().GetClock().DeltaTime();
     if (!lockCamera) {
         Input& input = GetEngine().GetInput();
-        yaw = Mathf::Repeat(yaw + input.GetAxis("Mouse X") * xSensitivity, 360.0f);
-        pitch = Mathf::Clamp(pitch - input.GetAxis("Mouse Y") * ySensitivity, minPitch, maxPitch);
+        yaw = Mathf::Repeat(yaw + input.GetAxis(Input::MouseX) * xSensitivity, 360.0f);
+        pitch = Mathf::Clamp(pitch - input.GetAxis(Input::MouseY) * ySensitivity, minPitch, maxPitch);
     }
     Vector3 desired = DesiredPosition();
     Vector3 position = desired;

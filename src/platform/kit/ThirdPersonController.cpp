@@ -39,8 +39,8 @@ void ThirdPersonController::OnFrame() {
     if (dt <= 0.0f) return;
 
     Input& input = engine.GetInput();
-    float h = input.GetAxis("Horizontal");
-    float v = input.GetAxis("Vertical");
+    float h = input.GetAxis(Input::Horizontal);
+    float v = input.GetAxis(Input::Vertical);
     Vector3 forward = Vector3::Forward();
     if (Component* camera = CameraBrain::LiveCamera(engine)) {
         Vector3 heading = camera->Node().Forward();

@@ -33,10 +33,20 @@ void TouchPad::EndDrag() {
     Publish();
 }
 
+AxisId TouchPad::HorizontalAxis() {
+    if (!_horizontalAxis.Valid()) _horizontalAxis = GetEngine().GetInput().Axis(horizontalAxisName);
+    return _horizontalAxis;
+}
+
+AxisId TouchPad::VerticalAxis() {
+    if (!_verticalAxis.Valid()) _verticalAxis = GetEngine().GetInput().Axis(verticalAxisName);
+    return _verticalAxis;
+}
+
 void TouchPad::Publish() {
     Input& input = GetEngine().GetInput();
-    input.SetAxis(horizontalAxisName, _axis.x);
-    input.SetAxis(verticalAxisName, _axis.y);
+    input.SetAxis(HorizontalAxis(), _axis.x);
+    input.SetAxis(VerticalAxis(), _axis.y);
 }
 
 void TouchPad::Describe(TypeBuilder<TouchPad>& type) {

@@ -7,6 +7,7 @@
 // or the pad becoming inactive); between drags the axes are left to other input.
 #include <string>
 
+#include "platform/engine/AxisId.h"
 #include "platform/math/Vector2.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
@@ -17,6 +18,10 @@ public:
     float sensitivity = 0.1f;  // axis units per reference pixel
     std::string horizontalAxisName = "Mouse X";
     std::string verticalAxisName = "Mouse Y";
+
+    // The engine's ids of the two axes, interned on first use.
+    AxisId HorizontalAxis();
+    AxisId VerticalAxis();
 
     // The values last published.
     float AxisX() const { return _axis.x; }
@@ -37,6 +42,8 @@ private:
     void Publish();
 
     bool _dragging = false;
+    AxisId _horizontalAxis;
+    AxisId _verticalAxis;
     Vector2 _lastPoint;
     Vector2 _pending;  // dragged since the last frame
     Vector2 _axis;

@@ -238,6 +238,10 @@ int FileNotificationService::Send(Notification notification, const std::string& 
 void FileNotificationService::Update() {
     if (_scheduled.empty()) return;
     auto now = _now ? _now() : SystemClock::now();
+    // Called every frame: nothing is moved until one is due.
+    if (std::none_of(_scheduled.begin(), _scheduled.end(),
+                     [now](const Notification& notification) { return notification.fireTime <= now; }))
+        return;
     std::vector<Notification> due;
     std::vector<Notification> pending;
     for (auto& notification : _scheduled) {
