@@ -8,7 +8,7 @@
 namespace {
 
 // 60 frames a second: Swing's one-second pass is 60 frames, Drop's half second 30.
-constexpr const char* Controllers = R"({"assets": [
+constexpr const char* PoseControllers = R"({"assets": [
   {"id": "Arrow", "type": "AnimatorController", "defaultState": "Swing",
    "states": [{"name": "Swing", "length": 1.0, "loop": true}, {"name": "Drop", "length": 0.5},
               {"name": "Rest", "length": 1.0, "loop": true}],
@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         engine.WriteSceneTable({"Stage"});
         engine.WriteContent("scenes/Stage.json", Scene);
-        engine.WriteContent("assets/controllers.json", Controllers);
+        engine.WriteContent("assets/controllers.json", PoseControllers);
         ASSERT_TRUE(engine.Start());
         for (const char* name : {"Swung", "Any"}) {
             SceneNode* node = engine->Scenes().FindNode(name);
