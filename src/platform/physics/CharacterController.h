@@ -27,16 +27,15 @@ public:
     // Distance actually moved by the last Move over that frame's (or step's) time.
     Vector3 Velocity() const { return _velocity; }
 
-    CollisionShape WorldShape() const override;
+    CollisionShape WorldShape() const override { return Placed().shape; }
+    const PlacedShape& Placed() const override;
     static void Describe(TypeBuilder<CharacterController>& type);
 
 private:
     bool Blocks(const Collider& other) const;
-    struct Obstacle {
-        CollisionShape shape;
-        Vector3 low, high;  // bounds of the shape
-    };
-    std::vector<Obstacle> _obstacles;  // the blocking colliders of the Move in progress
+    // The blocking colliders of the Move in progress, as their colliders keep them: none of them
+    // moves during a Move.
+    std::vector<const PlacedShape*> _obstacles;
     mutable ShapeCache _shape;
     bool _grounded = false;
     bool _collidedSides = false;

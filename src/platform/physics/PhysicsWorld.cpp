@@ -173,9 +173,9 @@ void PhysicsWorld::ReportContacts() {
     _entries.clear();
     _changed.clear();
     for (Collider* collider : _colliders) {
-        Entry e{collider, collider->WorldShape(), {}, {}, collider->AttachedRigidbody(), collider->CanMove(),
+        const PlacedShape& placed = collider->Placed();
+        Entry e{collider, placed.shape, placed.low, placed.high, collider->AttachedRigidbody(), collider->CanMove(),
                 collider->Is2D(), collider->isTrigger, false};
-        e.shape.Bounds(e.low, e.high);
         e.resting = sameTree && collider->_reportedStep == _steps - 1 && collider->_reportedTrigger == e.trigger &&
                     collider->_reportedShape == e.shape;
         collider->_reportedShape = e.shape;
