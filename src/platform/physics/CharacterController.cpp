@@ -6,6 +6,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeOverlap.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 
 namespace {
@@ -19,14 +20,27 @@ const PlacedShape& CharacterController::Placed() const {
 }
 
 bool CharacterController::Blocks(const Collider& other) const {
-    if (&other == this || other.isTrigger || other.Is2D() || !other.Registered()) return false;
-    // The character's own parts do not block it.
-    return !other.Node().IsDescendantOf(&Node()) && &other.Node() != &Node();
+    return !other.isTrigger && !other.Is2D() && other.Registered();
+}
+
+void CharacterController::FindCandidates(PhysicsWorld& world) {
+    uint64_t tree = GetEngine().Scenes().StructureVersion();
+    if (_candidatesKnown && _candidatesTree == tree && _candidatesList == world.CollidersVersion()) return;
+    _candidates.clear();
+    for (Collider* other : world.Colliders()) {
+        // The character's own parts do not block it.
+        if (other == this || &other->Node() == &Node() || other->Node().IsDescendantOf(&Node())) continue;
+        _candidates.push_back(other);
+    }
+    _candidatesTree = tree;
+    _candidatesList = world.CollidersVersion();
+    _candidatesKnown = true;
 }
 
 void CharacterController::Move(const Vector3& delta) {
     SceneNode& node = Node();
-    PhysicsWorld& world = PhysicsWorld::Of(GetEngine());
+    if (!_world) _world = &PhysicsWorld::Of(GetEngine());
+    PhysicsWorld& world = *_world;
     float groundCos = std::cos(slopeLimit * Mathf::Deg2Rad);
     Vector3 start = node.Position();
     node.SetPosition(start + delta);
@@ -35,8 +49,9 @@ void CharacterController::Move(const Vector3& delta) {
 
     // Only this node moves during a move and no component code runs, so what blocks it is gathered
     // once, in the collider list's order.
+    FindCandidates(world);
     _obstacles.clear();
-    for (Collider* other : world.Colliders()) {
+    for (Collider* other : _candidates) {
         if (Blocks(*other)) _obstacles.push_back(&other->Placed());
     }
     // The exact test's own first rejection (no skin), on bounds taken once.
