@@ -176,16 +176,24 @@ void PhysicsWorld::ReportContacts() {
     _changed.clear();
     for (Collider* collider : _colliders) {
         const PlacedShape& placed = collider->Placed();
-        Entry e{collider, &collider->Node(), &placed, collider->AttachedRigidbody(), collider->CanMove(),
-                collider->Is2D(), collider->isTrigger, false};
+        collider->FindOwners();
+        Entry& e = _entries.emplace_back();
+        e.collider = collider;
+        e.node = &collider->Node();
+        e.placed = &placed;
+        e.body = collider->_body;
+        e.moves = collider->_canMove;
+        e.flat = collider->Is2D();
+        e.trigger = collider->isTrigger;
         e.resting = sameTree && collider->_reportedStep == _steps - 1 && collider->_reportedTrigger == e.trigger &&
                     collider->_reportedShape == placed.shape;
-        collider->_reportedShape = placed.shape;
         collider->_reportedTrigger = e.trigger;
         collider->_reportedStep = _steps;
         collider->_restingStep = e.resting ? _steps : -1;
-        if (!e.resting) _changed.push_back(_entries.size());
-        _entries.push_back(e);
+        if (!e.resting) {
+            collider->_reportedShape = placed.shape;  // a resting one already holds an equal shape
+            _changed.push_back(_entries.size() - 1);
+        }
     }
     auto resting = [this](const Collider* collider) { return collider && collider->_restingStep == _steps; };
     _current.clear();
