@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,9 +23,14 @@
 #include "app/headless/CommandLine.h"
 #include "app/headless/GameCommands.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/headless/LevelCommands.h"
+#include "level/GamePlayManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneNode.h"
+#include "player/PlayerController.h"
 
 namespace fs = std::filesystem;
 
@@ -72,6 +78,32 @@ std::string IntoLevel(int mode, int level) {
            "\nwait 4\nclick OK\nwait 1\naxis Vertical 1\n";
 }
 
+// Where the player walks during play. Most levels let the player walk back and forth (no lap). In
+// the corridor (chapter 2, level 3) the prefect would catch a player who turns back, failing the
+// level, so the player waits for the prefect at the foot of a lap of the open stretch between the
+// lockers and the bench, clear of the marks, then runs laps with the prefect at their heels.
+struct PlayPath {
+    std::vector<Vector3> lap;
+    std::string chaser;  // the node the player lets come close before the first lap
+    static constexpr float StartDistance = 1.5f;
+    static constexpr float Reach = 0.8f;
+};
+
+PlayPath LevelPath(int mode, int level) {
+    if (mode != 1 || level != 3) return {};
+    PlayPath path{{}, "Prefect"};
+    for (int i = 0; i < 8; ++i) {
+        float angle = static_cast<float>(i) * Mathf::PI / 4.0f;
+        path.lap.emplace_back(2.2f * std::sin(angle), 0.0f, 4.8f - 2.2f * std::cos(angle));
+    }
+    return path;
+}
+
+float FlatDistance(Vector3 from, const Vector3& to) {
+    from.y = to.y;
+    return Vector3::Distance(from, to);
+}
+
 // A game engine started as the headless runner starts it, played into a level.
 struct LevelRun {
     LaunchOptions options;
@@ -79,8 +111,12 @@ struct LevelRun {
     std::ostringstream out;
     std::unique_ptr<HeadlessRunner> runner;
     bool playing = false;
+    PlayPath path;
+    size_t leg = 0;
+    bool lapping = false;
+    Ref<SceneNode> _chaser;
 
-    LevelRun(int mode, int level) {
+    LevelRun(int mode, int level) : path(LevelPath(mode, level)) {
         options.headless = true;
         options.content = RECESS_BENCH_CONTENT;
         options.data = TempData("recess-level-bench-");
@@ -96,6 +132,7 @@ struct LevelRun {
         nlohmann::ordered_json dump = runner->Dump();
         playing = runner->ErrorCount() == 0 && dump["playState"].is_object() &&
                   dump["menus"] == nlohmann::json::array({"HUD"});
+        if (!path.chaser.empty()) _chaser = runner->FindTarget(path.chaser);
     }
     ~LevelRun() {
         runner.reset();
@@ -104,10 +141,36 @@ struct LevelRun {
         fs::remove_all(options.data, ec);
     }
     std::string Label() { return engine->Scenes().ActiveSceneName() + " " + runner->Dump()["menus"].dump(); }
-    // Walks back and forth, turning every two seconds.
+    // Walks back and forth, turning every two seconds, or round the level's path.
     void Frame(long frame) {
-        if (frame % 120 == 0) runner->Execute(frame % 240 == 0 ? "axis Vertical 1" : "axis Vertical -1");
+        if (!path.lap.empty()) {
+            PlayerController* player = GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
+            SceneNode* chaser = _chaser.Get();
+            if (player && !lapping) {
+                Vector3 at = player->Node().Position();
+                lapping = chaser && FlatDistance(chaser->Position(), at) < PlayPath::StartDistance;
+                if (!lapping && FlatDistance(at, path.lap[0]) < PlayPath::Reach / 2) {
+                    engine->GetInput().SetAxis(Input::Horizontal, 0);
+                    engine->GetInput().SetAxis(Input::Vertical, 0);
+                } else if (!lapping) {
+                    SteerPlayerToward(*engine, path.lap[0]);
+                }
+            }
+            if (player && lapping) {
+                if (FlatDistance(player->Node().Position(), path.lap[leg]) < PlayPath::Reach) {
+                    leg = (leg + 1) % path.lap.size();
+                }
+                SteerPlayerToward(*engine, path.lap[leg]);
+            }
+        } else if (frame % 120 == 0) {
+            runner->Execute(frame % 240 == 0 ? "axis Vertical 1" : "axis Vertical -1");
+        }
         runner->RunFrames(1);
+    }
+    // Still playing: the level neither lost nor won.
+    bool InPlay() {
+        nlohmann::ordered_json state = runner->Dump()["playState"];
+        return state.is_object() && state["over"] == false && state["complete"] == false;
     }
     void Count(benchmark::State& state) {
         long nodes = 0, components = 0;
@@ -144,6 +207,7 @@ static void BM_LevelFrame(benchmark::State& state) {
     long frame = 0;
     for (auto _ : state) run.Frame(frame++);
     run.Count(state);
+    state.counters["inPlay"] = run.InPlay() ? 1 : 0;
     state.SetLabel(run.Label());
 }
 BENCHMARK(BM_LevelFrame)->Apply(LevelArgs)->Unit(benchmark::kMicrosecond);
@@ -173,6 +237,7 @@ static void BM_LevelGameSecond(benchmark::State& state) {
     }
     state.counters["gameSecondsPerSecond"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["inPlay"] = run.InPlay() ? 1 : 0;
     state.SetLabel(run.Label());
 }
 BENCHMARK(BM_LevelGameSecond)->Apply(LevelArgs)->Unit(benchmark::kMillisecond)->UseRealTime();

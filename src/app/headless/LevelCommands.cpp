@@ -70,27 +70,33 @@ void Walk(HeadlessRunner& runner, const std::string& target) {
             input.SetAxis(Input::Vertical, 0);
             return runner.Error("walk: did not reach '" + target + "' within 20 s");
         }
-        if (player) {
-            Vector3 way = goal->Position() - player->Node().Position();
-            way.y = 0;
-            way = way.Normalized();
-            // The controller moves relative to the live camera's heading, as the stick would.
-            Vector3 forward(0, 0, 1);
-            if (Component* camera = CameraBrain::LiveCamera(engine)) {
-                Vector3 heading = camera->Node().Forward();
-                heading.y = 0;
-                if (heading.Magnitude() > 1e-4f) forward = heading.Normalized();
-            }
-            Vector3 right = Vector3::Cross(Vector3::Up(), forward);
-            input.SetAxis(Input::Horizontal, Vector3::Dot(way, right));
-            input.SetAxis(Input::Vertical, Vector3::Dot(way, forward));
-        }
+        SteerPlayerToward(engine, goal->Position());
         runner.RunFrames(1);
     }
     input.SetAxis(Input::Horizontal, 0);
     input.SetAxis(Input::Vertical, 0);
 }
 }  // namespace
+
+bool SteerPlayerToward(Engine& engine, const Vector3& goal) {
+    PlayerController* player = GamePlayManager::CurrentPlayer();
+    if (!player) return false;
+    Vector3 way = goal - player->Node().Position();
+    way.y = 0;
+    way = way.Normalized();
+    // The controller moves relative to the live camera's heading, as the stick would.
+    Vector3 forward(0, 0, 1);
+    if (Component* camera = CameraBrain::LiveCamera(engine)) {
+        Vector3 heading = camera->Node().Forward();
+        heading.y = 0;
+        if (heading.Magnitude() > 1e-4f) forward = heading.Normalized();
+    }
+    Vector3 right = Vector3::Cross(Vector3::Up(), forward);
+    Input& input = engine.GetInput();
+    input.SetAxis(Input::Horizontal, Vector3::Dot(way, right));
+    input.SetAxis(Input::Vertical, Vector3::Dot(way, forward));
+    return true;
+}
 
 void AddLevelCommands(HeadlessRunner& runner) {
     runner.AddCommand("axis", Axis);

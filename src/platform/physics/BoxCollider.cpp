@@ -4,10 +4,10 @@
 
 #include "platform/scene/SceneNode.h"
 
-CollisionShape BoxCollider::WorldShape() const {
+const PlacedShape& BoxCollider::Placed() const {
     const SceneNode& node = Node();
     const ShapeCache::Params params{center.x, center.y, center.z, size.x, size.y, size.z};
-    if (const CollisionShape* kept = _shape.Find(node, params)) return *kept;
+    if (const PlacedShape* kept = _shape.Find(node, params)) return *kept;
     Quaternion rotation = Node().Rotation();
     Vector3 scale = Node().LossyScale();
     const Vector3 axes[3] = {rotation * Vector3::Right(), rotation * Vector3::Up(), rotation * Vector3::Forward()};

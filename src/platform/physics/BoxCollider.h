@@ -8,7 +8,8 @@ public:
     Vector3 center;
     Vector3 size = Vector3::One();
 
-    CollisionShape WorldShape() const override;
+    CollisionShape WorldShape() const override { return Placed().shape; }
+    const PlacedShape& Placed() const override;
     static void Describe(TypeBuilder<BoxCollider>& type);
 
 private:

@@ -19,14 +19,14 @@ CollisionShape CapsuleCollider::CapsuleShape(const SceneNode& node, const Vector
     return CollisionShape::Capsule(c - worldAxis * halfSegment, c + worldAxis * halfSegment, r);
 }
 
-const CollisionShape& CapsuleCollider::CapsuleShape(ShapeCache& cache, const SceneNode& node, const Vector3& center,
-                                                    float radius, float height, int direction) {
+const PlacedShape& CapsuleCollider::CapsuleShape(ShapeCache& cache, const SceneNode& node, const Vector3& center,
+                                                 float radius, float height, int direction) {
     const ShapeCache::Params params{center.x, center.y, center.z, radius, height, static_cast<float>(direction)};
-    if (const CollisionShape* kept = cache.Find(node, params)) return *kept;
+    if (const PlacedShape* kept = cache.Find(node, params)) return *kept;
     return cache.Keep(node, params, CapsuleShape(node, center, radius, height, direction));
 }
 
-CollisionShape CapsuleCollider::WorldShape() const {
+const PlacedShape& CapsuleCollider::Placed() const {
     return CapsuleShape(_shape, Node(), center, radius, height, direction);
 }
 

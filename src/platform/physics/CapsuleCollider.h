@@ -11,15 +11,16 @@ public:
     float height = 2.0f;
     int direction = 1;
 
-    CollisionShape WorldShape() const override;
+    CollisionShape WorldShape() const override { return Placed().shape; }
+    const PlacedShape& Placed() const override;
     static void Describe(TypeBuilder<CapsuleCollider>& type);
 
     // Shared with the character controller.
     static CollisionShape CapsuleShape(const SceneNode& node, const Vector3& center, float radius, float height,
                                        int direction);
     // The same, kept in `cache` until the node moves or the sizes change.
-    static const CollisionShape& CapsuleShape(ShapeCache& cache, const SceneNode& node, const Vector3& center,
-                                              float radius, float height, int direction);
+    static const PlacedShape& CapsuleShape(ShapeCache& cache, const SceneNode& node, const Vector3& center,
+                                           float radius, float height, int direction);
 
 private:
     mutable ShapeCache _shape;

@@ -6,6 +6,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeOverlap.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 
 namespace {
@@ -14,19 +15,32 @@ constexpr float kWallNormal = 0.3f;  // |normal.y| below this is a wall
 
 }  // namespace
 
-CollisionShape CharacterController::WorldShape() const {
+const PlacedShape& CharacterController::Placed() const {
     return CapsuleCollider::CapsuleShape(_shape, Node(), center, radius, height, 1);
 }
 
 bool CharacterController::Blocks(const Collider& other) const {
-    if (&other == this || other.isTrigger || other.Is2D() || !other.Registered()) return false;
-    // The character's own parts do not block it.
-    return !other.Node().IsDescendantOf(&Node()) && &other.Node() != &Node();
+    return !other.isTrigger && !other.Is2D() && other.Registered();
+}
+
+void CharacterController::FindCandidates(PhysicsWorld& world) {
+    uint64_t tree = GetEngine().Scenes().StructureVersion();
+    if (_candidatesKnown && _candidatesTree == tree && _candidatesList == world.CollidersVersion()) return;
+    _candidates.clear();
+    for (Collider* other : world.Colliders()) {
+        // The character's own parts do not block it.
+        if (other == this || &other->Node() == &Node() || other->Node().IsDescendantOf(&Node())) continue;
+        _candidates.push_back(other);
+    }
+    _candidatesTree = tree;
+    _candidatesList = world.CollidersVersion();
+    _candidatesKnown = true;
 }
 
 void CharacterController::Move(const Vector3& delta) {
     SceneNode& node = Node();
-    PhysicsWorld& world = PhysicsWorld::Of(GetEngine());
+    if (!_world) _world = &PhysicsWorld::Of(GetEngine());
+    PhysicsWorld& world = *_world;
     float groundCos = std::cos(slopeLimit * Mathf::Deg2Rad);
     Vector3 start = node.Position();
     node.SetPosition(start + delta);
@@ -35,21 +49,20 @@ void CharacterController::Move(const Vector3& delta) {
 
     // Only this node moves during a move and no component code runs, so what blocks it is gathered
     // once, in the collider list's order.
+    FindCandidates(world);
     _obstacles.clear();
-    for (Collider* other : world.Colliders()) {
-        if (!Blocks(*other)) continue;
-        Obstacle& obstacle = _obstacles.emplace_back(Obstacle{other->WorldShape(), {}, {}});
-        obstacle.shape.Bounds(obstacle.low, obstacle.high);
+    for (Collider* other : _candidates) {
+        if (Blocks(*other)) _obstacles.push_back(&other->Placed());
     }
     // The exact test's own first rejection (no skin), on bounds taken once.
-    auto apart = [](const Vector3& low, const Vector3& high, const Obstacle& obstacle) {
-        return CollisionShape::BoxesApart(low, high, obstacle.low, obstacle.high, 0.0f);
+    auto apart = [](const Vector3& low, const Vector3& high, const PlacedShape* obstacle) {
+        return CollisionShape::BoxesApart(low, high, obstacle->low, obstacle->high, 0.0f);
     };
 
     for (int round = 0; round < kRounds; ++round) {
         bool pushed = false;
         if (world.GroundPlaneEnabled()) {
-            float low = WorldShape().Lowest();
+            float low = Placed().shape.Lowest();
             if (low < world.GroundHeight()) {
                 node.Translate(Vector3(0, world.GroundHeight() - low, 0));
                 _grounded = true;
@@ -57,21 +70,18 @@ void CharacterController::Move(const Vector3& delta) {
             }
         }
         // The character's own shape and bounds change only where it is pushed.
-        CollisionShape shape = WorldShape();
-        Vector3 low, high;
-        shape.Bounds(low, high);
+        const PlacedShape* self = &Placed();
         auto push = [&](const Vector3& offset) {
             node.Translate(offset);
-            shape = WorldShape();
-            shape.Bounds(low, high);
+            self = &Placed();
         };
-        for (const Obstacle& obstacle : _obstacles) {
-            if (apart(low, high, obstacle)) continue;
+        for (const PlacedShape* obstacle : _obstacles) {
+            if (apart(self->low, self->high, obstacle)) continue;
             Penetration pen;
-            if (!ShapeOverlap::Test(shape, obstacle.shape, pen)) continue;
+            if (!ShapeOverlap::Test(self->shape, obstacle->shape, pen)) continue;
             pushed = true;
             if (std::fabs(pen.normal.y) < kWallNormal && stepOffset > 0.0f) {
-                float rise = obstacle.shape.Highest() - shape.Lowest();
+                float rise = obstacle->shape.Highest() - self->shape.Lowest();
                 if (rise > 0.0f && rise <= stepOffset) {
                     push(Vector3(0, rise + 1e-3f, 0));
                     continue;
@@ -85,15 +95,15 @@ void CharacterController::Move(const Vector3& delta) {
     }
 
     if (!_grounded) {
-        CollisionShape probe = WorldShape().Moved(Vector3(0, -skinWidth, 0));
+        CollisionShape probe = Placed().shape.Moved(Vector3(0, -skinWidth, 0));
         Vector3 low, high;
         probe.Bounds(low, high);
         if (world.GroundPlaneEnabled() && probe.Lowest() <= world.GroundHeight()) _grounded = true;
-        for (const Obstacle& obstacle : _obstacles) {
+        for (const PlacedShape* obstacle : _obstacles) {
             if (_grounded) break;
             if (apart(low, high, obstacle)) continue;
             Penetration pen;
-            if (ShapeOverlap::Test(probe, obstacle.shape, pen) && pen.normal.y >= groundCos) _grounded = true;
+            if (ShapeOverlap::Test(probe, obstacle->shape, pen) && pen.normal.y >= groundCos) _grounded = true;
         }
     }
 

@@ -10,6 +10,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ShapeCache.h"
 
+class PhysicsWorld;
+
 class CharacterController : public Collider {
 public:
     Vector3 center{0.0f, 1.0f, 0.0f};  // pivot at the feet
@@ -27,16 +29,23 @@ public:
     // Distance actually moved by the last Move over that frame's (or step's) time.
     Vector3 Velocity() const { return _velocity; }
 
-    CollisionShape WorldShape() const override;
+    CollisionShape WorldShape() const override { return Placed().shape; }
+    const PlacedShape& Placed() const override;
     static void Describe(TypeBuilder<CharacterController>& type);
 
 private:
     bool Blocks(const Collider& other) const;
-    struct Obstacle {
-        CollisionShape shape;
-        Vector3 low, high;  // bounds of the shape
-    };
-    std::vector<Obstacle> _obstacles;  // the blocking colliders of the Move in progress
+    void FindCandidates(PhysicsWorld& world);
+    PhysicsWorld* _world = nullptr;  // services live as long as the engine
+    // The colliders that are neither this one nor on its own parts, in the world's order; found again
+    // only after the tree or the collider list changed.
+    std::vector<Collider*> _candidates;
+    uint64_t _candidatesTree = 0;
+    uint64_t _candidatesList = 0;
+    bool _candidatesKnown = false;
+    // The blocking colliders of the Move in progress, as their colliders keep them: none of them
+    // moves during a Move.
+    std::vector<const PlacedShape*> _obstacles;
     mutable ShapeCache _shape;
     bool _grounded = false;
     bool _collidedSides = false;

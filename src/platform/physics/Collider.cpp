@@ -26,6 +26,11 @@ bool Collider::CanMove() const {
     return _canMove;
 }
 
+const PlacedShape& Collider::Placed() const {
+    _placed = PlacedShape(WorldShape());
+    return _placed;
+}
+
 const std::string& Collider::Tag() const { return Node().Tag(); }
 
 void Collider::OnEnabled() { PhysicsWorld::Of(GetEngine()).Add(this); }

@@ -20,6 +20,9 @@ public:
     bool isTrigger = false;
 
     virtual CollisionShape WorldShape() const = 0;
+    // The world shape with its bounds; the reference holds until the next call. Colliders that keep
+    // their shape return what they kept.
+    virtual const PlacedShape& Placed() const;
     virtual bool Is2D() const { return false; }
 
     Rigidbody* AttachedRigidbody() const;
@@ -50,6 +53,7 @@ private:
     // What the last contact report saw of this collider.
     CollisionShape _reportedShape;
     bool _reportedTrigger = false;
+    mutable PlacedShape _placed;
     long _reportedStep = -1;
     long _restingStep = -1;
 };

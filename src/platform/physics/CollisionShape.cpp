@@ -195,14 +195,6 @@ bool CollisionShape::BoundsApart(const CollisionShape& first, const CollisionSha
     return BoxesApart(lowA, highA, lowB, highB, margin);
 }
 
-bool CollisionShape::BoxesApart(const Vector3& lowA, const Vector3& highA, const Vector3& lowB, const Vector3& highB,
-                                float margin) {
-    // A small slack keeps rounding at touching faces on the side of the exact test.
-    margin += 1e-3f;
-    return lowA.x > highB.x + margin || lowB.x > highA.x + margin || lowA.y > highB.y + margin ||
-           lowB.y > highA.y + margin || lowA.z > highB.z + margin || lowB.z > highA.z + margin;
-}
-
 bool CollisionShape::operator==(const CollisionShape& other) const {
     return kind == other.kind && center == other.center && a == other.a && b == other.b && radius == other.radius &&
            axes[0] == other.axes[0] && axes[1] == other.axes[1] && axes[2] == other.axes[2] && half == other.half;

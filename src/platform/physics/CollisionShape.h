@@ -22,7 +22,12 @@ struct CollisionShape {
     void Bounds(Vector3& low, Vector3& high) const;
     static bool BoundsApart(const CollisionShape& first, const CollisionShape& second, float margin);
     static bool BoxesApart(const Vector3& lowA, const Vector3& highA, const Vector3& lowB, const Vector3& highB,
-                           float margin);
+                           float margin) {
+        // A small slack keeps rounding at touching faces on the side of the exact test.
+        margin += 1e-3f;
+        return lowA.x > highB.x + margin || lowB.x > highA.x + margin || lowA.y > highB.y + margin ||
+               lowB.y > highA.y + margin || lowA.z > highB.z + margin || lowB.z > highA.z + margin;
+    }
     bool operator==(const CollisionShape& other) const;
     float Lowest() const;   // smallest world y of the shape
     float Highest() const;  // largest world y of the shape
@@ -33,4 +38,13 @@ struct CollisionShape {
     // does not hit it.
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
                  Vector3& normal) const;
+};
+
+// A world shape with its bounds worked out once.
+struct PlacedShape {
+    CollisionShape shape;
+    Vector3 low, high;
+
+    PlacedShape() = default;
+    explicit PlacedShape(const CollisionShape& placed) : shape(placed) { shape.Bounds(low, high); }
 };

@@ -27,11 +27,13 @@ void PhysicsWorld::Add(Collider* collider) {
     collider->_serial = _nextSerial++;
     collider->_reportedStep = -1;  // its pairs went with it: test them again
     _colliders.push_back(collider);
+    ++_collidersVersion;
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
     if (collider->_serial == 0) return;
     std::erase(_colliders, collider);
+    ++_collidersVersion;
     uint64_t serial = collider->_serial;
     collider->_serial = 0;
     collider->_reportedStep = -1;
@@ -173,17 +175,25 @@ void PhysicsWorld::ReportContacts() {
     _entries.clear();
     _changed.clear();
     for (Collider* collider : _colliders) {
-        Entry e{collider, collider->WorldShape(), {}, {}, collider->AttachedRigidbody(), collider->CanMove(),
-                collider->Is2D(), collider->isTrigger, false};
-        e.shape.Bounds(e.low, e.high);
+        const PlacedShape& placed = collider->Placed();
+        collider->FindOwners();
+        Entry& e = _entries.emplace_back();
+        e.collider = collider;
+        e.node = &collider->Node();
+        e.placed = &placed;
+        e.body = collider->_body;
+        e.moves = collider->_canMove;
+        e.flat = collider->Is2D();
+        e.trigger = collider->isTrigger;
         e.resting = sameTree && collider->_reportedStep == _steps - 1 && collider->_reportedTrigger == e.trigger &&
-                    collider->_reportedShape == e.shape;
-        collider->_reportedShape = e.shape;
+                    collider->_reportedShape == placed.shape;
         collider->_reportedTrigger = e.trigger;
         collider->_reportedStep = _steps;
         collider->_restingStep = e.resting ? _steps : -1;
-        if (!e.resting) _changed.push_back(_entries.size());
-        _entries.push_back(e);
+        if (!e.resting) {
+            collider->_reportedShape = placed.shape;  // a resting one already holds an equal shape
+            _changed.push_back(_entries.size() - 1);
+        }
     }
     auto resting = [this](const Collider* collider) { return collider && collider->_restingStep == _steps; };
     _current.clear();
@@ -191,20 +201,21 @@ void PhysicsWorld::ReportContacts() {
         if (resting(pair.first.Get()) && resting(pair.second.Get())) _current.emplace_back(key, pair);
     }
     for (size_t i : _changed) {
+        const Entry& a = _entries[i];
         for (size_t j = 0; j < _entries.size(); ++j) {
-            const Entry& a = _entries[i];
             const Entry& b = _entries[j];
             if (i == j || (!b.resting && j < i)) continue;  // each changed pair once
-            bool flat = a.flat;
-            if (flat != b.flat) continue;
-            if (&a.collider->Node() == &b.collider->Node()) continue;
-            if (a.body && a.body == b.body) continue;
-            if (!flat && !a.moves && !b.moves) continue;
             bool trigger = a.trigger || b.trigger;
             float skin = trigger ? 0.0f : ContactSkin;
-            if (CollisionShape::BoxesApart(a.low, a.high, b.low, b.high, skin)) continue;
+            // The cheapest and most telling test first; the others only skip pairs too.
+            if (CollisionShape::BoxesApart(a.placed->low, a.placed->high, b.placed->low, b.placed->high, skin)) continue;
+            bool flat = a.flat;
+            if (flat != b.flat) continue;
+            if (a.node == b.node) continue;
+            if (a.body && a.body == b.body) continue;
+            if (!flat && !a.moves && !b.moves) continue;
             Penetration pen;
-            if (!ShapeOverlap::Test(a.shape, b.shape, pen, skin)) continue;
+            if (!ShapeOverlap::Test(a.placed->shape, b.placed->shape, pen, skin)) continue;
             // The pair keeps the order of the collider list, whichever side changed.
             const Entry& first = i < j ? a : b;
             const Entry& second = i < j ? b : a;

@@ -22,6 +22,7 @@
 class Collider;
 class Engine;
 class Rigidbody;
+class SceneNode;
 struct CollisionShape;
 
 class PhysicsWorld : public EngineService {
@@ -49,6 +50,8 @@ public:
 
     long StepCount() const { return _steps; }
     const std::vector<Collider*>& Colliders() const { return _colliders; }
+    // Changes whenever a collider joins or leaves the list.
+    uint64_t CollidersVersion() const { return _collidersVersion; }
 
     void PhysicsStep() override;
 
@@ -73,8 +76,8 @@ private:
     using Pairs = std::vector<std::pair<Key, Pair>>;  // sorted by key
     struct Entry {
         Collider* collider;
-        CollisionShape shape;
-        Vector3 low, high;  // world bounds of the shape
+        const SceneNode* node;
+        const PlacedShape* placed;  // as the collider keeps it: nothing moves while pairs are tested
         Rigidbody* body;
         bool moves;
         bool flat;
@@ -103,5 +106,6 @@ private:
     std::vector<Event> _events;
     uint64_t _reportedTree = 0;
     uint64_t _nextSerial = 1;
+    uint64_t _collidersVersion = 0;
     long _steps = 0;
 };

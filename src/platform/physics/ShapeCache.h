@@ -1,6 +1,6 @@
 #pragma once
-// A collider's world shape kept until its node moves or its authored size changes: most colliders
-// never move, and a moving one is read many times between moves.
+// A collider's world shape and bounds kept until its node moves or its authored size changes: most
+// colliders never move, and a moving one is read many times between moves.
 #include <array>
 #include <cstdint>
 
@@ -11,20 +11,20 @@ class ShapeCache {
 public:
     using Params = std::array<float, 6>;
 
-    const CollisionShape* Find(const SceneNode& node, const Params& params) const {
+    const PlacedShape* Find(const SceneNode& node, const Params& params) const {
         if (_node != &node || _version != node.WorldVersion() || node.WorldDirty() || _params != params) return nullptr;
-        return &_shape;
+        return &_placed;
     }
-    const CollisionShape& Keep(const SceneNode& node, const Params& params, const CollisionShape& shape) {
-        _shape = shape;
+    const PlacedShape& Keep(const SceneNode& node, const Params& params, const CollisionShape& shape) {
+        _placed = PlacedShape(shape);
         _node = &node;
         _version = node.WorldVersion();
         _params = params;
-        return _shape;
+        return _placed;
     }
 
 private:
-    CollisionShape _shape;
+    PlacedShape _placed;
     Params _params{};
     uint64_t _version = 0;
     const SceneNode* _node = nullptr;

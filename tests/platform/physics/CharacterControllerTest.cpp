@@ -84,4 +84,56 @@ TEST(PhysicsCharacterController, VelocityIsTheDistanceMovedOverTheFrameTime) {
     EXPECT_NEAR(w.controller->Velocity().x, 0.05f * 60.0f, 1e-2f);
 }
 
+// What blocks a controller is kept between moves; each change to the wall in between must count.
+struct WallChange {
+    const char* name;
+    void (*change)(Walker& w, SceneNode* wall);
+    bool blocks;  // the wall stops the walk at x = 1
+};
+
+class CharacterWallChanges : public ::testing::TestWithParam<WallChange> {};
+
+TEST_P(CharacterWallChanges, TheNextMoveSeesTheWallAsItIsNow) {
+    const WallChange& c = GetParam();
+    Walker w;
+    SceneNode* wall = w.Box("Wall", Vector3(2, 1.5f, 0), Vector3(1, 3, 20));  // face at x = 1.5
+    w.controller->Move(Vector3(0.1f, 0, 0));
+    ASSERT_NEAR(w.body->Position().x, 0.1f, 1e-4f);
+    c.change(w, wall);
+    for (int i = 0; i < 20; ++i) w.controller->Move(Vector3(0.2f, 0, 0));
+    if (c.blocks) {
+        EXPECT_NEAR(w.body->Position().x, 1.0f, 1e-3f) << c.name;
+    } else {
+        EXPECT_GT(w.body->Position().x, 4.0f) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, CharacterWallChanges,
+    ::testing::Values(
+        WallChange{"unchanged", [](Walker&, SceneNode*) {}, true},
+        WallChange{"switched off", [](Walker&, SceneNode* wall) { wall->SetActive(false); }, false},
+        WallChange{"made a trigger", [](Walker&, SceneNode* wall) { wall->GetComponent<BoxCollider>()->isTrigger = true; },
+                   false},
+        WallChange{"moved away", [](Walker&, SceneNode* wall) { wall->SetPosition(Vector3(2, 1.5f, 40)); }, false},
+        WallChange{"its box moved away on its node",
+                   [](Walker&, SceneNode* wall) { wall->GetComponent<BoxCollider>()->center = Vector3(0, 0, 40); },
+                   false},
+        WallChange{"carried by the character", [](Walker& w, SceneNode* wall) { wall->SetParent(w.body); }, false},
+        WallChange{"carried by the character, then put back",
+                   [](Walker& w, SceneNode* wall) {
+                       wall->SetParent(w.body);
+                       w.Box("Far", Vector3(0, 0.5f, 50), Vector3(1, 1, 1));
+                       w.controller->Move(Vector3(0.1f, 0, 0));
+                       wall->SetParent(nullptr);
+                       wall->SetPosition(Vector3(2, 1.5f, 0));
+                   },
+                   true},
+        WallChange{"switched off and another built there",
+                   [](Walker& w, SceneNode* wall) {
+                       wall->SetActive(false);
+                       w.Box("Near", Vector3(2, 1.5f, 0), Vector3(1, 3, 20));
+                   },
+                   true}));
+
 }  // namespace
