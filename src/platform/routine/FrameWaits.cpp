@@ -5,10 +5,13 @@
 void FrameWaits::AddGrowing(uint32_t slot, uint32_t generation, std::coroutine_handle<> resume) {
     size_t count = Count();
     size_t capacity = std::max<size_t>(16, count * 2);
+    Buffer& buffer = _buffers[_current];
     auto grown = std::make_unique<Wait[]>(capacity);
-    std::copy_n(_waiting.get(), count, grown.get());
-    _waiting = std::move(grown);
-    _next = _waiting.get() + count;
-    _end = _waiting.get() + capacity;
+    std::copy_n(_begin, count, grown.get());
+    buffer.waits = std::move(grown);
+    buffer.end = buffer.waits.get() + capacity;
+    _begin = buffer.waits.get();
+    _next = _begin + count;
+    _end = buffer.end;
     *_next++ = {slot, generation, resume};
 }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <utility>
 
 class FrameWaits {
 public:
@@ -23,22 +22,29 @@ public:
         if (_next == _end) [[unlikely]] return AddGrowing(slot, generation, resume);
         *_next++ = {slot, generation, resume};
     }
-    size_t Count() const { return static_cast<size_t>(_next - _waiting.get()); }
+    size_t Count() const { return static_cast<size_t>(_next - _begin); }
     // Hands over the waits made so far. They stay valid until the next Take.
     std::span<const Wait> Take() {
-        std::span<const Wait> taken(_waiting.get(), _next);
-        std::swap(_waiting, _resuming);
-        std::swap(_end, _resumingEnd);
-        _next = _waiting.get();
+        std::span<const Wait> taken(_begin, _next);
+        _current ^= 1;
+        _begin = _buffers[_current].waits.get();
+        _next = _begin;
+        _end = _buffers[_current].end;
         return taken;
     }
 
 private:
+    struct Buffer {
+        std::unique_ptr<Wait[]> waits;
+        Wait* end = nullptr;
+    };
     void AddGrowing(uint32_t slot, uint32_t generation, std::coroutine_handle<> resume);
 
-    std::unique_ptr<Wait[]> _waiting;
+    // Apart from each other, so that no copy of the pointers moves two of them at once: a routine
+    // reads back each one soon after it was written.
     Wait* _next = nullptr;
     Wait* _end = nullptr;
-    std::unique_ptr<Wait[]> _resuming;
-    Wait* _resumingEnd = nullptr;
+    uint32_t _current = 0;
+    Wait* _begin = nullptr;
+    Buffer _buffers[2];
 };
