@@ -58,7 +58,7 @@ void RoutineScheduler::AfterResume(uint32_t slot, uint32_t generation) {
     if (after.finished && after.inUse && after.generation == generation && after.owner) {
         after.owner->ReleaseRoutine(slot);
     }
-    if (!_running && !_deferredStops.empty()) FlushDeferredStops();
+    if (!_running && !_frameResuming && !_deferredStops.empty()) FlushDeferredStops();
     _afterResume = !_deferredStops.empty();
 }
 
@@ -78,12 +78,14 @@ RoutineHandle RoutineScheduler::Start(Routine& routine, Component* owner) {
 
 void RoutineScheduler::Stop(Routine&& routine) {
     uint32_t slot = routine.Handle() ? routine.Handle().promise().slot : 0;
-    for (const RunningRoutine* running = _running; running && slot != 0; running = running->outer) {
-        if (running->slot == slot) {
-            _deferredStops.push_back(std::move(routine));
-            _afterResume = true;
-            return;
-        }
+    bool running = slot != 0 && _frameResuming && _frameResuming->slot == slot;
+    for (const RunningRoutine* outer = _running; outer && slot != 0 && !running; outer = outer->outer) {
+        running = outer->slot == slot;
+    }
+    if (running) {
+        _deferredStops.push_back(std::move(routine));
+        _afterResume = true;
+        return;
     }
     Routine dropped(std::move(routine));
 }
@@ -152,7 +154,19 @@ void RoutineScheduler::ResumeConditions() {
 
 void RoutineScheduler::ResumeDue() {
     if (_frameWaits.Count() > 0) {
-        for (const FrameWaits::Wait& wait : _frameWaits.Take()) Resume(wait);
+        assert(!_frameResuming && !_running && "the engine resumes routines, not a routine");
+        for (const FrameWaits::Wait& wait : _frameWaits.Take()) {
+            const Slot& s = _slots[wait.slot];
+            if (s.generation != wait.generation || s.finished) continue;
+            // Resume() without the chain: one store marks the slot running.
+            _frameResuming = &wait;
+            wait.resume.resume();
+            if (_afterResume) [[unlikely]] {
+                _frameResuming = nullptr;
+                AfterResume(wait.slot, wait.generation);
+            }
+        }
+        _frameResuming = nullptr;
     }
     if (_otherWaits) ResumeOtherWaits();
 }

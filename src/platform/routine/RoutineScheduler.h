@@ -100,6 +100,7 @@ private:
     std::vector<ConditionWait> _conditionsResuming;
     std::vector<PendingInvoke> _invokes;
     RunningRoutine* _running = nullptr;
+    const FrameWaits::Wait* _frameResuming = nullptr;  // the frame wait being resumed, outermost
     // Set when a routine finished or a stop was deferred, so a resume's usual end checks one flag.
     bool _afterResume = false;
     bool _otherWaits = false;  // any condition or timed wait, so a frame of frame waits checks one flag
