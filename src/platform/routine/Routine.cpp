@@ -59,10 +59,6 @@ void SecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type>
     SchedulerOf(handle).WaitSeconds(handle.promise().slot, handle, seconds, true);
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> handle) const {
-    SchedulerOf(handle).WaitFrame(handle.promise().slot, handle);
-}
-
 void Until::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> handle) const {
     SchedulerOf(handle).WaitUntil(handle.promise().slot, handle, until->condition);
 }

@@ -12,10 +12,13 @@
 // (a condition checked once per frame) and another Routine (runs it to its end inside this one).
 // Parameters are taken by value and coroutine lambdas capture nothing: a routine outlives the call
 // that created it. Its owner destroys it when the node becomes inactive or is destroyed.
+#include <cassert>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "platform/routine/FrameWaits.h"
 
 class RoutineScheduler;
 
@@ -30,7 +33,9 @@ class [[nodiscard]] Routine {
 public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
+        FrameWaits* frames = nullptr;
         uint32_t slot = 0;
+        uint32_t generation = 0;  // the slot's while this routine lives
         std::coroutine_handle<> continuation;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -58,8 +63,11 @@ public:
     template <class P>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<P> awaiting) noexcept {
         auto& child = _handle.promise();
-        child.scheduler = awaiting.promise().scheduler;
-        child.slot = awaiting.promise().slot;
+        auto& parent = awaiting.promise();
+        child.scheduler = parent.scheduler;
+        child.frames = parent.frames;
+        child.slot = parent.slot;
+        child.generation = parent.generation;
         child.continuation = awaiting;
         return _handle;
     }
@@ -87,9 +95,14 @@ struct SecondsRealtime {
     void await_resume() const noexcept {}
 };
 
+// Inline: routines that wait a frame do so on every frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const {
+        auto& promise = handle.promise();
+        assert(promise.frames && "a routine must be started by a component before it waits");
+        promise.frames->Add(promise.slot, promise.generation, handle);
+    }
     void await_resume() const noexcept {}
 };
 

@@ -39,44 +39,52 @@ void RoutineScheduler::ReleaseSlot(uint32_t slot) {
     _freeSlots.push_back(slot);
 }
 
-void RoutineScheduler::GrowFrames() { _frames.resize(std::max<size_t>(16, _frames.size() * 2)); }
-
-// Inline in the loops below; the rare work after a resume is out of line.
-inline void RoutineScheduler::Resume(uint32_t slot, uint32_t generation, std::coroutine_handle<> handle) {
-    Slot& s = _slots[slot];
-    if (!s.inUse || s.generation != generation || s.finished) return;
-    ++s.running;
-    ++_runningDepth;
-    handle.resume();
-    --_runningDepth;
-    Slot& after = _slots[slot];  // the resume may have grown the slot table
-    --after.running;
-    if (after.finished || (_runningDepth == 0 && !_deferredStops.empty())) [[unlikely]] AfterResume(slot, generation);
+// Inline in the loops below; the rare work after a resume is out of line. `wait` is read again after
+// the resume rather than kept in registers: the hot loop then saves fewer of them.
+inline void RoutineScheduler::Resume(const FrameWaits::Wait& wait) {
+    const Slot& s = _slots[wait.slot];
+    // Releasing a slot bumps its generation, so a matching one is in use.
+    if (s.generation != wait.generation || s.finished) return;
+    RunningRoutine running{wait.slot, _running};
+    _running = &running;
+    wait.resume.resume();
+    _running = running.outer;
+    if (_afterResume) [[unlikely]] AfterResume(wait.slot, wait.generation);
 }
 
+// Every routine finishes inside its own resume, so the flag raised by a finish is this slot's.
 void RoutineScheduler::AfterResume(uint32_t slot, uint32_t generation) {
-    Slot& after = _slots[slot];
+    Slot& after = _slots[slot];  // the resume may have grown the slot table
     if (after.finished && after.inUse && after.generation == generation && after.owner) {
         after.owner->ReleaseRoutine(slot);
     }
-    if (_runningDepth == 0 && !_deferredStops.empty()) FlushDeferredStops();
+    if (!_running && !_frameResuming && !_deferredStops.empty()) FlushDeferredStops();
+    _afterResume = !_deferredStops.empty();
 }
 
 RoutineHandle RoutineScheduler::Start(Routine& routine, Component* owner) {
     auto handle = routine.Handle();
     assert(handle && !handle.promise().scheduler && "a routine is started once");
     uint32_t slot = AcquireSlot(owner);
-    handle.promise().scheduler = this;
-    handle.promise().slot = slot;
     RoutineHandle result{slot, _slots[slot].generation};
-    Resume(slot, result.generation, handle);
+    auto& promise = handle.promise();
+    promise.scheduler = this;
+    promise.frames = &_frameWaits;
+    promise.slot = slot;
+    promise.generation = result.generation;
+    Resume({slot, result.generation, handle});
     return result;
 }
 
 void RoutineScheduler::Stop(Routine&& routine) {
     uint32_t slot = routine.Handle() ? routine.Handle().promise().slot : 0;
-    if (slot != 0 && slot < _slots.size() && _slots[slot].running > 0) {
+    bool running = slot != 0 && _frameResuming && _frameResuming->slot == slot;
+    for (const RunningRoutine* outer = _running; outer && slot != 0 && !running; outer = outer->outer) {
+        running = outer->slot == slot;
+    }
+    if (running) {
         _deferredStops.push_back(std::move(routine));
+        _afterResume = true;
         return;
     }
     Routine dropped(std::move(routine));
@@ -99,14 +107,17 @@ void RoutineScheduler::WaitSeconds(uint32_t slot, std::coroutine_handle<> resume
     double now = realtime ? _unscaledTime : _gameTime;
     heap.push_back({now + seconds, _order++, slot, s.generation});
     std::push_heap(heap.begin(), heap.end(), std::greater<>{});
+    _otherWaits = true;
 }
 
 void RoutineScheduler::WaitUntil(uint32_t slot, std::coroutine_handle<> resume, std::function<bool()> condition) {
     _conditions.push_back({slot, _slots[slot].generation, resume, std::move(condition)});
+    _otherWaits = true;
 }
 
 void RoutineScheduler::Finished(uint32_t slot) {
     if (slot < _slots.size()) _slots[slot].finished = true;
+    _afterResume = true;
 }
 
 void RoutineScheduler::FlushDeferredStops() {
@@ -123,35 +134,49 @@ void RoutineScheduler::ResumeHeap(std::vector<TimedWait>& heap, double now) {
         TimedWait wait = heap.back();
         heap.pop_back();
         const Slot& s = _slots[wait.slot];
-        if (s.inUse && s.generation == wait.generation) Resume(wait.slot, wait.generation, s.resume);
+        if (s.inUse && s.generation == wait.generation) Resume({wait.slot, wait.generation, s.resume});
     }
 }
 
-void RoutineScheduler::ResumeDue() {
-    if (_frameCount > 0) {
-        // Double-buffered: waits made while resuming go to the next frame, and no frame allocates.
-        _framesResuming.swap(_frames);
-        size_t count = std::exchange(_frameCount, 0);
-        for (size_t i = 0; i < count; ++i) {
-            const FrameWait& wait = _framesResuming[i];
-            Resume(wait.slot, wait.generation, wait.resume);
+void RoutineScheduler::ResumeConditions() {
+    _conditionsResuming.swap(_conditions);
+    for (auto& wait : _conditionsResuming) {
+        const Slot& s = _slots[wait.slot];
+        if (!s.inUse || s.generation != wait.generation) continue;
+        if (wait.condition()) {
+            Resume({wait.slot, wait.generation, wait.resume});
+        } else {
+            _conditions.push_back(std::move(wait));
         }
     }
-    if (!_conditions.empty()) {
-        _conditionsResuming.swap(_conditions);
-        for (auto& wait : _conditionsResuming) {
+    _conditionsResuming.clear();
+}
+
+void RoutineScheduler::ResumeDue() {
+    if (_frameWaits.Count() > 0) {
+        assert(!_frameResuming && !_running && "the engine resumes routines, not a routine");
+        for (const FrameWaits::Wait& wait : _frameWaits.Take()) {
             const Slot& s = _slots[wait.slot];
-            if (!s.inUse || s.generation != wait.generation) continue;
-            if (wait.condition()) {
-                Resume(wait.slot, wait.generation, wait.resume);
-            } else {
-                _conditions.push_back(std::move(wait));
+            if (s.generation != wait.generation || s.finished) continue;
+            // Resume() without the chain: one store marks the slot running.
+            _frameResuming = &wait;
+            wait.resume.resume();
+            if (_afterResume) [[unlikely]] {
+                _frameResuming = nullptr;
+                AfterResume(wait.slot, wait.generation);
             }
         }
-        _conditionsResuming.clear();
+        _frameResuming = nullptr;
     }
+    if (_otherWaits) ResumeOtherWaits();
+}
+
+// Out of line, so the frame loop that runs on every frame keeps a short prologue.
+[[gnu::noinline]] void RoutineScheduler::ResumeOtherWaits() {
+    if (!_conditions.empty()) ResumeConditions();
     if (!_timed.empty()) ResumeHeap(_timed, _gameTime);
     if (!_realtime.empty()) ResumeHeap(_realtime, _unscaledTime);
+    _otherWaits = !_conditions.empty() || !_timed.empty() || !_realtime.empty();
 }
 
 void RoutineScheduler::AddInvoke(Component* owner, const std::string& operation, double delay) {

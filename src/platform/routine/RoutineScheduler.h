@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/routine/FrameWaits.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
 
@@ -27,11 +28,7 @@ public:
     uint32_t SlotOf(const Routine& routine) const { return routine.Handle().promise().slot; }
 
     void WaitSeconds(uint32_t slot, std::coroutine_handle<> resume, double seconds, bool realtime);
-    // Inline and without a growing path: routines that wait a frame do so on every frame.
-    void WaitFrame(uint32_t slot, std::coroutine_handle<> resume) {
-        if (_frameCount == _frames.size()) [[unlikely]] GrowFrames();
-        _frames[_frameCount++] = {slot, _slots[slot].generation, resume};
-    }
+    // Frame waits go straight into FrameWaits, from NextFrame.
     void WaitUntil(uint32_t slot, std::coroutine_handle<> resume, std::function<bool()> condition);
     void Finished(uint32_t slot);
     void SlotDestroyed(uint32_t slot) { ReleaseSlot(slot); }
@@ -45,14 +42,13 @@ public:
     bool IsInvoking(const Component* owner, const std::string& operation) const;
     void RunDueInvokes();
 
-    size_t WaitingCount() const { return _timed.size() + _realtime.size() + _frameCount + _conditions.size(); }
+    size_t WaitingCount() const { return _timed.size() + _realtime.size() + _frameWaits.Count() + _conditions.size(); }
 
 private:
     struct Slot {
         uint32_t generation = 1;
         bool inUse = false;
         bool finished = false;
-        uint32_t running = 0;  // resumes of this slot in progress (nested ones count too)
         Component* owner = nullptr;
         std::coroutine_handle<> resume;
     };
@@ -64,11 +60,6 @@ private:
         bool operator>(const TimedWait& other) const {
             return due != other.due ? due > other.due : order > other.order;
         }
-    };
-    struct FrameWait {
-        uint32_t slot;
-        uint32_t generation;
-        std::coroutine_handle<> resume;
     };
     struct ConditionWait {
         uint32_t slot;
@@ -85,9 +76,16 @@ private:
 
     uint32_t AcquireSlot(Component* owner);
     void ReleaseSlot(uint32_t slot);
-    void Resume(uint32_t slot, uint32_t generation, std::coroutine_handle<> handle);
+    // Resumes across the call stack, innermost first: a routine can start another from inside.
+    struct RunningRoutine {
+        uint32_t slot;
+        RunningRoutine* outer;
+    };
+
+    void Resume(const FrameWaits::Wait& wait);
     void AfterResume(uint32_t slot, uint32_t generation);
-    void GrowFrames();
+    void ResumeOtherWaits();
+    void ResumeConditions();
     void ResumeHeap(std::vector<TimedWait>& heap, double now);
     void FlushDeferredStops();
 
@@ -97,14 +95,15 @@ private:
     std::vector<uint32_t> _freeSlots;
     std::vector<TimedWait> _timed;
     std::vector<TimedWait> _realtime;
-    // Both hold their whole size; the first _frameCount entries of _frames are waiting.
-    std::vector<FrameWait> _frames;
-    std::vector<FrameWait> _framesResuming;
-    size_t _frameCount = 0;
+    FrameWaits _frameWaits;
     std::vector<ConditionWait> _conditions;
     std::vector<ConditionWait> _conditionsResuming;
     std::vector<PendingInvoke> _invokes;
-    uint32_t _runningDepth = 0;
+    RunningRoutine* _running = nullptr;
+    const FrameWaits::Wait* _frameResuming = nullptr;  // the frame wait being resumed, outermost
+    // Set when a routine finished or a stop was deferred, so a resume's usual end checks one flag.
+    bool _afterResume = false;
+    bool _otherWaits = false;  // any condition or timed wait, so a frame of frame waits checks one flag
     std::vector<Routine> _deferredStops;
     uint64_t _order = 0;
 };
