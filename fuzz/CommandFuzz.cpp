@@ -1,5 +1,5 @@
-// The headless runner's script: each line a command, run on a started game with a few frames and one
-// dump at most per input, so every command's parsing and effect is reached without long waits.
+// The headless runner's script: each line a command, run on a started game with a few frames an input
+// and a dump on one input in eight, so every command's parsing and effect is reached without long waits.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,8 +16,8 @@
 namespace {
 constexpr long FramesPerInput = 4;
 // A dump walks the whole scene once per field and costs more than the rest of an input together;
-// the game's state carries over between inputs, so one an input still meets every state.
-constexpr int DumpsPerInput = 1;
+// the game's state carries over between inputs, so one dump on one input in eight still meets them all.
+constexpr int InputsPerDump = 8;
 // A fresh game now and then keeps the state from drifting far from what a script meets.
 constexpr int InputsPerGame = 2000;
 
@@ -58,9 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     runner.SetFrameBudget(FramesPerInput);
     const HeadlessRunner::Command* dump = runner.FindCommand("dump");
     if (!dump) __builtin_trap();
-    int dumps = 0;
-    runner.AddCommand("dump", [fullDump = *dump, &dumps](HeadlessRunner& r, const std::string& arguments) {
-        if (dumps++ < DumpsPerInput) fullDump(r, arguments);
+    static int dumpTurn = 0;
+    bool dumpDue = ++dumpTurn % InputsPerDump == 0;
+    runner.AddCommand("dump", [fullDump = *dump, &dumpDue](HeadlessRunner& r, const std::string& arguments) {
+        if (dumpDue) fullDump(r, arguments);
+        dumpDue = false;
     });
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
     std::string line;
