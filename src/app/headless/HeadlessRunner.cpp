@@ -11,6 +11,11 @@ HeadlessRunner::HeadlessRunner(Engine& engine, std::ostream& out) : _engine(engi
     AddBasicCommands(*this);
 }
 
+const HeadlessRunner::Command* HeadlessRunner::FindCommand(const std::string& name) const {
+    auto it = _commands.find(name);
+    return it == _commands.end() ? nullptr : &it->second;
+}
+
 void HeadlessRunner::AddDumpField(const std::string& name, DumpField field) {
     for (auto& entry : _dumpFields) {
         if (entry.first == name) {

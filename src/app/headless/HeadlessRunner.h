@@ -29,6 +29,8 @@ public:
     int ErrorCount() const { return _errors; }
 
     void AddCommand(const std::string& name, Command command) { _commands[name] = std::move(command); }
+    // The command of that name, to wrap it; null when there is none.
+    const Command* FindCommand(const std::string& name) const;
     void AddDumpField(const std::string& name, DumpField field);
     // The field of that name, to extend it; null when there is none.
     const DumpField* FindDumpField(const std::string& name) const;

@@ -104,4 +104,13 @@ TEST(CommandNumbers, FrameBudgetBoundsEveryCommand) {
     EXPECT_FALSE(r.runner->CanRunFrames());
 }
 
+// With no frame left the downloads cannot end: the wait gives up at once, not after an hour.
+TEST(CommandNumbers, CrossPromoWaitEndsWhenNoFrameCanRun) {
+    Runner r;
+    r.runner->SetFrameBudget(3);
+    r.runner->Execute("crosspromo wait 3600");
+    EXPECT_EQ(r.runner->ErrorCount(), 1);
+    EXPECT_NEAR(r.engine->GetClock().UnscaledTime(), 3.0 / 60, 1e-6);
+}
+
 }  // namespace
