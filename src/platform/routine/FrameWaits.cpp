@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+void FrameWaits::Forget(uint32_t slot) {
+    for (Wait* wait = _begin; wait != _next; ++wait) {
+        if (wait->slot == slot) wait->resume = {};
+    }
+    for (Wait* wait = _takenBegin; wait != _takenEnd; ++wait) {
+        if (wait->slot == slot) wait->resume = {};
+    }
+}
+
 void FrameWaits::AddGrowing(uint32_t slot, uint32_t generation, std::coroutine_handle<> resume) {
     size_t count = Count();
     size_t capacity = std::max<size_t>(16, count * 2);

@@ -26,12 +26,18 @@ public:
     // Hands over the waits made so far. They stay valid until the next Take.
     std::span<const Wait> Take() {
         std::span<const Wait> taken(_begin, _next);
+        _takenBegin = _begin;
+        _takenEnd = _next;
         _current ^= 1;
         _begin = _buffers[_current].waits.get();
         _next = _begin;
         _end = _buffers[_current].end;
         return taken;
     }
+
+    // Clears the slot's waits, those handed over included: a routine that is stopped or has ended is
+    // never resumed, and the resume loop needs no look at the slot.
+    void Forget(uint32_t slot);
 
 private:
     struct Buffer {
@@ -40,11 +46,13 @@ private:
     };
     void AddGrowing(uint32_t slot, uint32_t generation, std::coroutine_handle<> resume);
 
-    // Apart from each other, so that no copy of the pointers moves two of them at once: a routine
-    // reads back each one soon after it was written.
+    // A routine reads _next and _end back soon after Take wrote them: kept apart, they are not written
+    // by one wide store that a narrow read would stall on.
     Wait* _next = nullptr;
-    Wait* _end = nullptr;
-    uint32_t _current = 0;
     Wait* _begin = nullptr;
+    uint32_t _current = 0;
+    Wait* _end = nullptr;
+    Wait* _takenBegin = nullptr;
+    Wait* _takenEnd = nullptr;
     Buffer _buffers[2];
 };

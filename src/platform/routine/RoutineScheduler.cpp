@@ -36,6 +36,7 @@ void RoutineScheduler::ReleaseSlot(uint32_t slot) {
     s.owner = nullptr;
     s.resume = {};
     ++s.generation;
+    _frameWaits.Forget(slot);
     _freeSlots.push_back(slot);
 }
 
@@ -117,6 +118,7 @@ void RoutineScheduler::WaitUntil(uint32_t slot, std::coroutine_handle<> resume, 
 
 void RoutineScheduler::Finished(uint32_t slot) {
     if (slot < _slots.size()) _slots[slot].finished = true;
+    _frameWaits.Forget(slot);
     _afterResume = true;
 }
 
@@ -156,8 +158,8 @@ void RoutineScheduler::ResumeDue() {
     if (_frameWaits.Count() > 0) {
         assert(!_frameResuming && !_running && "the engine resumes routines, not a routine");
         for (const FrameWaits::Wait& wait : _frameWaits.Take()) {
-            const Slot& s = _slots[wait.slot];
-            if (s.generation != wait.generation || s.finished) continue;
+            // A stopped or ended routine's waits are cleared as it goes, so the slot needs no look here.
+            if (!wait.resume) continue;
             // Resume() without the chain: one store marks the slot running.
             _frameResuming = &wait;
             wait.resume.resume();
