@@ -198,3 +198,30 @@ TEST(Routines, ManyFrameWaitsResumeOncePerFrameInTheOrderTheyWaited) {
     EXPECT_EQ(f.waiter->marks.back(), 39);
     EXPECT_EQ(f.engine->Routines().WaitingCount(), 20u);
 }
+
+TEST(Routines, ARoutineStoppedByAnEarlierOneInTheSameFrameIsNotResumedAndItsSlotServesANewOne) {
+    Fixture f;
+    struct Scope {
+        static Routine Counter(Waiter* self, int id) {
+            for (;;) {
+                co_await NextFrame{};
+                self->marks.push_back(id);
+            }
+        }
+        static Routine Stopper(Waiter* self, const RoutineHandle* victim) {
+            co_await NextFrame{};
+            // Stops the routine that waits after this one in the same frame, and takes its slot.
+            self->StopRoutine(*victim);
+            self->StartRoutine(Counter(self, 3));
+            self->marks.push_back(1);
+        }
+    };
+    RoutineHandle victim;
+    f.waiter->StartRoutine(Scope::Stopper(f.waiter, &victim));
+    victim = f.waiter->StartRoutine(Scope::Counter(f.waiter, 2));
+    f.engine.Frames(1);
+    EXPECT_EQ(f.waiter->marks, (std::vector<double>{1}));
+    f.engine.Frames(1);
+    EXPECT_EQ(f.waiter->marks, (std::vector<double>{1, 3}));
+    EXPECT_FALSE(f.engine->Routines().IsAlive(victim));
+}
