@@ -87,13 +87,13 @@ EOF
 chapter=$(centre 0 "Chapter 1") next=$(centre 1 NextButton) level=$(centre 2 Render 1) ok=$(centre 3 OK) ||
   fail "the headless runner did not give the buttons' places"
 
-display=""
-for n in $(seq 91 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb takes the first free display number itself and writes it once it accepts clients, so runs
+# side by side never collide.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
+has_display() { [ -n "$(head -n 1 "$work/display")" ]; }
+wait_for 30 has_display || fail "Xvfb did not start: $(tail -n 5 "$work/xvfb.log")"
+display=":$(head -n 1 "$work/display")"
 export DISPLAY="$display"
 wait_for 30 xdotool getdisplaygeometry || fail "Xvfb did not start on $display"
 
