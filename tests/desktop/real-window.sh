@@ -87,13 +87,13 @@ EOF
 chapter=$(centre 0 "Chapter 1") next=$(centre 1 NextButton) level=$(centre 2 Render 1) ok=$(centre 3 OK) ||
   fail "the headless runner did not give the buttons' places"
 
-display=""
-for n in $(seq 91 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb takes the first free display number itself and writes it once it accepts clients, so runs
+# side by side never collide.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
+has_display() { [ -n "$(head -n 1 "$work/display")" ]; }
+wait_for 30 has_display || fail "Xvfb did not start: $(tail -n 5 "$work/xvfb.log")"
+display=":$(head -n 1 "$work/display")"
 export DISPLAY="$display"
 wait_for 30 xdotool getdisplaygeometry || fail "Xvfb did not start on $display"
 
@@ -109,7 +109,7 @@ xdotool windowmove "$window" 0 0 windowfocus --sync "$window" || true
 
 click() {  # "X Y" in window pixels
   # shellcheck disable=SC2086
-  xdotool mousemove --window "$window" $1 sleep 0.2 mousedown 1 sleep 0.15 mouseup 1
+  xdotool mousemove --sync --window "$window" $1 sleep 0.2 mousedown 1 sleep 0.15 mouseup 1
 }
 shot() { xwd -root -silent >"$1" || fail "cannot capture the screen"; }
 # Whether more than a SHARE of the sampled pixels of a box (window pixels) differ between two pictures.
@@ -131,36 +131,61 @@ sys.exit(0 if moved > len(points) * float(sys.argv[7]) else 1)
 EOF
 }
 
+box() { read -r x y <<<"$1"; echo $((x - 40)) $((y - 20)) 80 40; }  # "X Y": the box of a button there
+# Whether a box looks the same in two pictures half a second apart: the screen there is drawn and still.
+steady() {  # X Y WIDTH HEIGHT
+  shot "$work/steady-1.xwd"
+  sleep 0.5
+  shot "$work/steady-2.xwd"
+  ! changed "$work/steady-1.xwd" "$work/steady-2.xwd" "$@" 0.02
+}
+# Presses "X Y" until the store holds KEY at VALUE; a press the screen did not take yet changes nothing.
+press_until_saved() {  # "X Y" KEY VALUE
+  for _ in 1 2 3; do
+    # shellcheck disable=SC2046
+    wait_for 10 steady $(box "$1") || true
+    click "$1"
+    if wait_for 10 saved "$2" "$3"; then return 0; fi
+  done
+  return 1
+}
+
 # The splash, then the main menu asks for its banner.
 wait_for 180 logged "Admob ShowBanner" || fail "the main menu did not come up"
-sleep 1
-click "$chapter"
-wait_for 30 saved currentMode 0 || fail "Chapter 1 was not chosen"
-sleep 1
+shot "$work/menu.xwd"
+press_until_saved "$chapter" currentMode 0 || fail "Chapter 1 was not chosen"
+# The wardrobe is up once the spot of its Next button no longer shows the main menu.
+read -r nx ny <<<"$next"
+wardrobe_up() {
+  shot "$work/wardrobe.xwd"
+  changed "$work/menu.xwd" "$work/wardrobe.xwd" $((nx - 40)) $((ny - 20)) 80 40 0.3
+}
+wait_for 30 wardrobe_up || fail "the wardrobe did not come up"
+# shellcheck disable=SC2046
+wait_for 10 steady $(box "$next") || true
+shot "$work/wardrobe.xwd"
 # Next through the dresses, hairs and glasses to the level buttons: the spot of the first level's
 # button turns from the wardrobe's picture into the button.
-shot "$work/wardrobe.xwd"
 read -r lx ly <<<"$level"
+levels_up() {
+  shot "$work/levels.xwd"
+  changed "$work/wardrobe.xwd" "$work/levels.xwd" $((lx - 40)) $((ly - 40)) 80 80 0.5
+}
 # A press the game missed leaves the wardrobe up, where one more Next is safe.
 for _ in 1 2 3; do click "$next"; sleep 2; done
 for _ in 1 2 3 4 5 6; do
-  shot "$work/levels.xwd"
-  changed "$work/wardrobe.xwd" "$work/levels.xwd" $((lx - 40)) $((ly - 40)) 80 80 0.5 >/dev/null && break
-  sleep 3
-  shot "$work/levels.xwd"
-  changed "$work/wardrobe.xwd" "$work/levels.xwd" $((lx - 40)) $((ly - 40)) 80 80 0.5 >/dev/null && break
+  wait_for 6 levels_up && break
   click "$next"
   sleep 2
 done
-changed "$work/wardrobe.xwd" "$work/levels.xwd" $((lx - 40)) $((ly - 40)) 80 80 0.5 || fail "the level buttons did not come up"
-click "$level"
-wait_for 30 saved currentLevel 0 || fail "the first level was not chosen"
-# "Loading", the opening cut-scene, then the objective; OK starts the level.
+levels_up || fail "the level buttons did not come up"
+press_until_saved "$level" currentLevel 0 || fail "the first level was not chosen"
+# "Loading", the opening cut-scene, then the objective; OK starts the level. OK is pressed once its
+# spot is still (the cut-scene moves); a press during a still moment of the cut-scene is lost harmlessly.
 wait_for 240 saved StartingCutScene 1 || fail "the level's opening cut-scene did not play"
-sleep 6
-# The sanitised build draws slowly, and game time then runs behind the clock: give the opening
-# cut-scene its time before the objective's OK can take the press.
 for _ in $(seq 1 24); do
+  # shellcheck disable=SC2046
+  wait_for 10 steady $(box "$ok") || true
   click "$ok"
   if wait_for 10 logged "Start_Mode_Chapter 1_Level_1"; then break; fi
 done

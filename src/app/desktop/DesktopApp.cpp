@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/DevOverlay.h"
 #include "app/desktop/FrameCapture.h"
+#include "app/desktop/FramePacer.h"
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SoundDevice.h"
@@ -125,8 +127,8 @@ int DesktopApp::Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOv
     SoundDevice sound;
     if (!sound.Open()) engine.GetLog().Message("desktop: no sound device; playing silently");
 
-    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter(), deadline = last;
+    FramePacer pacer(SDL_GetPerformanceFrequency(), [] { return SDL_GetPerformanceCounter(); },
+                     [](std::uint32_t milliseconds) { SDL_Delay(milliseconds); });
     double frameSeconds = 1.0 / 60.0;
     bool running = true;
     while (running && !engine.App().QuitRequested()) {
@@ -158,19 +160,7 @@ int DesktopApp::Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOv
         overlay.Draw(engine, frameSeconds);
         window.Swap();
 
-        // Wait for the frame's deadline: sleep most of it, yield the last millisecond. Deadlines
-        // follow each other so a late wake-up is made up next frame; after a stall they restart.
-        auto seconds = [&](Uint64 from, Uint64 to) { return static_cast<double>(to - from) / ticksPerSecond; };
-        deadline += static_cast<Uint64>(period * ticksPerSecond);
-        if (SDL_GetPerformanceCounter() > deadline + static_cast<Uint64>(period * ticksPerSecond))
-            deadline = SDL_GetPerformanceCounter();
-        while (SDL_GetPerformanceCounter() < deadline) {
-            double left = seconds(SDL_GetPerformanceCounter(), deadline);
-            SDL_Delay(left > 0.002 ? static_cast<Uint32>((left - 0.001) * 1000) : 0);
-        }
-        Uint64 now = SDL_GetPerformanceCounter();
-        frameSeconds = std::clamp(seconds(last, now), 0.0, Clock::MaximumFrameTime);
-        last = now;
+        frameSeconds = std::clamp(pacer.WaitForNextFrame(period), 0.0, Clock::MaximumFrameTime);
     }
     return 0;
 }
