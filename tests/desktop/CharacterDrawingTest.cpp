@@ -7,6 +7,7 @@
 
 #include "app/desktop/FrameCapture.h"
 #include "app/desktop/Renderer.h"
+#include "desktop/OffscreenRendererTest.h"
 #include "desktop/OffscreenWindow.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneManager.h"
@@ -14,38 +15,23 @@
 #include "support/TestEngine.h"
 
 namespace {
-class CharacterDrawingTest : public ::testing::Test {
+class CharacterDrawingTest : public OffscreenRendererTest {
 protected:
-    void SetUp() override {
-        ASSERT_NE(OffscreenWindow(), nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();
-        ASSERT_TRUE(renderer.Init());
-        ASSERT_TRUE(capture.Create(OffscreenWidth, OffscreenHeight));
-        engine.WriteSceneTable({"Room"});
-    }
-    std::vector<uint8_t> Draw() {
-        capture.Bind();
-        renderer.Render(*engine, OffscreenWidth, OffscreenHeight);
-        return capture.ReadPixels();
-    }
     int RedAbove(int row) {
         std::vector<uint8_t> pixels = Draw();
         int count = 0;
         for (int y = 0; y < row; ++y) {
             for (int x = 0; x < OffscreenWidth; ++x) {
-                const uint8_t* p = &pixels[(static_cast<size_t>(y) * OffscreenWidth + x) * 4];
+                const uint8_t* p = At(pixels, x, y);
                 count += p[0] > 100 && p[0] > p[1] * 2 && p[0] > p[2] * 2;
             }
         }
         return count;
     }
     static int Brightness(const std::vector<uint8_t>& pixels, int x, int y) {
-        const uint8_t* p = &pixels[(static_cast<size_t>(y) * OffscreenWidth + x) * 4];
+        const uint8_t* p = At(pixels, x, y);
         return p[0] + p[1] + p[2];
     }
-
-    TestEngine engine;
-    Renderer renderer;
-    FrameCapture capture;
 };
 
 // Seen from straight above: a grey floor, a body with no shapes of its own standing at the centre.

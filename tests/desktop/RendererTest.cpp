@@ -8,32 +8,12 @@
 
 #include "app/desktop/FrameCapture.h"
 #include "app/desktop/Renderer.h"
+#include "desktop/OffscreenRendererTest.h"
 #include "desktop/OffscreenWindow.h"
 #include "support/TestEngine.h"
 
 namespace {
-class RendererTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_NE(OffscreenWindow(), nullptr) << "no OpenGL 3.3 context: " << SDL_GetError();
-        ASSERT_TRUE(renderer.Init());
-        ASSERT_TRUE(capture.Create(OffscreenWidth, OffscreenHeight));
-        engine.WriteSceneTable({"Room"});
-    }
-
-    std::vector<uint8_t> Draw() {
-        capture.Bind();
-        renderer.Render(*engine, OffscreenWidth, OffscreenHeight);
-        return capture.ReadPixels();
-    }
-    static const uint8_t* At(const std::vector<uint8_t>& pixels, int x, int y) {
-        return &pixels[(static_cast<size_t>(y) * OffscreenWidth + x) * 4];
-    }
-
-    TestEngine engine;
-    Renderer renderer;
-    FrameCapture capture;
-};
+class RendererTest : public OffscreenRendererTest {};
 
 // Which primary (or yellow) a pixel shows most: 'r', 'g', 'b', 'y', or '?'.
 char Hue(const uint8_t* p) {

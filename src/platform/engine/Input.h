@@ -22,6 +22,11 @@ public:
 
     // The id of the axis so named, made on first use.
     AxisId Axis(std::string_view name);
+    // Interns the name into `remembered` on first use, for readers that hold an authored name.
+    AxisId Axis(std::string_view name, AxisId& remembered) {
+        if (!remembered.Valid()) remembered = Axis(name);
+        return remembered;
+    }
     const std::string& AxisName(AxisId axis) const;
 
     float GetAxis(AxisId axis) const;

@@ -39,15 +39,9 @@ void Joystick::EndDrag() {
     Publish();
 }
 
-AxisId Joystick::HorizontalAxis() {
-    if (!_horizontalAxis.Valid()) _horizontalAxis = GetEngine().GetInput().Axis(horizontalAxisName);
-    return _horizontalAxis;
-}
+AxisId Joystick::HorizontalAxis() { return GetEngine().GetInput().Axis(horizontalAxisName, _horizontalAxis); }
 
-AxisId Joystick::VerticalAxis() {
-    if (!_verticalAxis.Valid()) _verticalAxis = GetEngine().GetInput().Axis(verticalAxisName);
-    return _verticalAxis;
-}
+AxisId Joystick::VerticalAxis() { return GetEngine().GetInput().Axis(verticalAxisName, _verticalAxis); }
 
 void Joystick::Publish() {
     Input& input = GetEngine().GetInput();

@@ -33,15 +33,9 @@ void TouchPad::EndDrag() {
     Publish();
 }
 
-AxisId TouchPad::HorizontalAxis() {
-    if (!_horizontalAxis.Valid()) _horizontalAxis = GetEngine().GetInput().Axis(horizontalAxisName);
-    return _horizontalAxis;
-}
+AxisId TouchPad::HorizontalAxis() { return GetEngine().GetInput().Axis(horizontalAxisName, _horizontalAxis); }
 
-AxisId TouchPad::VerticalAxis() {
-    if (!_verticalAxis.Valid()) _verticalAxis = GetEngine().GetInput().Axis(verticalAxisName);
-    return _verticalAxis;
-}
+AxisId TouchPad::VerticalAxis() { return GetEngine().GetInput().Axis(verticalAxisName, _verticalAxis); }
 
 void TouchPad::Publish() {
     Input& input = GetEngine().GetInput();
