@@ -68,7 +68,7 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         _info.operations.push_back({name, ArgKind::None, [method](Object& target, const Arg&) {
                                         (detail::Cast<T>(&target)->*method)();
-                                    }});
+                                    }, {}});
         return *this;
     }
 
@@ -78,7 +78,22 @@ public:
         using Traits = detail::ArgTraits<detail::Plain<A>>;
         _info.operations.push_back({name, Traits::kind, [method](Object& target, const Arg& arg) {
                                         (detail::Cast<T>(&target)->*method)(Traits::Get(arg));
-                                    }});
+                                    }, {}});
+        return *this;
+    }
+
+    // What the last operation added needs of an authored argument's value.
+    TypeBuilder& CheckArgument(std::string (*check)(T& target, const Arg& arg)) {
+        assert(!_info.operations.empty() && "add the operation first");
+        _info.operations.back().checkArgument = [check](Object& target, const Arg& arg) {
+            return check(*detail::Cast<T>(&target), arg);
+        };
+        return *this;
+    }
+
+    // What a loaded object of this type needs of the content around it.
+    TypeBuilder& Check(void (*check)(T& loaded, LoadContext& context)) {
+        _info.check = [check](Object& loaded, LoadContext& context) { check(*detail::Cast<T>(&loaded), context); };
         return *this;
     }
 
