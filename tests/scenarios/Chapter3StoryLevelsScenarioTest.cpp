@@ -32,7 +32,7 @@ struct Chapter3Level {
 HeadlessRun PlayChapter3Level(const Chapter3Level& c) {
     std::string before = "pref mode2 int 1\npref PlayerChapter int 3\npref mode2_UnlockLevel int " +
                          std::to_string(c.level) + "\nwait 3.5\nclick Chapter 3\nclick Play\nclick Render#" +
-                         std::to_string(c.level) + "\nwait 4\n";
+                         std::to_string(c.level) + "\nwait 4\nad close\n";
     return HeadlessRun::ScriptFile(ScenarioScript("chapter3-level" + std::to_string(c.level) + ".script"),
                                    std::string("--seed ") + c.seed, before);
 }
