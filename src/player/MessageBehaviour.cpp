@@ -12,19 +12,6 @@
 #include "platform/reflect/NamedCall.h"
 #include "platform/scene/SceneNode.h"
 
-namespace {
-Arg ArgumentOf(const MesssageItem& item) {
-    switch (item.typeM) {
-        case TypeMessage::Void: break;
-        case TypeMessage::Bool: return item.boolValue;
-        case TypeMessage::Int: return item.intValue;
-        case TypeMessage::Float: return item.floatValue;
-        case TypeMessage::String: return item.stringValue;
-    }
-    return {};
-}
-}  // namespace
-
 void MessageBehaviour::OnStateEnter(Animator& animator, const std::string& /*stateName*/) {
     Debug::Log(std::string(Debug::BoolText(onEnter)) + " " + Debug::BoolText(onExit) + " " + Debug::BoolText(onTime));
     if (onTime) {
@@ -67,7 +54,7 @@ void MessageBehaviour::Deliver(Animator& animator, const MesssageItem& item) {
     const char* typeName = TypeMessageName(item.typeM);
     Debug::Log(std::string("TypeMessage: ") + typeName);
     Ref<MessageBehaviour> self(this);
-    Registry::SendMessage(animator.Node(), item.message, ArgumentOf(item));
+    Registry::SendMessage(animator.Node(), item.Call());
     if (self && debug) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.3f", GetEngine().GetClock().Time());
@@ -85,7 +72,7 @@ void MessageBehaviour::CheckMessages(MessageBehaviour& behaviour, LoadContext& c
         for (size_t i = 0; i < items->size(); ++i) {
             const MesssageItem& item = (*items)[i];
             if (item.message.empty()) continue;
-            NamedCall call{"", item.message, ArgumentOf(item)};
+            NamedCall call = item.Call();
             std::string problem = call.Problem(context.Types());
             if (problem.empty()) problem = call.ProblemOn(behaviour.Node());
             if (problem.empty()) continue;

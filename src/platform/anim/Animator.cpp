@@ -237,7 +237,7 @@ bool Animator::FireEvents(const Playing& playing, double from, double to, bool f
         for (size_t i : order) {
             const AnimationEvent& event = events[i];
             if (!crossed(pass, event)) continue;
-            if (!Registry::SendMessage(Node(), event.operation, event.argument.Value())) {
+            if (!Registry::SendMessage(Node(), event.Call())) {
                 Debug::LogError(Where() + ": animation event '" + event.operation + "' of state '" + name +
                                 "' has no receiver");
             }

@@ -8,8 +8,6 @@
 #include "platform/scene/SceneNode.h"
 
 namespace {
-NamedCall CallOf(const AnimationEvent& event) { return {"", event.operation, event.argument.Value()}; }
-
 std::string EventField(size_t state, size_t event) {
     return "states[" + std::to_string(state) + "].events[" + std::to_string(event) + "].operation";
 }
@@ -21,7 +19,7 @@ void AnimatorCallCheck::CheckController(AnimatorController& controller, LoadCont
         const AnimatorState& state = controller.states[s];
         for (size_t e = 0; e < state.events.size(); ++e) {
             context.field = asset + "." + EventField(s, e);
-            if (std::string problem = CallOf(state.events[e]).Problem(context.Types()); !problem.empty())
+            if (std::string problem = state.events[e].Call().Problem(context.Types()); !problem.empty())
                 context.Error("animation event of state '" + state.name + "': " + problem);
         }
         for (size_t b = 0; b < state.behaviours.size(); ++b) {
@@ -42,7 +40,7 @@ void AnimatorCallCheck::CheckAnimator(Animator& animator, LoadContext& context) 
     for (size_t s = 0; s < controller->states.size(); ++s) {
         const AnimatorState& state = controller->states[s];
         for (size_t e = 0; e < state.events.size(); ++e) {
-            NamedCall call = CallOf(state.events[e]);
+            NamedCall call = state.events[e].Call();
             if (!call.Problem(context.Types()).empty()) continue;
             if (std::string problem = call.ProblemOn(node); !problem.empty()) {
                 context.field = "controller";

@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "platform/reflect/FieldCodec.h"
+#include "platform/reflect/NamedCall.h"
 #include "platform/reflect/TypeInfo.h"
 
 class SceneNode;
@@ -140,6 +141,9 @@ public:
     static bool CallByName(::Component& target, std::string_view operation, const Arg& arg);
     // Calls the operation on every component of the node that has it; false when none has.
     static bool SendMessage(SceneNode& node, std::string_view operation, const Arg& arg);
+    static bool SendMessage(SceneNode& node, const NamedCall& message) {
+        return SendMessage(node, message.operation, message.argument);
+    }
 
 private:
     template <class T, class Base>

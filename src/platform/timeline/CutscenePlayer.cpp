@@ -161,7 +161,7 @@ bool CutscenePlayer::Fire(double from, double to, bool fromInclusive) {
             animator->Play(track.clips[entry.item].state);
         } else {
             const TimelineMarker& marker = track.markers[entry.item];
-            if (!Registry::SendMessage(*node, marker.operation, marker.argument.Value()))
+            if (!Registry::SendMessage(*node, marker.Call()))
                 Debug::LogError(Where() + ": signal '" + marker.operation + "' has no receiver on " + node->Path());
         }
         if (_serial != serial) return false;

@@ -10,8 +10,6 @@
 #include "platform/timeline/TimelineAsset.h"
 
 namespace {
-NamedCall CallOf(const TimelineMarker& marker) { return {"", marker.operation, marker.argument.Value()}; }
-
 std::string MarkerField(size_t track, size_t marker) {
     return "tracks[" + std::to_string(track) + "].markers[" + std::to_string(marker) + "].operation";
 }
@@ -24,7 +22,7 @@ void TimelineCallCheck::CheckTimeline(TimelineAsset& timeline, LoadContext& cont
         if (track.kind != TimelineTrackKind::Signal) continue;
         for (size_t m = 0; m < track.markers.size(); ++m) {
             context.field = asset + "." + MarkerField(t, m);
-            if (std::string problem = CallOf(track.markers[m]).Problem(context.Types()); !problem.empty())
+            if (std::string problem = track.markers[m].Call().Problem(context.Types()); !problem.empty())
                 context.Error("signal of track '" + track.streamName + "': " + problem);
         }
     }
@@ -46,7 +44,7 @@ void TimelineCallCheck::CheckPlayer(CutscenePlayer& player, LoadContext& context
                 continue;
             }
             for (size_t m = 0; m < track.markers.size(); ++m) {
-                NamedCall call = CallOf(track.markers[m]);
+                NamedCall call = track.markers[m].Call();
                 if (!call.Problem(context.Types()).empty()) continue;
                 if (std::string problem = call.ProblemOn(*bound); !problem.empty())
                     context.Error(place + " " + MarkerField(t, m) + ": " + problem);
