@@ -31,7 +31,7 @@ std::string GameName::FromFeed(std::string_view name) {
             continue;
         }
         if (code == '\n' || code == '\r' || code == '\t') {
-            if (!out.empty()) {
+            if (!out.empty() && out.back() != ' ') {
                 out += ' ';
                 ++characters;
             }
