@@ -27,10 +27,11 @@ void main() {
 const char* const ShadowFragmentSource = R"(#version 330 core
 in vec2 vAcross;
 in float vStrength;
+uniform vec3 uColor;
 out vec4 fragColor;
 void main() {
     float fade = 1.0 - smoothstep(0.2, 1.0, length(vAcross));
-    fragColor = vec4(0.05, 0.04, 0.06, vStrength * fade);
+    fragColor = vec4(uColor, vStrength * fade);
 }
 )";
 }  // namespace
@@ -49,6 +50,7 @@ bool BlobShadows::Init() {
         return false;
     }
     _uViewProjection = glGetUniformLocation(_program, "uViewProjection");
+    _uColor = glGetUniformLocation(_program, "uColor");
     glGenVertexArrays(1, &_vao);
     glBindVertexArray(_vao);
     glGenBuffers(1, &_instances);
@@ -73,6 +75,7 @@ void BlobShadows::Draw(const Matrix4x4& viewProjection) {
     if (_blobs.empty()) return;
     glUseProgram(_program);
     glUniformMatrix4fv(_uViewProjection, 1, GL_FALSE, viewProjection.Data());
+    glUniform3fv(_uColor, 1, _color);
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_blobs.size() * sizeof(Blob)), _blobs.data(), GL_STREAM_DRAW);

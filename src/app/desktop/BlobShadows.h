@@ -1,7 +1,9 @@
 #pragma once
 // Soft round shadows on the ground under characters and what they carry: one see-through disc per
 // blob, darkest at its centre, drawn in one instanced call after the opaque shapes (so the floor is
-// there to darken) and without writing depth. Needs a current GL context from Init to destruction.
+// there to darken) and without writing depth. The discs are ink unless given another colour (the
+// dust of running feet is drawn the same way, pale). Needs a current GL context from Init to
+// destruction.
 #include <vector>
 
 #include "app/desktop/GlHeaders.h"
@@ -16,6 +18,7 @@ public:
     BlobShadows& operator=(const BlobShadows&) = delete;
 
     bool Init();
+    void SetColor(float r, float g, float b) { _color[0] = r, _color[1] = g, _color[2] = b; }
     void Clear() { _blobs.clear(); }
     // A shadow of `radius` metres on the ground at `ground` (its height is the ground's); `strength`
     // is the darkness at the centre, 0..1.
@@ -31,5 +34,6 @@ private:
     };
     std::vector<Blob> _blobs;
     GLuint _program = 0, _vao = 0, _instances = 0;
-    GLint _uViewProjection = -1;
+    GLint _uViewProjection = -1, _uColor = -1;
+    float _color[3] = {0.05f, 0.04f, 0.06f};
 };

@@ -31,6 +31,9 @@ void Idle(BodyPose& pose, float time) {
     pose.head.x = -1.0f * breath;
     pose.leftArm.z = -3.0f - 1.5f * breath;
     pose.rightArm.z = 3.0f + 1.5f * breath;
+    // A slow shift of weight from foot to foot and a look about.
+    pose.hipsAngles.z = 1.5f * std::sin(time * BodyPose::Tau / 5.0f);
+    pose.head.y = 5.0f * std::sin(time * BodyPose::Tau / 7.0f);
 }
 
 void Cheer(BodyPose& pose, float t) {

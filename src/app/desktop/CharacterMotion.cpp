@@ -82,9 +82,20 @@ BodyPose CharacterMotion::PoseOf(const SceneNode& body, const Animator* animator
     }
     motion.speed = track.speed;
     motion.stride = track.stride;
-    motion.time = _time;
+    // Each body breathes and sways on its own beat, so a class standing about does not move as one.
+    motion.time = _time + std::fmod(std::fabs(position.x * 1.3f + position.z * 0.7f), 3.5f);
     motion.carrying = HoldsSomething(body.Find("Hips/Spine/RightArm/RightElbow/RightHand")) ||
                       HoldsSomething(body.Find("Hips/Spine/LeftArm/LeftElbow/LeftHand"));
     motion.talking = Talking(position);
     return BodyPose::For(motion);
+}
+
+float CharacterMotion::SpeedOf(const SceneNode& body) const {
+    auto found = _tracks.find(&body);
+    return found == _tracks.end() ? 0.0f : found->second.speed;
+}
+
+float CharacterMotion::StrideOf(const SceneNode& body) const {
+    auto found = _tracks.find(&body);
+    return found == _tracks.end() ? 0.0f : found->second.stride;
 }

@@ -31,6 +31,10 @@ public:
     // Whether the character standing at `where` takes part in a talk now.
     bool Talking(const Vector3& where) const;
     float Time() const { return _time; }
+    // A body's speed over the ground (m/s) and the phase of its stride (radians), as PoseOf last
+    // measured them; 0 for one not seen.
+    float SpeedOf(const SceneNode& body) const;
+    float StrideOf(const SceneNode& body) const;
 
 private:
     struct Track {

@@ -11,6 +11,7 @@
 
 #include "app/desktop/AdvertLayer.h"
 #include "app/desktop/CameraImageTextures.h"
+#include "app/desktop/Celebration.h"
 #include "app/desktop/DesktopControls.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/DevOverlay.h"
@@ -48,6 +49,7 @@ int DesktopApp::Run() {
             WidgetLayer widgets(painter);
             CameraImageTextures cameraImages;
             AdvertLayer adverts(painter);
+            Celebration celebration;
             DevOverlay overlay;
             if (!StartGame(engine, _options) || !renderer.Init() || !painter.Init()) {
                 code = 2;
@@ -65,6 +67,7 @@ int DesktopApp::Run() {
                     engine.GetLog().Warning("desktop: camera pictures cannot be drawn");
                 }
                 AddLayer([&widgets](Engine& e, int w, int h) { widgets.Draw(e, w, h); });
+                AddLayer([&celebration, &painter](Engine& e, int w, int h) { celebration.Draw(e, painter, w, h); });
                 AddLayer([&adverts](Engine& e, int w, int h) { adverts.Draw(e, w, h); });
                 if (!overlay.Init(window.Window(), window.Context()))
                     engine.GetLog().Warning("desktop: no developer overlay");

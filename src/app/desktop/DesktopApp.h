@@ -5,8 +5,8 @@
 //
 // A frame: events → input into the engine → Tick with the measured, clamped frame time → sound →
 // the world from the live camera, then the layers drawn over it in order (the widgets with the
-// screen fader last, then the adverts, which cover everything), then the F1 overlay → wait for the
-// next frame at the clock's target rate.
+// screen fader last, then confetti and sparkles, then the adverts, which cover everything), then the
+// F1 overlay → wait for the next frame at the clock's target rate.
 // RECESS_DEV_OVERLAY=1 in the environment starts with the overlay open (screenshots too).
 #include <functional>
 #include <vector>

@@ -23,15 +23,23 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
+layout(location = 11) in float aEmissive;
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vShadow;
+out float vEmissive;
 void main() {
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
     vColor = aColor;
-    gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+    vEmissive = aEmissive;
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    // Looked up a little off the surface, so a face does not shadow itself.
+    vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.03, 1.0);
+    gl_Position = uViewProjection * world;
 }
 )";
 
@@ -39,20 +47,38 @@ const char* const MeshFragmentSource = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vShadow;
+in float vEmissive;
 uniform vec3 uLight;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uSun;
 uniform bool uTextured;
 uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
 out vec4 fragColor;
 void main() {
     vec4 surface = uTextured ? vColor * texture(uTexture, vUv) : vColor;
+    if (vEmissive > 0.5) {
+        fragColor = surface;
+        return;
+    }
     vec3 normal = normalize(vNormal);
     float diffuse = max(dot(normal, -uLight), 0.0);
+    float lit = 1.0;
+    if (uShadowStrength > 0.0 && diffuse > 0.0) {
+        // Nine filtered compares spread over three texels: a soft edge instead of a stair.
+        vec2 texel = 1.5 / vec2(textureSize(uShadowMap, 0));
+        float sum = 0.0;
+        for (int x = -1; x <= 1; ++x) {
+            for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, vec3(vShadow.xy + vec2(x, y) * texel, vShadow.z));
+        }
+        lit = 1.0 - uShadowStrength * (1.0 - sum / 9.0);
+    }
     // Faces toward the sky take its light, faces toward the floor the floor's warmer bounce.
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
-    fragColor = vec4(surface.rgb * (ambient + uSun * diffuse), surface.a);
+    fragColor = vec4(surface.rgb * (ambient + uSun * diffuse * lit), surface.a);
 }
 )";
 
@@ -67,6 +93,17 @@ bool Drawn(const Component* component) { return component && component->IsActive
 bool IsPerson(const SceneNode& node) { return node.Find("PersonBody") && node.Find("PersonHead"); }
 
 bool IsHand(const SceneNode* node) { return node && (node->Name() == "LeftHand" || node->Name() == "RightHand"); }
+
+// Half the size of each shape kind at scale 1, to bound what a caster can shade.
+Vector3 HalfExtent(int kind) {
+    const auto shape = static_cast<ShapeRenderer::Shape>(kind);
+    if (shape == ShapeRenderer::Shape::Capsule || shape == ShapeRenderer::Shape::Cylinder) return Vector3(0.5f, 1.0f, 0.5f);
+    return Vector3(0.5f, 0.5f, 0.5f);
+}
+
+// The light of a scene without a Light: from above and behind the usual camera, casting nothing.
+const Vector3 FixedLight = Vector3(0.3f, -1.0f, 0.45f).Normalized();
+constexpr float FixedSun[] = {0.58f, 0.55f, 0.5f};
 }  // namespace
 
 Renderer::~Renderer() {
@@ -93,6 +130,9 @@ bool Renderer::Init() {
     _uSkyAmbient = glGetUniformLocation(_program, "uSkyAmbient");
     _uGroundAmbient = glGetUniformLocation(_program, "uGroundAmbient");
     _uSun = glGetUniformLocation(_program, "uSun");
+    _uShadowMatrix = glGetUniformLocation(_program, "uShadowMatrix");
+    _uShadowMap = glGetUniformLocation(_program, "uShadowMap");
+    _uShadowStrength = glGetUniformLocation(_program, "uShadowStrength");
 
     for (int i = 0; i < ShapeCount; ++i) {
         ShapeMesh shape = ShapeMesh::Build(static_cast<ShapeRenderer::Shape>(i));
@@ -126,9 +166,11 @@ bool Renderer::Init() {
         for (GLuint c = 0; c < 4; ++c) instanced(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
         for (GLuint c = 0; c < 3; ++c) instanced(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
         instanced(10, 4, offsetof(Instance, color));
+        instanced(11, 1, offsetof(Instance, emissive));
     }
     glBindVertexArray(0);
-    return glGetError() == GL_NO_ERROR && _sprites.Init() && _sky.Init() && _shadows.Init();
+    return glGetError() == GL_NO_ERROR && _sprites.Init() && _sky.Init() && _shadows.Init() && _shadowMap.Init() &&
+           _dust.Init();
 }
 
 void Renderer::Render(Engine& engine, int width, int height) {
@@ -136,10 +178,28 @@ void Renderer::Render(Engine& engine, int width, int height) {
     for (Batches* batches : {&_opaque, &_transparent}) {
         for (auto& [key, instances] : *batches) instances.clear();
     }
+    for (auto& casters : _casters) casters.clear();
     _shadows.Clear();
     _motion.BeginFrame(engine);
+    _dust.Update(engine.GetClock().Time());
+    _light = nullptr;
+    for (SceneNode* root : {engine.Scenes().SceneRoot(), engine.Scenes().PersistentRoot()}) {
+        if (root && !_light) FindLight(*root);
+    }
+    const Vector3 light = _light ? _light->Direction().Normalized() : FixedLight;
+    _shadowMap.Reset(light);
     for (SceneNode* root : {engine.Scenes().SceneRoot(), engine.Scenes().PersistentRoot()}) {
         if (root) Gather(*root, Matrix4x4::Identity(), Posing());
+    }
+
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    _castersDrawn = 0;
+    const bool shadowed = CastsShadows() && !_shadowMap.Empty();
+    if (shadowed) {
+        _shadowMap.Begin();
+        DrawShadowMap();
+        _shadowMap.End(framebuffer, width, height);
     }
 
     glViewport(0, 0, width, height);
@@ -153,20 +213,32 @@ void Renderer::Render(Engine& engine, int width, int height) {
     glCullFace(GL_BACK);
     Matrix4x4 viewProjection = Matrix4x4::Perspective(camera.fieldOfView, aspect, camera.nearPlane, camera.farPlane) *
                                Matrix4x4::View(camera.position, camera.rotation);
-    Vector3 light = Vector3(0.3f, -1.0f, 0.45f).Normalized();
     glUseProgram(_program);
     glUniformMatrix4fv(_uViewProjection, 1, GL_FALSE, viewProjection.Data());
     glUniform3f(_uLight, light.x, light.y, light.z);
     glUniform3f(_uSkyAmbient, 0.44f, 0.46f, 0.52f);
     glUniform3f(_uGroundAmbient, 0.34f, 0.31f, 0.28f);
-    glUniform3f(_uSun, 0.58f, 0.55f, 0.5f);
+    if (_light) {
+        const Color& sun = _light->color;
+        const float power = _light->intensity;
+        glUniform3f(_uSun, sun.r * power, sun.g * power, sun.b * power);
+    } else {
+        glUniform3f(_uSun, FixedSun[0], FixedSun[1], FixedSun[2]);
+    }
+    const Matrix4x4 shadowMatrix = _shadowMap.TextureMatrix();
+    glUniformMatrix4fv(_uShadowMatrix, 1, GL_FALSE, shadowMatrix.Data());
+    glUniform1f(_uShadowStrength, shadowed ? std::clamp(_light->shadowStrength, 0.0f, 1.0f) : 0.0f);
     glUniform1i(_uTexture, 0);
+    glUniform1i(_uShadowMap, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap.DepthTexture());
     glActiveTexture(GL_TEXTURE0);
 
     _shapesDrawn = 0;
     glDisable(GL_BLEND);
     DrawBatches(_opaque);
     _shadows.Draw(viewProjection);
+    _dust.Draw(viewProjection);
     glUseProgram(_program);
     // See-through shapes last and without writing depth, so they do not hide what is behind them.
     glEnable(GL_BLEND);
@@ -177,8 +249,36 @@ void Renderer::Render(Engine& engine, int width, int height) {
     _sprites.Draw(engine, viewProjection, [this](const std::string& sprite) { return Texture(sprite); });
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     glUseProgram(0);
+}
+
+void Renderer::FindLight(const SceneNode& node) {
+    if (!node.ActiveInHierarchy()) return;
+    if (const auto* light = node.GetComponent<Light>(); light && light->IsActiveAndEnabled()) {
+        _light = light;
+        return;
+    }
+    for (size_t i = 0; i < node.ChildCount() && !_light; ++i) FindLight(*node.Child(i));
+}
+
+void Renderer::DrawShadowMap() {
+    for (int kind = 0; kind < ShapeCount; ++kind) {
+        const std::vector<Instance>& casters = _casters[kind];
+        if (casters.empty()) continue;
+        const Mesh& mesh = _meshes[kind];
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(casters.size() * sizeof(Instance)), casters.data(),
+                     GL_STREAM_DRAW);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(casters.size()));
+        _castersDrawn += static_cast<int>(casters.size());
+    }
+    glBindVertexArray(0);
 }
 
 void Renderer::DrawBatches(Batches& batches) {
@@ -263,14 +363,24 @@ void Renderer::Gather(const SceneNode& node, const Matrix4x4& parentDelta, const
         inner.body = &pose;
         inner.frame = node.Rotation();
         inner.ground = node.Position();
-        _shadows.Add(inner.ground, 0.45f, 0.5f);
+        // Under a shadow-casting light the blob is only the dark of the feet on the floor.
+        _shadows.Add(inner.ground, 0.45f, CastsShadows() ? 0.3f : 0.5f);
+        _dust.Follow(node, inner.ground, _motion.SpeedOf(node), _motion.StrideOf(node));
     } else if (posing.body) {
         delta = parentDelta * PartDelta(node, posing);
         // Something held in a hand casts its own small shadow where the pose puts it.
-        if (IsHand(node.Parent()) && node.Name() != "PickBox" && !node.Name().ends_with("Shape")) {
+        if (!CastsShadows() && IsHand(node.Parent()) && node.Name() != "PickBox" && !node.Name().ends_with("Shape")) {
             Vector3 at = delta.MultiplyPoint(node.Position());
             _shadows.Add(Vector3(at.x, posing.ground.y, at.z), 0.28f, 0.35f);
         }
+    } else if (node.Name() == "Marker") {
+        // The spot the player is sent to rises and swells a little, in and out.
+        const float beat = std::sin(_motion.Time() * 4.0f);
+        const float swell = 1.0f + 0.08f * beat;
+        const Vector3 at = node.Position();
+        delta = parentDelta * Matrix4x4::TRS(at + Vector3(0, 0.04f * (1.0f + beat), 0), Quaternion::Identity(),
+                                             Vector3(swell, 1.0f, swell)) *
+                Matrix4x4::TRS(-at, Quaternion::Identity(), Vector3::One());
     } else if (IsPerson(node)) {
         // A person sways a little on its feet; one in a talk nods along.
         const float time = _motion.Time();
@@ -279,7 +389,7 @@ void Renderer::Gather(const SceneNode& node, const Matrix4x4& parentDelta, const
         const float sway = 1.2f * std::sin(time * 1.7f + node.Position().x);
         const float nod = talking ? 3.5f * std::sin(time * 9.0f) : 0.0f;
         delta = parentDelta * Pivot(node.Position(), frame * Quaternion::Euler(nod, 0, sway) * frame.Inverse());
-        _shadows.Add(node.Position(), 0.4f, 0.45f);
+        _shadows.Add(node.Position(), 0.4f, CastsShadows() ? 0.3f : 0.45f);
     }
     for (const auto& component : node.Components()) {
         if (dynamic_cast<const TalkingPerson*>(component.get()) && Drawn(component.get())) _motion.SawTalk(node.Position());
@@ -304,7 +414,14 @@ void Renderer::Gather(const SceneNode& node, const Matrix4x4& parentDelta, const
         instance.color[1] = color.g;
         instance.color[2] = color.b;
         instance.color[3] = color.a;
-        (color.a < 1.0f ? _transparent : _opaque)[{Texture(shape->TextureId()), kind}].push_back(instance);
+        instance.emissive = shape->emissive ? 1.0f : 0.0f;
+        const bool opaque = color.a >= 1.0f;
+        (opaque ? _opaque : _transparent)[{Texture(shape->TextureId()), kind}].push_back(instance);
+        // Floors only take shadows; windows and lamps give light.
+        if (opaque && !shape->emissive && kind != static_cast<int>(ShapeRenderer::Shape::Plane) && CastsShadows()) {
+            _casters[kind].push_back(instance);
+            _shadowMap.AddCaster(model, HalfExtent(kind));
+        }
     }
     for (size_t i = 0; i < node.ChildCount(); ++i) Gather(*node.Child(i), delta, inner);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Draws the 3D world with OpenGL 3.3 core: every active, enabled ShapeRenderer in the running scenes,
-// lit by a sky and ground ambient and one directional light, seen from the camera the camera source
-// picks, under a gradient sky when the camera asks for one. Characters' parts are drawn posed by
-// their animator's state and their motion (CharacterMotion), with blob shadows under them and what
-// they carry; a shape naming a
+// lit by a sky and ground ambient and one directional light (the scene's first active Light, else a
+// fixed one without cast shadows), seen from the camera the camera source picks, under a gradient
+// sky when the camera asks for one. A Light with shadows has the opaque shapes cast them through a
+// shadow map (ShadowMap) drawn before the frame; emissive shapes are drawn unlit and cast none.
+// Characters' parts are drawn posed by their animator's state and their motion (CharacterMotion),
+// with soft contact shadows under their feet (and, without a shadow-casting light, under what they
+// carry); running feet kick up dust (DustPuffs); a shape naming a
 // sprite (or sharing a material with a main texture) is textured with the image the sprite loader
 // gives for it. Shapes are gathered
 // each frame into one instanced draw per shape kind and texture (opaque first, then see-through
@@ -21,10 +24,13 @@
 #include "app/desktop/BlobShadows.h"
 #include "app/desktop/CameraView.h"
 #include "app/desktop/CharacterMotion.h"
+#include "app/desktop/DustPuffs.h"
 #include "app/desktop/GlHeaders.h"
+#include "app/desktop/ShadowMap.h"
 #include "app/desktop/SkyGradient.h"
 #include "app/desktop/WorldSprites.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/render/Light.h"
 
 class Engine;
 class SceneNode;
@@ -53,6 +59,11 @@ public:
     int ShapesDrawn() const { return _shapesDrawn; }
     int SpritesDrawn() const { return _sprites.Drawn(); }
     int ShadowsDrawn() const { return _shadows.Drawn(); }
+    // Shapes drawn into the shadow map last frame (0 without a shadow-casting light).
+    int ShadowCastersDrawn() const { return _castersDrawn; }
+    int DustPuffsDrawn() const { return _dust.Drawn(); }
+    // Off: lights cast no shadows (to measure what the shadow pass costs).
+    void SetCastShadows(bool on) { _castShadows = on; }
 
 private:
     static constexpr int ShapeCount = 5;
@@ -60,6 +71,7 @@ private:
         float model[16];
         float normal[9];  // the model's rotation with inverse scale, so stretched shapes light right
         float color[4];
+        float emissive;  // 1: drawn in its own colour, unlit
     };
     struct Mesh {
         GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
@@ -77,6 +89,9 @@ private:
     void Gather(const SceneNode& node, const Matrix4x4& delta, const Posing& posing);
     Matrix4x4 PartDelta(const SceneNode& node, const Posing& posing) const;
     void DrawBatches(Batches& batches);
+    void DrawShadowMap();
+    void FindLight(const SceneNode& node);
+    bool CastsShadows() const { return _castShadows && _light && _light->shadows && _light->shadowStrength > 0.0f; }
     GLuint Texture(const std::string& sprite);
 
     CameraSource _cameraSource = CameraView::FromScene;
@@ -85,11 +100,17 @@ private:
     std::map<std::string, GLuint> _textures;  // 0 remembers a sprite without an image
     GLint _uViewProjection = -1, _uLight = -1, _uTextured = -1, _uTexture = -1;
     GLint _uSkyAmbient = -1, _uGroundAmbient = -1, _uSun = -1;
+    GLint _uShadowMatrix = -1, _uShadowMap = -1, _uShadowStrength = -1;
     std::array<Mesh, ShapeCount> _meshes{};
     Batches _opaque, _transparent;
-    int _shapesDrawn = 0;
+    std::array<std::vector<Instance>, ShapeCount> _casters;  // by shape kind, for the shadow map
+    const Light* _light = nullptr;  // this frame's
+    bool _castShadows = true;
+    int _shapesDrawn = 0, _castersDrawn = 0;
     WorldSprites _sprites;  // SpriteRenderers, drawn after the shapes
     SkyGradient _sky;
     BlobShadows _shadows;
+    ShadowMap _shadowMap;
+    DustPuffs _dust;
     CharacterMotion _motion;
 };

@@ -1,6 +1,7 @@
 #include "app/desktop/WidgetLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/desktop/FillGeometry.h"
 #include "app/desktop/NineSlice.h"
@@ -58,6 +59,14 @@ Rect Fitted(const Rect& area, float aspect) {
     float width = std::min(area.width, area.height * aspect);
     float height = width / aspect;
     return Rect(area.Center().x - width / 2, area.Center().y - height / 2, width, height);
+}
+
+// A marker over a target bobs up and down, with all it holds.
+bool InTargetMarker(const SceneNode& node) {
+    for (const SceneNode* up = &node; up; up = up->Parent()) {
+        if (up->Name() == "TargetMarker") return true;
+    }
+    return false;
 }
 
 Rect Intersection(const Rect& a, const Rect& b) {
@@ -256,6 +265,7 @@ void WidgetLayer::DrawWidget(Engine& engine, SceneNode& node) {
         if (std::filesystem::exists(file, missing)) _skin.Load(file);
     }
     Rect area = RectTransform::RectOf(node);
+    if (InTargetMarker(node)) area.y += MarkerBob * std::sin(static_cast<float>(engine.GetClock().Time()) * 5.0f);
     _painter.SetClip(ClipOf(node));
     if (Active(node.GetComponent<Image>())) DrawImage(engine, node, area);
     if (GLuint picture = _overlayTextures ? _overlayTextures(node) : 0) _painter.Quad(area, Color::White(), picture, Rect(0, 0, 1, 1));

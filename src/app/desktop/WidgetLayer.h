@@ -6,7 +6,7 @@
 // rectangle, shrunk to fit where they ask; buttons through their image (darker while pressed,
 // greyed when not interactable); sliders as a track, a fill and a knob; widgets inside a scroll view clipped to it;
 // the joystick and the camera pad drawn over them as discs and a frame when they carry no image of
-// their own.
+// their own. A target marker ("TargetMarker" and what it holds) bobs up and down on game time.
 // The screen fader's image comes last, over every other widget, painted on an ease curve; pop-ups
 // fade in and, from their last picture, out (UiEasing). Reads the scene only.
 #include <functional>
@@ -27,6 +27,8 @@ class UiPainter;
 
 class WidgetLayer {
 public:
+    static constexpr float MarkerBob = 12.0f;  // reference pixels a target marker bobs up and down
+
     explicit WidgetLayer(UiPainter& painter) : _painter(painter) {}
     // A texture to lay over a widget's own image (a camera's picture), 0 for none.
     void SetOverlayTextures(std::function<GLuint(const SceneNode&)> source) { _overlayTextures = std::move(source); }

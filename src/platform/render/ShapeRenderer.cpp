@@ -13,5 +13,6 @@ void ShapeRenderer::Describe(TypeBuilder<ShapeRenderer>& type) {
     type.Field("shape", &ShapeRenderer::shape)
         .Field("color", &ShapeRenderer::color)
         .Field("sprite", &ShapeRenderer::sprite)
-        .Field("material", &ShapeRenderer::material);
+        .Field("material", &ShapeRenderer::material)
+        .Field("emissive", &ShapeRenderer::emissive);
 }

@@ -6,6 +6,8 @@
 // Plane 10×10 in x and z, facing up. All are centred on the node.
 // `shape` is authored as a number: 0 Box, 1 Sphere, 2 Capsule, 3 Cylinder, 4 Plane.
 // A shape with a `material` whose main texture is set is textured with that instead of `sprite`.
+// An `emissive` shape gives its own light (a window, a lamp): drawn in its colour unshaded, it casts
+// no shadow.
 #include <string>
 
 #include "platform/math/Color.h"
@@ -22,6 +24,7 @@ public:
     Color color = Color::White();
     std::string sprite;  // id of a sprite drawn as the surface texture; empty for plain colour
     Ref<Material> material;
+    bool emissive = false;
 
     Shape GetShape() const { return shape; }
     void SetShape(Shape value) { shape = value; }

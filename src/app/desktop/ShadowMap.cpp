@@ -1,0 +1,118 @@
+#include "app/desktop/ShadowMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/desktop/GlProgram.h"
+#include "platform/engine/Log.h"
+#include "platform/math/Quaternion.h"
+
+namespace {
+// The shape meshes' vertex layout: position at 0, the instance's model columns at 3 to 6.
+const char* const DepthVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * aModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const DepthFragmentSource = R"(#version 330 core
+void main() {}
+)";
+
+// Past the casters, so that floors under them and walls behind them still fall inside the view.
+constexpr float DepthMargin = 30.0f;
+}  // namespace
+
+ShadowMap::~ShadowMap() {
+    if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
+    if (_depth) glDeleteTextures(1, &_depth);
+    if (_program) glDeleteProgram(_program);
+}
+
+bool ShadowMap::Init() {
+    std::string error;
+    _program = BuildGlProgram(DepthVertexSource, DepthFragmentSource, error);
+    if (!_program) {
+        Debug::LogError("renderer: the shadow depth shader does not build: " + error);
+        return false;
+    }
+    _uLightViewProjection = glGetUniformLocation(_program, "uLightViewProjection");
+    glGenTextures(1, &_depth);
+    glBindTexture(GL_TEXTURE_2D, _depth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, Size, Size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Outside the map nothing is in the light's way.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float far[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, far);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) Debug::LogError("renderer: the shadow map's framebuffer is incomplete");
+    return complete && glGetError() == GL_NO_ERROR;
+}
+
+void ShadowMap::Reset(const Vector3& direction) {
+    // Any up that is not along the light will do; straight down takes the z axis.
+    const Vector3 up = std::fabs(direction.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
+    _view = Matrix4x4::View(Vector3::Zero(), Quaternion::LookRotation(direction, up));
+    _empty = true;
+}
+
+void ShadowMap::AddCaster(const Matrix4x4& model, const Vector3& halfExtent) {
+    for (int corner = 0; corner < 8; ++corner) {
+        Vector3 local((corner & 1 ? 1.0f : -1.0f) * halfExtent.x, (corner & 2 ? 1.0f : -1.0f) * halfExtent.y,
+                      (corner & 4 ? 1.0f : -1.0f) * halfExtent.z);
+        Vector3 at = _view.MultiplyPoint(model.MultiplyPoint(local));
+        if (_empty) {
+            _min = _max = at;
+            _empty = false;
+        }
+        _min = Vector3(std::min(_min.x, at.x), std::min(_min.y, at.y), std::min(_min.z, at.z));
+        _max = Vector3(std::max(_max.x, at.x), std::max(_max.y, at.y), std::max(_max.z, at.z));
+    }
+}
+
+Matrix4x4 ShadowMap::LightViewProjection() const {
+    const float pad = 0.25f;
+    return Matrix4x4::Orthographic(_min.x - pad, _max.x + pad, _min.y - pad, _max.y + pad, _min.z - 1.0f,
+                                   _max.z + DepthMargin) *
+           _view;
+}
+
+Matrix4x4 ShadowMap::TextureMatrix() const {
+    Matrix4x4 bias = Matrix4x4::TRS(Vector3(0.5f, 0.5f, 0.5f), Quaternion::Identity(), Vector3(0.5f, 0.5f, 0.5f));
+    return bias * LightViewProjection();
+}
+
+void ShadowMap::Begin() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, Size, Size);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    // Pushed back by its slope so a lit face does not shadow itself in stripes.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glUseProgram(_program);
+    const Matrix4x4 lightViewProjection = LightViewProjection();
+    glUniformMatrix4fv(_uLightViewProjection, 1, GL_FALSE, lightViewProjection.Data());
+}
+
+void ShadowMap::End(GLint framebuffer, int width, int height) {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(0, 0, width, height);
+}
