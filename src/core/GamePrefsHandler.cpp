@@ -20,6 +20,9 @@ constexpr const char* UnlockAchievementPrefix = "unlockAchievement";
 constexpr const char* ClaimedAchievementPrefix = "claimedAchievement";
 
 std::string UnlockLevelKey(int mode) { return "mode" + std::to_string(mode) + "_UnlockLevel"; }
+std::string LevelStarsKey(int mode, int level) {
+    return "mode" + std::to_string(mode) + "_Stars" + std::to_string(level);
+}
 std::string GpStoreKey(int pack) { return "videoPack" + std::to_string(pack) + "Counter_GPStore"; }
 std::string MmStoreKey(int pack) { return "videoPack" + std::to_string(pack) + "Counter_MMStore"; }
 }  // namespace
@@ -38,6 +41,8 @@ int GamePrefsHandler::CurrentMode() { return Store().GetInt(CurrentModeKey, 0); 
 void GamePrefsHandler::SetCurrentMode(int value) { Store().SetInt(CurrentModeKey, value); }
 int GamePrefsHandler::CurrentLevel() { return Store().GetInt(CurrentLevelKey, 0); }
 void GamePrefsHandler::SetCurrentLevel(int value) { Store().SetInt(CurrentLevelKey, value); }
+int GamePrefsHandler::LevelStars(int mode, int level) { return Store().GetInt(LevelStarsKey(mode, level), 0); }
+void GamePrefsHandler::SetLevelStars(int mode, int level, int value) { Store().SetInt(LevelStarsKey(mode, level), value); }
 int GamePrefsHandler::Mode0UnlockLevel() { return Store().GetInt(UnlockLevelKey(0), 1); }
 void GamePrefsHandler::SetMode0UnlockLevel(int value) { Store().SetInt(UnlockLevelKey(0), value); }
 int GamePrefsHandler::Mode1UnlockLevel() { return Store().GetInt(UnlockLevelKey(1), 1); }

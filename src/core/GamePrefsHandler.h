@@ -77,6 +77,11 @@ public:
     static void SetMode2UnlockLevel(int value);
     static int Mode3UnlockLevel();
     static void SetMode3UnlockLevel(int value);
+    // The stars a level was completed with, best kept ("mode" + mode + "_Stars" + level index);
+    // 0 while it has not been completed.
+    static constexpr int MaxStars = 5;
+    static int LevelStars(int mode, int level);
+    static void SetLevelStars(int mode, int level, int value);
 
     static void UnlockMode(int index);
     static bool IsModeUnlocked(int index);

@@ -240,7 +240,10 @@ void GamePlayManager::GameComplete(float delay) {
 Routine GamePlayManager::CompleteAfter(float delay) {
     HidePlayScreens();
     co_await Seconds(delay);
-    if (!GameManager::Instance || !GameManager::Instance->levelTry) UnlockNextLevel();
+    if (!GameManager::Instance || !GameManager::Instance->levelTry) {
+        UnlockNextLevel();
+        RecordStars();
+    }
     SwitchMenu(P::LevelComplete);
 }
 
@@ -353,6 +356,14 @@ Routine GamePlayManager::DressPlayer(int newPlayerIndex) {
     if (PlayerController* player = currentPlayer.Get()) {
         if (auto* wardrobe = player->GetComponent<PlayerCustomization>()) wardrobe->ApplyClothesReward(newPlayerIndex);
     }
+}
+
+void GamePlayManager::RecordStars() {
+    // A completed level earns three stars; a better run later never loses them.
+    constexpr int CompletedStars = 3;
+    if (_completedMode < 0 || _completedLevel < 0) return;
+    if (P::LevelStars(_completedMode, _completedLevel) < CompletedStars)
+        P::SetLevelStars(_completedMode, _completedLevel, CompletedStars);
 }
 
 void GamePlayManager::UnlockNextLevel() {

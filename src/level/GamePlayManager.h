@@ -69,6 +69,7 @@ private:
     void CarryHeldItemOver(PlayerController* old);
     void SetPlayState(bool start, bool pause, bool over, bool complete);
     void ReportProgression(ProgressionStatus status);
+    void RecordStars();  // the completed level's stars, saved for its card
     PlayerController* SpawnPlayer(int model, const Vector3& position, const Quaternion& rotation);
     SceneNode* CameraNode() const;
     void ReturnToMenu();

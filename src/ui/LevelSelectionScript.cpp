@@ -18,6 +18,7 @@ void LevelSelectionScript::OnEnabled() {
     Callbacks::OnTryLevel.Subscribe(this, &LevelSelectionScript::TryLevel);
     BuildButtons();
     SetLevelSprites();
+    SetLevelStars();
     SetGlow(GameManager::Instance ? GameManager::Instance->GetTotalUnlockedLevels() : GamePrefsHandler::Mode0UnlockLevel());
 }
 
@@ -76,6 +77,24 @@ void LevelSelectionScript::SetLevelSprites() {
         SceneNode* render = root ? root->Find("Render") : nullptr;
         Image* image = render ? render->GetComponent<Image>() : nullptr;
         if (image) image->SetSprite(GetEngine().Content().Asset<Sprite>(levels[i].levelRender));
+    }
+}
+
+void LevelSelectionScript::SetLevelStars() {
+    const int current = GamePrefsHandler::CurrentMode();
+    const Color won(1.0f, 0.84f, 0.0f, 1.0f), missed(0.106f, 0.122f, 0.231f, 0.4f);
+    for (int i = 0; i < _totalLevels; ++i) {
+        SceneNode* root = ButtonRoot(i);
+        if (!root) continue;
+        const int stars = GamePrefsHandler::LevelStars(current, i);
+        if (SceneNode* done = root->Find("Done")) done->SetActive(stars > 0);
+        SceneNode* row = root->Find("CardStars");
+        if (!row) continue;
+        row->SetActive(stars > 0);
+        for (int k = 0; k < GamePrefsHandler::MaxStars; ++k) {
+            SceneNode* star = row->Find("CardStar" + std::to_string(k + 1));
+            if (Image* image = star ? star->GetComponent<Image>() : nullptr) image->SetColor(k < stars ? won : missed);
+        }
     }
 }
 

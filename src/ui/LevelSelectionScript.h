@@ -1,7 +1,8 @@
 #pragma once
 // The ten level buttons of the saved current mode, rebuilt from saved state whenever the screen is
 // shown: unlocked levels play, the first locked one offers a permanent unlock for a rewarded
-// advert, later ones a single trial.
+// advert, later ones a single trial. A completed level's button shows its done mark ("Done") and
+// the stars it was completed with ("CardStars": "CardStar1" to "CardStar5" lit in gold).
 #include <string>
 
 #include "platform/reflect/Registry.h"
@@ -25,6 +26,7 @@ private:
     SceneNode* ButtonRoot(int index) const;
     void BuildButtons();
     void SetLevelSprites();
+    void SetLevelStars();  // the done mark and stars of each completed level's button
     void SetGlow(int unlockCount);
     void PlayLevel(int index);
     void WatchVideoToTryLevel(int index);

@@ -103,15 +103,20 @@ int DesktopApp::Screenshot(Engine& engine, Renderer& renderer, DevOverlay& overl
         std::string line;
         while (!runner.QuitRequested() && std::getline(script, line)) runner.Execute(line);
     }
+    const int width = _options.shotWidth, height = _options.shotHeight;
     FrameCapture capture;
-    if (!capture.Create(Width, Height)) {
+    if (!capture.Create(width, height)) {
         std::cerr << "recess: cannot make an off-screen framebuffer\n";
         return 1;
     }
     capture.Bind();
-    DrawFrame(engine, renderer, Width, Height);
-    overlay.Draw(engine, HeadlessRunner::FrameSeconds);
-    if (!FrameCapture::WritePng(_options.screenshot, Width, Height, capture.ReadPixels())) {
+    if (_options.worldOnly) {
+        renderer.Render(engine, width, height);
+    } else {
+        DrawFrame(engine, renderer, width, height);
+        overlay.Draw(engine, HeadlessRunner::FrameSeconds);
+    }
+    if (!FrameCapture::WritePng(_options.screenshot, width, height, capture.ReadPixels())) {
         std::cerr << "recess: cannot write " << _options.screenshot << "\n";
         return 1;
     }

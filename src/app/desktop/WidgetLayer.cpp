@@ -193,7 +193,8 @@ void WidgetLayer::DrawImage(Engine& engine, SceneNode& node, const Rect& area) {
     else if (sprite && sprite->texture) texture = _painter.PixelTexture(sprite->texture);
     else if (sprite && !sprite->file.empty())
         texture = _painter.FileTexture((engine.Content().Root() / sprite->file).string());
-    bool pictured = sprite && (texture || !sprite->text.empty() || !sprite->file.empty());
+    // A sprite whose picture file is missing leaves the widget dressed as one without a sprite.
+    bool pictured = sprite && (texture || !sprite->text.empty());
 
     const UiSkin::Entry* entry = _skin.For(node);
     std::string styleName = entry && !entry->style.empty() ? entry->style

@@ -1,5 +1,6 @@
 #include "app/headless/CommandLine.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -19,7 +20,7 @@ const char* const Usage =
     "usage: recess [--headless] [--data DIR] [--content DIR] [--script FILE|-] [--seed N] [--ads FILE|none]\n"
     "              [--setting FILE.KEY=VALUE]...\n"
     "       recess --check-content [--content DIR]\n"
-    "       recess --screenshot FILE.png [--script FILE] [--data DIR]\n"
+    "       recess --screenshot FILE.png [--script FILE] [--data DIR] [--world-only] [--size WxH]\n"
     "       recess --help | --version\n";
 }  // namespace
 
@@ -49,6 +50,19 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::stri
             if (!value(options.script)) return false;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshot)) return false;
+        } else if (arg == "--world-only") {
+            options.worldOnly = true;
+        } else if (arg == "--size") {
+            if (!value(text)) return false;
+            int width = 0, height = 0;
+            char by = 0, rest = 0;
+            if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &by, &height, &rest) != 3 || by != 'x' || width < 16 ||
+                height < 16 || width > 4096 || height > 4096) {
+                error = "--size needs WIDTHxHEIGHT, each 16 to 4096, not '" + text + "'";
+                return false;
+            }
+            options.shotWidth = width;
+            options.shotHeight = height;
         } else if (arg == "--ads") {
             if (!value(options.ads)) return false;
         } else if (arg == "--setting") {

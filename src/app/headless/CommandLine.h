@@ -19,6 +19,8 @@ struct LaunchOptions {
     std::filesystem::path content;
     std::string script;
     std::string screenshot;
+    bool worldOnly = false;  // the screenshot holds the 3D world alone, no widgets or adverts
+    int shotWidth = 1280, shotHeight = 720;
     std::string ads;
     unsigned long long seed = 0;
     bool seedGiven = false;
