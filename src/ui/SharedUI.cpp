@@ -170,7 +170,13 @@ void SharedUI::ApplyCoinsBarRule(const std::string& menuName) {
         if (menuName != row.menu) continue;
         if (SceneNode* heading = screenHeading.Get()) {
             heading->SetActive(true);
-            if (TextLabel* label = heading->GetComponent<TextLabel>()) label->SetText(row.heading);
+            // The main menu wears the game's title logo in place of its heading's words.
+            const bool logo = menuName == P::MainMenu && heading->Find("Logo");
+            if (SceneNode* mark = heading->Find("Logo")) mark->SetActive(logo);
+            if (TextLabel* label = heading->GetComponent<TextLabel>()) {
+                label->SetText(row.heading);
+                label->SetEnabled(!logo);
+            }
         }
         if (SceneNode* background = CoinBarBg.Get()) {
             if (Image* image = background->GetComponent<Image>()) {
