@@ -1,6 +1,6 @@
 #pragma once
-// Reads an image file (PNG, JPEG, BMP, ...) into RGBA rows from the top, with stb_image, or works
-// out a pattern texture's pixels.
+// Reads an image file (PNG, JPEG, BMP, ...) into RGBA rows from the top, with stb_image, or an SVG of
+// our art at its own size, or works out a pattern texture's pixels.
 #include <cstdint>
 #include <string>
 #include <vector>
