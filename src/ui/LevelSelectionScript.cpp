@@ -1,5 +1,7 @@
 #include "ui/LevelSelectionScript.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/GamePrefsHandler.h"
 #include "core/SoundController.h"
@@ -83,10 +85,12 @@ void LevelSelectionScript::SetLevelSprites() {
 void LevelSelectionScript::SetLevelStars() {
     const int current = GamePrefsHandler::CurrentMode();
     const Color won(1.0f, 0.84f, 0.0f, 1.0f), missed(0.106f, 0.122f, 0.231f, 0.4f);
+    _shownStars.assign(static_cast<size_t>(std::max(_totalLevels, 0)), 0);
     for (int i = 0; i < _totalLevels; ++i) {
         SceneNode* root = ButtonRoot(i);
         if (!root) continue;
-        const int stars = GamePrefsHandler::LevelStars(current, i);
+        const int stars = std::clamp(GamePrefsHandler::LevelStars(current, i), 0, GamePrefsHandler::MaxStars);
+        _shownStars[static_cast<size_t>(i)] = stars;
         if (SceneNode* done = root->Find("Done")) done->SetActive(stars > 0);
         SceneNode* row = root->Find("CardStars");
         if (!row) continue;

@@ -4,6 +4,7 @@
 // advert, later ones a single trial. A completed level's button shows its done mark ("Done") and
 // the stars it was completed with ("CardStars": "CardStar1" to "CardStar5" lit in gold).
 #include <string>
+#include <vector>
 
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
@@ -17,13 +18,16 @@ public:
     void TryLevel();
     void WatchVideoAd(const std::string& rewardType);
 
+    // The stars each level's button shows (0: not completed, no done mark), in level order.
+    const std::vector<int>& ShownStars() const { return _shownStars; }
+    SceneNode* ButtonRoot(int index) const;
+
     void OnEnabled() override;
     void OnDisabled() override;
 
     static void Describe(TypeBuilder<LevelSelectionScript>& type);
 
 private:
-    SceneNode* ButtonRoot(int index) const;
     void BuildButtons();
     void SetLevelSprites();
     void SetLevelStars();  // the done mark and stars of each completed level's button
@@ -33,4 +37,5 @@ private:
 
     int _totalUnlockLevels = 1;
     int _totalLevels = 10;
+    std::vector<int> _shownStars;
 };

@@ -15,6 +15,7 @@
 #include "player/OnClickEvents.h"
 #include "services/Callbacks.h"
 #include "ui/GamePlayUIManager.h"
+#include "ui/LevelSelectionScript.h"
 #include "ui/MenusManager.h"
 #include "ui/SharedUI.h"
 
@@ -121,6 +122,21 @@ void AddMenuCommands(HeadlessRunner& runner) {
         if (!heading || !heading->ActiveInHierarchy()) return nullptr;
         TextLabel* label = heading->GetComponent<TextLabel>();
         return label ? ordered_json(label->Text()) : ordered_json(nullptr);
+    });
+    runner.AddDumpField("levelCards", [](Engine& engine) -> ordered_json {
+        const LevelSelectionScript* screen = nullptr;
+        engine.Scenes().ForEachNode([&](SceneNode& node) {
+            const auto* script = node.GetComponent<LevelSelectionScript>();
+            if (!screen && script && script->IsActiveAndEnabled()) screen = script;
+        });
+        if (!screen) return nullptr;
+        ordered_json cards = ordered_json::array();
+        for (size_t i = 0; i < screen->ShownStars().size(); ++i) {
+            SceneNode* root = screen->ButtonRoot(static_cast<int>(i));
+            SceneNode* done = root ? root->Find("Done") : nullptr;
+            cards.push_back({{"done", done && done->ActiveSelf()}, {"stars", screen->ShownStars()[i]}});
+        }
+        return cards;
     });
     runner.AddDumpField("buttons", [](Engine&) {
         SharedUI* navigator = SharedUI::Instance;
