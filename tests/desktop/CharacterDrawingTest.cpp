@@ -1,8 +1,10 @@
-// Characters as the renderer draws them: a soft shadow on the floor under each, and parts that
-// move with the body's motion while the scene's nodes stay where the game put them.
+// Characters as the renderer draws them: a soft shadow on the floor under each, dust under running
+// feet, and parts that move with the body's motion while the scene's nodes stay where the game put
+// them.
 #ifdef RECESS_HAS_DESKTOP
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/desktop/FrameCapture.h"
@@ -16,6 +18,9 @@
 
 namespace {
 class CharacterDrawingTest : public OffscreenRendererTest {
+public:
+    void DrawOnce() { Draw(); }
+
 protected:
     int RedAbove(int row) {
         std::vector<uint8_t> pixels = Draw();
@@ -98,5 +103,31 @@ TEST_F(CharacterDrawingTest, ACheerRaisesTheArmInThePictureOnly) {
     EXPECT_GT(RedAbove(78), 30) << "cheering, the arm is up";
     EXPECT_EQ(arm->Position(), shoulder);
     EXPECT_EQ(engine->Scenes().FindNode("Sleeve")->Position(), shoulder + Vector3(0, -0.3f, 0));
+}
+#endif
+
+#ifdef RECESS_HAS_DESKTOP
+namespace {
+// Moves the body along x at `speed` m/s for `seconds`, drawing every frame; the most dust puffs seen.
+int MostPuffs(CharacterDrawingTest& test, TestEngine& engine, Renderer& renderer, float speed, double seconds) {
+    SceneNode* kid = engine->Scenes().FindNode("Kid");
+    int most = 0;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        kid->SetPosition(kid->Position() + Vector3(speed / 60.0f, 0, 0));
+        engine.Frames(1);
+        test.DrawOnce();
+        most = std::max(most, renderer.DustPuffsDrawn());
+    }
+    return most;
+}
+}  // namespace
+
+TEST_F(CharacterDrawingTest, RunningFeetKickUpDustThatSettles) {
+    engine.WriteContent("scenes/Room.json", DrawingScene(true));
+    ASSERT_TRUE(engine.Start());
+    EXPECT_EQ(MostPuffs(*this, engine, renderer, 1.2f, 1.5), 0) << "a walk raises no dust";
+    EXPECT_GE(MostPuffs(*this, engine, renderer, 6.0f, 1.5), 2) << "a run leaves a puff at its footfalls";
+    MostPuffs(*this, engine, renderer, 0.0f, 1.0);
+    EXPECT_EQ(renderer.DustPuffsDrawn(), 0) << "standing still, the dust has settled";
 }
 #endif

@@ -41,9 +41,7 @@ void Celebration::Update(Engine& engine) {
     bool complete = false;
     engine.Scenes().ForEachNode([&](SceneNode& node) {
         if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
-        if (node.Name() == "LevelComplete" && node.Parent() && node.Parent()->Name() == "Canvas" &&
-            !node.Parent()->Parent())
-            complete = true;
+        if (node.Name() == "LevelComplete" && node.Path() == "/Canvas/LevelComplete") complete = true;
         const CoinMove* coin = node.GetComponent<CoinMove>();
         if (!coin || !coin->IsActiveAndEnabled()) return;
         // Three glints circling the coin, each swelling and shrinking on its own beat.
