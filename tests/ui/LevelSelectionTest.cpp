@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "services/Callbacks.h"
 #include "ui/MenuFixture.h"
 
@@ -36,9 +39,10 @@ void ClickLevel(TestEngine& engine, int level) {
 
 class LevelSelection : public ::testing::Test {
 protected:
-    void Open(int unlocked) {
+    void Open(int unlocked, std::initializer_list<std::pair<const char*, int>> saved = {}) {
         ASSERT_TRUE(engine.Start());
         if (unlocked > 0) engine->Prefs().SetInt("mode0_UnlockLevel", unlocked);
+        for (const auto& [key, value] : saved) engine->Prefs().SetInt(key, value);
         ASSERT_TRUE(menutest::ReachMainMenu(engine));
         SharedUI::Instance->SwitchMenu("LevelSelection");
         Callbacks::AdType.reset();
@@ -97,3 +101,34 @@ TEST_F(LevelSelection, PlayingAnUnlockedLevelSavesItAndGoesThroughLoading) {
 }
 
 }  // namespace
+
+namespace {
+// Each button's done mark and lit stars: "-" not completed, else the number of gold stars.
+std::string Cards(TestEngine& engine) {
+    std::string out;
+    for (int level = 1; level <= 10; ++level) {
+        SceneNode* root = engine->Scenes().FindNode("Level" + std::to_string(level));
+        SceneNode* done = root->Find("Done");
+        SceneNode* row = root->Find("CardStars");
+        if (!done || !row) return "missing marks on Level" + std::to_string(level);
+        if (done->ActiveSelf() != row->ActiveSelf()) return "done mark without stars on Level" + std::to_string(level);
+        if (!done->ActiveSelf()) {
+            out += '-';
+            continue;
+        }
+        int gold = 0;
+        for (int k = 1; k <= 5; ++k) {
+            const Color& color = row->Find("CardStar" + std::to_string(k))->GetComponent<Image>()->GetColor();
+            gold += color.a == 1.0f && color.r > 0.9f && color.b < 0.2f;
+        }
+        out += std::to_string(gold);
+    }
+    return out;
+}
+}  // namespace
+
+TEST_F(LevelSelection, CompletedLevelsShowTheirDoneMarkAndStars) {
+    // Level 5 saved more than a card holds (shows them all); level 3's entry is another chapter's.
+    Open(6, {{"mode0_Stars0", 3}, {"mode0_Stars1", 5}, {"mode0_Stars3", 1}, {"mode0_Stars4", 9}, {"mode1_Stars2", 4}});
+    EXPECT_EQ(Cards(engine), "35-15-----");
+}

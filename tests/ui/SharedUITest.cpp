@@ -195,3 +195,22 @@ TEST(SharedUI, GameplayRegistryReadsAbsentAfterItsSceneUnloads) {
 }
 
 }  // namespace
+
+TEST(SharedUI, TheMainMenuWearsTheTitleLogoInPlaceOfItsHeadingsWords) {
+    TestEngine engine(TestEngine::Options{.bundledContent = true});
+    ASSERT_TRUE(engine.Start());
+    ASSERT_TRUE(menutest::ReachMainMenu(engine));
+    SharedUI& ui = *SharedUI::Instance;
+    SceneNode* logo = ui.screenHeading->Find("Logo");
+    ASSERT_NE(logo, nullptr);
+    TextLabel* words = ui.screenHeading->GetComponent<TextLabel>();
+    for (const char* menu : {"LevelSelection", "MainMenu", "CharacterSelection", "MainMenu"}) {
+        SCOPED_TRACE(menu);
+        ui.SwitchMenu(menu);
+        const bool main = std::string(menu) == "MainMenu";
+        EXPECT_EQ(logo->ActiveInHierarchy(), main);
+        EXPECT_EQ(words->Enabled(), !main);
+        EXPECT_EQ(menutest::LabelText(ui.screenHeading.Get()), main ? "Main Menu" : menu == std::string("LevelSelection") ? "Level Selection" : "Character Selection")
+            << "the heading keeps its words";
+    }
+}
