@@ -56,13 +56,14 @@ protected:
     void TearDown() override { fs::remove_all(_folder); }
 
     // Seeded, so what the level draws at random (the try pickup's item) is the same in every run.
-    Outcome Screenshot(const fs::path& content, const std::string& script, const std::string& environment = "") {
+    Outcome Screenshot(const fs::path& content, const std::string& script, const std::string& environment = "",
+                       const std::string& options = "") {
         fs::path scriptFile = _folder / "script.txt";
         std::ofstream(scriptFile) << script;
         std::string command = "env SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "
                               "ASAN_OPTIONS=detect_leaks=0 " + environment + " '" RECESS_BINARY "' --screenshot '" +
                               Shot().string() + "' --script '" + scriptFile.string() + "' --data '" +
-                              (_folder / "data").string() + "' --content '" + content.string() + "' --seed 1";
+                              (_folder / "data").string() + "' --content '" + content.string() + "' --seed 1 " + options;
         return Shell(command);
     }
 
@@ -131,6 +132,46 @@ TEST_F(ScreenshotTest, DrawsActiveShapesFromTheMainCamera) {
         const unsigned char* p = picture.At(x, y);
         EXPECT_TRUE(p[0] == background[0] && p[1] == background[1] && p[2] == background[2])
             << "an inactive or switched-off shape was drawn at " << x << "," << y;
+    }
+}
+
+// A level card's picture: the world alone, at the size asked for, without the widgets over it.
+TEST_F(ScreenshotTest, AWorldOnlyPictureHasTheSizeAskedForAndNoWidgets) {
+    WriteContent("settings/game.json", R"({"scenes": ["Shapes"]})");
+    WriteContent("scenes/Shapes.json", R"({"nodes": [
+      {"name": "Main Camera", "position": [0, 0, -5]},
+      {"name": "Crate", "scale": [2, 2, 2], "components": [{"type": "ShapeRenderer", "shape": 0, "color": "#FF2020"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Sheet", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          {"type": "Image", "color": "#20FF20"}]}]}
+    ]})");
+    struct Case {
+        const char* options;
+        int width, height;
+        bool widgets;
+    };
+    for (const Case& shot : {Case{"", 1280, 720, true}, Case{"--world-only --size 200x120", 200, 120, false},
+                             Case{"--size 320x320", 320, 320, true}}) {
+        SCOPED_TRACE(shot.options);
+        Outcome run = Screenshot(_folder / "content", "frames 2\n", "", shot.options);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        Picture picture;
+        ASSERT_TRUE(Load(picture));
+        EXPECT_EQ(picture.width, shot.width);
+        EXPECT_EQ(picture.height, shot.height);
+        const unsigned char* centre = picture.At(shot.width / 2, shot.height / 2);
+        EXPECT_EQ(Greenish(centre), shot.widgets);
+        EXPECT_EQ(Reddish(centre), !shot.widgets) << "the crate under the sheet";
+    }
+}
+
+TEST_F(ScreenshotTest, ASizeOutOfRangeIsRefusedInOneLine) {
+    for (const char* size : {"8x8", "320", "320x", "5000x100", "320x200x1"}) {
+        Outcome run = Screenshot(TestEngine::BundledContent(), "frames 1\n", "", std::string("--size ") + size);
+        EXPECT_NE(run.exitCode, 0) << size;
+        EXPECT_NE(run.output.find("--size needs WIDTHxHEIGHT"), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(Shot())) << size;
     }
 }
 

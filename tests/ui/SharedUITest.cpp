@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/TextLabel.h"
 #include "ui/MenuFixture.h"
 
 namespace {
@@ -204,13 +205,18 @@ TEST(SharedUI, TheMainMenuWearsTheTitleLogoInPlaceOfItsHeadingsWords) {
     SceneNode* logo = ui.screenHeading->Find("Logo");
     ASSERT_NE(logo, nullptr);
     TextLabel* words = ui.screenHeading->GetComponent<TextLabel>();
-    for (const char* menu : {"LevelSelection", "MainMenu", "CharacterSelection", "MainMenu"}) {
-        SCOPED_TRACE(menu);
-        ui.SwitchMenu(menu);
-        const bool main = std::string(menu) == "MainMenu";
-        EXPECT_EQ(logo->ActiveInHierarchy(), main);
-        EXPECT_EQ(words->Enabled(), !main);
-        EXPECT_EQ(menutest::LabelText(ui.screenHeading.Get()), main ? "Main Menu" : menu == std::string("LevelSelection") ? "Level Selection" : "Character Selection")
-            << "the heading keeps its words";
+    ASSERT_NE(words, nullptr);
+    struct Row {
+        const char* menu;
+        const char* heading;  // kept, drawn or not
+        bool logo;
+    };
+    for (const Row& row : {Row{"LevelSelection", "Level Selection", false}, Row{"MainMenu", "Main Menu", true},
+                           Row{"CharacterSelection", "Character Selection", false}, Row{"MainMenu", "Main Menu", true}}) {
+        SCOPED_TRACE(row.menu);
+        ui.SwitchMenu(row.menu);
+        EXPECT_EQ(logo->ActiveInHierarchy(), row.logo);
+        EXPECT_EQ(words->Enabled(), !row.logo);
+        EXPECT_EQ(menutest::LabelText(ui.screenHeading.Get()), row.heading);
     }
 }
