@@ -377,3 +377,38 @@ TEST_F(WidgetLayerTest, TheLiveCameraIsTheHighestPriorityRig) {
     EXPECT_EQ(CameraView::FromLiveCamera(*engine).position, Vector3(0, 1, -10)) << "no rig: the scene's camera";
 }
 #endif
+
+// A button whose sprite names a picture file: an SVG of our art is drawn over the whole button; when
+// the file is missing the button is dressed as one without a picture (a level card before its
+// picture is rendered).
+class PicturedButtonTest : public WidgetLayerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PicturedButtonTest, APictureCoversTheButtonAndAMissingOneLeavesItsStyle) {
+    const bool present = GetParam();
+    engine.WriteContent("ui/skin.json", R"({"styles": {"button": {"art": "ui/button.svg", "border": 40}},
+        "buttons": "button", "widgets": {}})");
+    engine.WriteContent("ui/button.svg", RoundArt);
+    engine.WriteContent("assets/pictures.json", R"({"assets": [
+        {"id": "Card", "type": "Sprite", "file": "images/card.svg", "size": [40, 20]}]})");
+    if (present) {
+        engine.WriteContent("images/card.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"
+            viewBox="0 0 40 20"><rect width="40" height="20" fill="#2040FF"/></svg>)");
+    }
+    ASSERT_TRUE(Start(Box("Card", R"("sizeDelta": [600, 300])", R"({"type": "Image", "color": "#FFFFFF", "sprite": "Card"},
+                          {"type": "Button"})")));
+    Draw();
+    Draw();
+    const uint8_t* face = At(960, 540);
+    if (present) {
+        EXPECT_GT(face[2], 200) << "the picture's blue";
+        EXPECT_LT(face[0], 60);
+        EXPECT_GT(At(664, 394)[2], 200) << "the picture reaches the corner";
+    } else {
+        EXPECT_GT(face[0], 240) << "the button's own white";
+        EXPECT_GT(face[1], 240);
+        EXPECT_TRUE(Black(664, 394)) << "rounded as a button without a picture";
+    }
+    EXPECT_TRUE(engine.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(File, PicturedButtonTest, ::testing::Values(true, false));
