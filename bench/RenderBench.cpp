@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/desktop/FrameCapture.h"
 #include "app/desktop/GlWindow.h"
@@ -99,8 +100,10 @@ void Measure(benchmark::State& state, bool menu) {
 }
 
 // A window frame in a level during play, as the window draws it: one tick of the game with the
-// player walking, the world from the live camera, then the widgets. The level is reached through
-// the menus on saved progress.
+// player walking, the world from the live camera, then the widgets. The level (chapter
+// `state.range(0)`, level `state.range(1)`) is reached through the menus with the runner's `level`;
+// `state.range(2)` 0 draws it with the location's light casting no shadows, so the two runs differ
+// by the shadow pass alone.
 void RenderLevel(benchmark::State& state) {
     GlWindow window;
     if (!OpenWindow(state, window)) return;
@@ -124,13 +127,12 @@ void RenderLevel(benchmark::State& state) {
         }
         engine.GetInput().SetScreenSize(Vector2(1280, 720));
         renderer.SetCameraSource(CameraView::FromLiveCamera);
+        renderer.SetCastShadows(state.range(2) != 0);
         std::ostringstream out;
         HeadlessRunner runner(engine, out);
         AddGameCommands(runner);
-        const std::string level = std::to_string(state.range(0));
-        std::istringstream prelude("pref mode0 int 1\npref mode0_UnlockLevel int " + level +
-                                   "\npref StartingCutScene int 1\nwait 3.5\nclick Chapter 1\nclick Play\nclick Render#" +
-                                   level + "\nwait 4\nclick OK\nwait 1\naxis Vertical 1\n");
+        std::istringstream prelude("pref StartingCutScene int 1\nlevel " + std::to_string(state.range(0)) + " " +
+                                   std::to_string(state.range(1)) + "\nclick OK\nwait 1\naxis Vertical 1\n");
         for (std::string line; std::getline(prelude, line);) runner.Execute(line);
         capture.Bind();
         long frame = 0;
@@ -144,6 +146,7 @@ void RenderLevel(benchmark::State& state) {
         FrameCapture::Unbind();
         state.SetLabel(engine.Scenes().ActiveSceneName() + (runner.ErrorCount() > 0 ? " (script errors)" : ""));
         state.counters["shapes"] = renderer.ShapesDrawn();
+        state.counters["casters"] = renderer.ShadowCastersDrawn();
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     }
     std::filesystem::remove_all(options.data);
@@ -154,8 +157,18 @@ void RenderShapes(benchmark::State& state) { Measure(state, false); }
 void RenderShapesAndMenu(benchmark::State& state) { Measure(state, true); }
 }  // namespace
 
-// Chapter 1: the class room (1), the cafeteria (6), the library (9).
-BENCHMARK(RenderLevel)->Arg(1)->Arg(6)->Arg(9)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The heaviest levels, with and without cast shadows: ALL_LEVELS in the environment measures all
+// thirty once each (to find the heaviest again as content grows).
+void LevelArguments(benchmark::internal::Benchmark* bench) {
+    if (std::getenv("ALL_LEVELS")) {
+        for (int chapter = 1; chapter <= 3; ++chapter)
+            for (int level = 1; level <= 10; ++level) bench->Args({chapter, level, 1});
+        return;
+    }
+    for (auto [chapter, level] : {std::pair{1, 1}, std::pair{1, 6}})
+        for (int shadows : {1, 0}) bench->Args({chapter, level, shadows});
+}
+BENCHMARK(RenderLevel)->Apply(LevelArguments)->ArgNames({"chapter", "level", "shadows"})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RenderShapesAndMenu)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RenderShapes)->Arg(0)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif

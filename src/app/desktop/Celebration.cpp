@@ -41,7 +41,7 @@ void Celebration::Update(Engine& engine) {
     bool complete = false;
     engine.Scenes().ForEachNode([&](SceneNode& node) {
         if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
-        if (node.Name() == "LevelComplete" && node.Path() == "/Canvas/LevelComplete") complete = true;
+        if (node.Name() == "LevelComplete" && node.Parent() && node.Parent()->Name() == "Canvas") complete = true;
         const CoinMove* coin = node.GetComponent<CoinMove>();
         if (!coin || !coin->IsActiveAndEnabled()) return;
         // Three glints circling the coin, each swelling and shrinking on its own beat.
@@ -65,9 +65,9 @@ void Celebration::Fall(float elapsed) {
     if (elapsed < 0 || elapsed > ConfettiSeconds) return;
     const float fade = std::min(1.0f, (ConfettiSeconds - elapsed) / 0.8f);
     for (int i = 0; i < ConfettiPieces; ++i) {
-        // Pieces start above the top in a staggered cloud and flutter down as they fall.
+        // A burst over the top of the screen and a staggered cloud above it, fluttering down.
         const float speed = 260.0f + 320.0f * Scatter(i, 1);
-        const float y = RectTransform::ReferenceResolution.y + 30.0f + 700.0f * Scatter(i, 2) - speed * elapsed;
+        const float y = RectTransform::ReferenceResolution.y * 0.55f + 1200.0f * Scatter(i, 2) - speed * elapsed;
         if (y < -30.0f) continue;
         const float sway = 40.0f * std::sin(elapsed * (2.0f + 2.0f * Scatter(i, 3)) + 6.0f * Scatter(i, 4));
         const float x = RectTransform::ReferenceResolution.x * Scatter(i, 5) + sway;

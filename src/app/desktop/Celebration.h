@@ -1,6 +1,6 @@
 #pragma once
 // The little shows of joy drawn over the widgets: confetti falling across the screen for a few
-// seconds once the level-complete screen ("/Canvas/LevelComplete") appears, and sparkles twinkling
+// seconds once the level-complete screen (a canvas's "LevelComplete") appears, and sparkles twinkling
 // round every flying coin of a reward (a CoinMove) while it flies. Nothing here can be pressed.
 // Times are the engine's unscaled time, so a paused game still celebrates. Reads the scene only.
 #include <vector>

@@ -10,7 +10,7 @@
 
 class ShadowMap {
 public:
-    static constexpr int Size = 2048;  // texels a side
+    static constexpr int Size = 1024;  // texels a side
 
     ShadowMap() = default;
     ~ShadowMap();
