@@ -3,7 +3,9 @@
 #ifdef RECESS_HAS_DESKTOP
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "app/desktop/AdvertLayer.h"
 #include "app/desktop/CameraView.h"
@@ -412,3 +414,34 @@ TEST_P(PicturedButtonTest, APictureCoversTheButtonAndAMissingOneLeavesItsStyle) 
 }
 
 INSTANTIATE_TEST_SUITE_P(File, PicturedButtonTest, ::testing::Values(true, false));
+
+// A marker over a target bobs up and down as game time passes; other widgets stay put.
+TEST_F(WidgetLayerTest, ATargetMarkerBobsAndOtherWidgetsStayPut) {
+    ASSERT_TRUE(Start(Box("TargetMarker", R"("anchoredPosition": [-300, 0], "sizeDelta": [120, 300])",
+                          R"({"type": "Image", "color": "#FF0000", "raycastTarget": false})") +
+                      ", " +
+                      Box("Sign", R"("anchoredPosition": [300, 0], "sizeDelta": [120, 300])",
+                          R"({"type": "Image", "color": "#00FF00", "raycastTarget": false})")));
+    // The lowest row of each widget's colour in its column (rows of the read-back run from the top).
+    auto bottom = [&](int column, int channel) {
+        int lowest = -1;
+        for (int y = 0; y < OffscreenHeight; ++y)
+            if (pixels[(static_cast<size_t>(y) * OffscreenWidth + column) * 4 + channel] > 200) lowest = y;
+        return lowest;
+    };
+    const int markerColumn = (960 - 300) / 6, signColumn = (960 + 300) / 6;
+    std::vector<int> marker, sign;
+    for (int step = 0; step < 4; ++step) {
+        Draw();
+        marker.push_back(bottom(markerColumn, 0));
+        sign.push_back(bottom(signColumn, 1));
+        engine.Seconds(0.3);
+    }
+    EXPECT_NE(*std::min_element(marker.begin(), marker.end()), *std::max_element(marker.begin(), marker.end()))
+        << "the marker moves";
+    EXPECT_LE(*std::max_element(marker.begin(), marker.end()) - *std::min_element(marker.begin(), marker.end()),
+              static_cast<int>(2 * WidgetLayer::MarkerBob / 6) + 1)
+        << "by a small bob";
+    EXPECT_EQ(*std::min_element(sign.begin(), sign.end()), *std::max_element(sign.begin(), sign.end()));
+    EXPECT_GE(sign.front(), 0);
+}
