@@ -8,13 +8,14 @@
 #include "core/PickableItemsInventory.h"
 #include "core/TryReward.h"
 #include "platform/content/DataAsset.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 #include "player/ShopsInventory.h"
 
 class GameManager : public Component {
 public:
-    static GameManager* Instance;
+    static constexpr InstanceSlot<GameManager> Instance{};
 
     bool levelTry = false;  // the level was opened through the "try" offer
     Ref<PickableItemsInventory> pickableItemsInventory;

@@ -11,8 +11,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/GameAnalytics.h"
 
-CPHandler* CPHandler::Instance = nullptr;
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,11 +30,10 @@ const char* CPHandler::StateName(State state) {
 }
 
 void CPHandler::OnCreated() {
-    if (Instance) {
+    if (!Instance.Activate(this)) {
         _ignored = true;
         return;
     }
-    Instance = this;
     _draws.Seed(GetEngine().Config().seed ^ 0x43726f7373ULL);
     GetEngine().Scenes().MakePersistent(&Node());
     ContentLibrary& content = GetEngine().Content();
@@ -45,7 +42,7 @@ void CPHandler::OnCreated() {
 }
 
 void CPHandler::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 WebClient& CPHandler::Web() const { return WebClient::Of(GetEngine()); }

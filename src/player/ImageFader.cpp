@@ -2,12 +2,10 @@
 
 #include "platform/engine/Engine.h"
 
-ImageFader* ImageFader::Instance = nullptr;
-
-void ImageFader::OnCreated() { Instance = this; }
+void ImageFader::OnCreated() { Instance.Activate(this); }
 
 void ImageFader::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void ImageFader::OnFirstFrame() { FadeOut(); }

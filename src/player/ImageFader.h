@@ -1,5 +1,6 @@
 #pragma once
 // The single full-screen black fader of scene and cut-scene transitions.
+#include "platform/engine/InstanceSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -7,7 +8,7 @@
 
 class ImageFader : public Component {
 public:
-    static ImageFader* Instance;
+    static constexpr InstanceSlot<ImageFader> Instance{};
 
     Ref<Image> img;
     float fadeRate = 1.0f;  // alpha per second

@@ -15,8 +15,6 @@
 #include "services/Callbacks.h"
 #include "services/FirebaseManager.h"
 
-AdmobManager* AdmobManager::Instance = nullptr;
-
 namespace {
 struct TierText {
     const char* create;
@@ -88,7 +86,7 @@ const std::string& AdmobManager::TierAdUnitId(int tier) const {
 
 void AdmobManager::OnCreated() {
     GetEngine().Scenes().MakePersistent(&Node());
-    Instance = this;
+    Instance.Activate(this);
     Engine& engine = GetEngine();
     AdSettings::FillIfEmpty(engine, bannerID, {"hopscotch", "bannerId"});
     AdSettings::FillIfEmpty(engine, rectBannerID, {"hopscotch", "rectBannerId"});
@@ -109,7 +107,7 @@ void AdmobManager::OnCreated() {
 }
 
 void AdmobManager::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void AdmobManager::Initialized() {

@@ -16,8 +16,6 @@
 #include "services/AppOpenAdManager.h"
 #include "services/Callbacks.h"
 
-AdsManager* AdsManager::Instance = nullptr;
-
 namespace {
 void CountFailure(int& attempt) {
     if (attempt < std::numeric_limits<int>::max()) ++attempt;
@@ -31,7 +29,7 @@ float AdsManager::RetryDelay(int attempt) {
 SecondAdNetwork& AdsManager::Network() const { return AdSimulation::Of(GetEngine()).SecondNetwork(); }
 
 void AdsManager::OnCreated() {
-    if (!Instance) Instance = this;
+    Instance.Activate(this);
     GetEngine().Scenes().MakePersistent(&Node());
     Engine& engine = GetEngine();
     AdSettings::FillIfEmpty(engine, NetworkSdkKey, {"satchel", "sdkKey"});
@@ -43,7 +41,7 @@ void AdsManager::OnCreated() {
 }
 
 void AdsManager::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void AdsManager::OnFirstFrame() {

@@ -21,6 +21,8 @@ Engine* s_current = nullptr;
 
 Engine* Engine::Current() { return s_current; }
 
+EngineSlots* EngineSlots::Current() { return s_current ? &s_current->Slots() : nullptr; }
+
 size_t Engine::NextServiceSlot() {
     static std::atomic<size_t> next{0};
     return next++;
@@ -66,6 +68,7 @@ Engine::~Engine() {
     _gameAnalytics.reset();
     _appAnalytics.reset();
     _prefs.reset();
+    _slots.Clear();
     s_current = nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/EngineService.h"
+#include "platform/engine/EngineSlots.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -78,12 +79,15 @@ public:
     AppAnalytics& AppAnalyticsService() { return *_appAnalytics; }
     GameAnalytics& GameAnalyticsService() { return *_gameAnalytics; }
     NotificationService& Notifications() { return *_notifications; }
+    // What the game's static names (Instance, event hubs, shared flags) stand for; cleared as the engine ends.
+    EngineSlots& Slots() { return _slots; }
     std::chrono::system_clock::time_point WallClock() const;
 
     template <class T> T* Service() const;
     template <class T> T& AddService(std::unique_ptr<T> service);
 
 private:
+    EngineSlots _slots;
     EngineConfig _config;
     Log _log;
     std::ofstream _logFile;
