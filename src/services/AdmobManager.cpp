@@ -9,7 +9,6 @@
 #include "platform/sdk/AppAnalytics.h"
 #include "platform/sdk/GameAnalytics.h"
 #include "platform/sdk/MainAdNetwork.h"
-#include "platform/sim/AdSimulation.h"
 #include "services/AdSettings.h"
 #include "services/AppOpenAdManager.h"
 #include "services/Callbacks.h"
@@ -60,7 +59,7 @@ std::string AmountText(double amount) {
 }
 }  // namespace
 
-MainAdNetwork& AdmobManager::Network() const { return AdSimulation::Of(GetEngine()).MainNetwork(); }
+MainAdNetwork& AdmobManager::Network() const { return GetEngine().MainAdNetworkService(); }
 
 std::shared_ptr<InterstitialAd>& AdmobManager::TierAd(int tier) {
     switch (tier) {

@@ -11,7 +11,6 @@
 #include "platform/sdk/AppAnalytics.h"
 #include "platform/sdk/GameAnalytics.h"
 #include "platform/sdk/SecondAdNetwork.h"
-#include "platform/sim/AdSimulation.h"
 #include "services/AdSettings.h"
 #include "services/AppOpenAdManager.h"
 #include "services/Callbacks.h"
@@ -26,7 +25,7 @@ float AdsManager::RetryDelay(int attempt) {
     return static_cast<float>(std::ldexp(1.0, std::clamp(attempt, 0, MaxRetryExponent)));
 }
 
-SecondAdNetwork& AdsManager::Network() const { return AdSimulation::Of(GetEngine()).SecondNetwork(); }
+SecondAdNetwork& AdsManager::Network() const { return GetEngine().SecondAdNetworkService(); }
 
 void AdsManager::OnCreated() {
     Instance.Activate(this);

@@ -8,11 +8,10 @@
 #include "platform/scene/SceneNode.h"
 #include "platform/sdk/GameAnalytics.h"
 #include "platform/sdk/MainAdNetwork.h"
-#include "platform/sim/AdSimulation.h"
 #include "services/AdSettings.h"
 
 namespace {
-MainAdNetwork& Network(Engine& engine) { return AdSimulation::Of(engine).MainNetwork(); }
+MainAdNetwork& Network(Engine& engine) { return engine.MainAdNetworkService(); }
 }  // namespace
 
 AppOpenAdManager* AppOpenAdManager::Instance() {

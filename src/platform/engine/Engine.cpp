@@ -10,9 +10,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/GameAnalytics.h"
 #include "platform/sdk/NotificationService.h"
-#include "platform/sim/FileAppAnalytics.h"
-#include "platform/sim/FileGameAnalytics.h"
-#include "platform/sim/FileNotificationService.h"
 #include "platform/store/PrefsStore.h"
 
 namespace {
@@ -50,12 +47,19 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _random(_confi
     _routines = std::make_unique<RoutineScheduler>(_clock.TimeRef(), _clock.UnscaledTimeRef());
     _scenes = std::make_unique<SceneManager>(*this);
     _prefs = _config.inMemoryStore ? PrefsStore::InMemory(_log) : PrefsStore::Open(_config.dataFolder / "prefs.db", _log);
-    auto gameTime = [this] { return _clock.Time(); };
-    _appAnalytics = std::make_unique<FileAppAnalytics>(_config.dataFolder / "analytics" / "app.jsonl", _mainThread,
-                                                       gameTime, _config.analyticsDependency);
-    _gameAnalytics = std::make_unique<FileGameAnalytics>(_config.dataFolder / "analytics" / "game.jsonl", gameTime);
-    _notifications = std::make_unique<FileNotificationService>(_config.dataFolder / "notifications.json",
-                                                               _config.wallClock, _log);
+    assert(_config.appAnalytics && _config.gameAnalytics && _config.notifications && _config.adNetworks &&
+           "the front-end chooses every SDK");
+    _appAnalytics = _config.appAnalytics(*this);
+    _gameAnalytics = _config.gameAnalytics(*this);
+    _notifications = _config.notifications(*this);
+}
+
+const AdNetworks& Engine::AdNetworksChosen() {
+    if (!_adNetworks.main) {
+        _adNetworks = _config.adNetworks(*this);
+        assert(_adNetworks.main && _adNetworks.second && "the ad networks chosen are both there");
+    }
+    return _adNetworks;
 }
 
 Engine::~Engine() {

@@ -24,10 +24,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Random.h"
+#include "platform/sdk/AdNetworks.h"
 #include "platform/sdk/AppAnalytics.h"
 
 class AppAnalytics;
 class ContentLibrary;
+class Engine;
 class GameAnalytics;
 class NotificationService;
 class PrefsStore;
@@ -45,6 +47,14 @@ struct EngineConfig {
     std::function<void(Registry&)> registerTypes;     // the game's types
     std::vector<Log::Sink> logSinks;                  // attached before any service opens, so they see its errors
     bool logFile = true;                              // also write recess.log in the data folder
+
+    // The SDKs, chosen by the front-end: the simulations and file sinks (SimulatedSdks) or a test's
+    // fakes. Analytics and notifications are made with the engine; the ad networks when the game
+    // first asks for them, once the content's settings are loaded. Every one must be set.
+    std::function<std::unique_ptr<AppAnalytics>(Engine&)> appAnalytics;
+    std::function<std::unique_ptr<GameAnalytics>(Engine&)> gameAnalytics;
+    std::function<std::unique_ptr<NotificationService>(Engine&)> notifications;
+    std::function<AdNetworks(Engine&)> adNetworks;
 };
 
 class Engine {
@@ -79,6 +89,8 @@ public:
     AppAnalytics& AppAnalyticsService() { return *_appAnalytics; }
     GameAnalytics& GameAnalyticsService() { return *_gameAnalytics; }
     NotificationService& Notifications() { return *_notifications; }
+    MainAdNetwork& MainAdNetworkService() { return *AdNetworksChosen().main; }
+    SecondAdNetwork& SecondAdNetworkService() { return *AdNetworksChosen().second; }
     // What the game's static names (Instance, event hubs, shared flags) stand for; cleared as the engine ends.
     EngineSlots& Slots() { return _slots; }
     std::chrono::system_clock::time_point WallClock() const;
@@ -102,6 +114,8 @@ private:
     std::unique_ptr<AppAnalytics> _appAnalytics;
     std::unique_ptr<GameAnalytics> _gameAnalytics;
     std::unique_ptr<NotificationService> _notifications;
+    const AdNetworks& AdNetworksChosen();
+    AdNetworks _adNetworks;
     std::vector<std::unique_ptr<EngineService>> _services;
     // By a slot number taken once per service type, so that a lookup hashes no type name.
     static size_t NextServiceSlot();
