@@ -1,6 +1,5 @@
 #include "platform/engine/Engine.h"
 
-#include <atomic>
 #include <cassert>
 
 #include "platform/content/ContentLibrary.h"
@@ -19,11 +18,6 @@ Engine* s_current = nullptr;
 Engine* Engine::Current() { return s_current; }
 
 EngineSlots* EngineSlots::Current() { return s_current ? &s_current->Slots() : nullptr; }
-
-size_t Engine::NextServiceSlot() {
-    static std::atomic<size_t> next{0};
-    return next++;
-}
 
 Engine::Engine(EngineConfig config) : _config(std::move(config)), _random(_config.seed) {
     assert(!s_current && "one engine at a time");

@@ -117,13 +117,10 @@ private:
     const AdNetworks& AdNetworksChosen();
     AdNetworks _adNetworks;
     std::vector<std::unique_ptr<EngineService>> _services;
-    // By a slot number taken once per service type, so that a lookup hashes no type name.
-    static size_t NextServiceSlot();
-    template <class T> static size_t ServiceSlot() {
-        static const size_t slot = NextServiceSlot();
-        return slot;
-    }
-    std::vector<EngineService*> _servicesBySlot;
+    // Found by the address of a per-type key, so that a lookup hashes no type name and no numbering
+    // of types is kept outside the engine.
+    template <class T> static constexpr char ServiceKey = 0;
+    std::vector<std::pair<const void*, EngineService*>> _servicesByKey;
     std::unique_ptr<ContentLibrary> _content;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<SceneManager> _scenes;
@@ -131,16 +128,16 @@ private:
 
 template <class T>
 T* Engine::Service() const {
-    size_t slot = ServiceSlot<T>();
-    return slot < _servicesBySlot.size() ? static_cast<T*>(_servicesBySlot[slot]) : nullptr;
+    for (const auto& [key, service] : _servicesByKey) {
+        if (key == &ServiceKey<T>) return static_cast<T*>(service);
+    }
+    return nullptr;
 }
 
 template <class T>
 T& Engine::AddService(std::unique_ptr<T> service) {
     T& ref = *service;
-    size_t slot = ServiceSlot<T>();
-    if (slot >= _servicesBySlot.size()) _servicesBySlot.resize(slot + 1, nullptr);
-    _servicesBySlot[slot] = service.get();
+    _servicesByKey.emplace_back(&ServiceKey<T>, service.get());
     _services.push_back(std::move(service));
     return ref;
 }
