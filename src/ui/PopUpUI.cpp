@@ -21,6 +21,11 @@ void PopUpUI::OnEnabled() {
     }
 }
 
+// The level-fail screen's rectangle advert goes with it, however it closes (Replay, Skip Level, Home).
+void PopUpUI::OnDisabled() {
+    if (tag == "LevelFail") HideRectBanner();
+}
+
 void PopUpUI::HideRectBanner() {
     if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("banner");
 }

@@ -19,6 +19,7 @@ public:
     void OnEnableEventFunction();
 
     void OnEnabled() override;
+    void OnDisabled() override;
 
     static void Describe(TypeBuilder<PopUpUI>& type);
 

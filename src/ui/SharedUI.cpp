@@ -152,7 +152,11 @@ void SharedUI::ApplyPauseSettingsRule() {
     const bool menuScreen = GetActiveMenu(P::LevelSelection) || GetActiveMenu(P::MainMenu) ||
                             GetActiveMenu(P::ModeSelection) || GetActiveMenu(P::CharacterSelection) ||
                             GetActiveMenu(P::CoinsStore);
-    SetNodeActive(pauseButton, !menuScreen);
+    // Where a press on it would open nothing: the splash's and every other loading screen, the
+    // settings and exit questions, and the pause screen itself.
+    const bool nothingToPause = GetActiveMenu(P::Loading) || GetActiveMenu(P::Setting) || GetActiveMenu(P::Exit) ||
+                                GetActiveMenu(P::Pause);
+    SetNodeActive(pauseButton, !menuScreen && !nothingToPause);
     SetNodeActive(settingButton, menuScreen);
 }
 

@@ -123,6 +123,11 @@ void AddLevelCommands(HeadlessRunner& runner) {
         return {{"start", manager->gameStartFlag}, {"pause", manager->gamePauseFlag},
                 {"over", manager->gameOverFlag}, {"complete", manager->gameCompleteFlag}};
     });
+    // The pause screen's pause: play state pause with the clock stopped; false outside a level.
+    runner.AddDumpField("paused", [](Engine& engine) -> ordered_json {
+        GamePlayManager* manager = GamePlayManager::Instance;
+        return manager && manager->gamePauseFlag && engine.GetClock().TimeScale() == 0.0f;
+    });
     runner.AddDumpField("dialogue", [](Engine&) -> ordered_json {
         GamePlayUIManager* screens = GamePlayUIManager::Instance;
         DialoguesPanel* panel = screens ? screens->dialoguesPanel.Get() : nullptr;
