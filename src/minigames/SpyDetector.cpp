@@ -12,8 +12,6 @@ void SpyDetector::OnFirstFrame() {
 void SpyDetector::OnFrame() {
     SceneNode* target = _target.Get();
     if (!target) return;
-    // A paused level neither warns nor fails.
-    if (GamePlayManager::Instance && GamePlayManager::Instance->gamePauseFlag) return;
     _distance = Vector3::Distance(Node().Position(), target->Position());
     if (_distance <= detectionRadius) {
         float closeness = detectionRadius > 0.0f ? _distance / detectionRadius : 0.0f;

@@ -2,7 +2,7 @@
 // A detector carried by a following character: every frame it measures the distance d to the
 // player. Inside detectionRadius the slider shows d / detectionRadius and the danger alert shows;
 // when the slider reads below 0.1 the level fails (once). Outside the radius the alert is hidden
-// and the slider keeps its last value. While the level is paused it measures nothing.
+// and the slider keeps its last value.
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Slider.h"
