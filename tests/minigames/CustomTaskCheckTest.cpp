@@ -7,11 +7,11 @@
 
 namespace {
 
-std::string Level(const std::string& children, const std::string& params = "{\"type\": \"LevelBasedParams\"}") {
+std::string LevelTree(const std::string& children, const std::string& params = "{\"type\": \"LevelBasedParams\"}") {
     return R"({"name": "Level", "components": [)" + params + R"(], "children": [)" + children + "]}";
 }
 
-std::string Node(const std::string& name, const std::string& type) {
+std::string NodeWith(const std::string& name, const std::string& type) {
     return R"({"name": ")" + name + R"(", "components": [{"type": ")" + type + R"("}]})";
 }
 
@@ -24,19 +24,19 @@ TEST(CustomTaskCheck, ALevelWithAMiniGameScreenAndNoFlagIsNamedWithTheScreensNod
     TestEngine engine;
     engine.WriteSceneTable({"Room"});
     engine.WriteContent("scenes/Room.json", R"({"nodes": []})");
-    engine.WriteContent("templates/Test/Board.json", R"({"name": "Board", "children": [)" + Node("Sheet", "Quiz") + "]}");
+    engine.WriteContent("templates/Test/Board.json", R"({"name": "Board", "children": [)" + NodeWith("Sheet", "Quiz") + "]}");
     engine.WriteContent("templates/Test/FlagMark.json", FlagCall(true));
     const std::string level = "resources/Levels/Chapter 9/Room/";
     // Through a template instance, which names the template's root.
-    engine.WriteContent(level + "Level0.json", Level(R"({"template": "Test/Board", "name": "Desk"})"));
-    engine.WriteContent(level + "Level1.json", Level(R"({"name": "PlayArea", "children": [)" + Node("Contest", "DanceCompetition") +
+    engine.WriteContent(level + "Level0.json", LevelTree(R"({"template": "Test/Board", "name": "Desk"})"));
+    engine.WriteContent(level + "Level1.json", LevelTree(R"({"name": "PlayArea", "children": [)" + NodeWith("Contest", "DanceCompetition") +
                                                       "]}," + FlagCall(true)));
-    engine.WriteContent(level + "Level2.json", Level(Node("Match", "SportsMatch") + R"(, {"template": "Test/FlagMark"})"));
-    engine.WriteContent(level + "Level3.json", Level(Node("Ring", "KarateMatch") + "," + FlagCall(false)));
+    engine.WriteContent(level + "Level2.json", LevelTree(NodeWith("Match", "SportsMatch") + R"(, {"template": "Test/FlagMark"})"));
+    engine.WriteContent(level + "Level3.json", LevelTree(NodeWith("Ring", "KarateMatch") + "," + FlagCall(false)));
     engine.WriteContent(level + "Level4.json",
-                        Level(Node("Photo", "PhotoCapturing"), R"({"type": "LevelBasedParams", "isCustomTask": true})"));
-    engine.WriteContent(level + "Level5.json", Level(Node("Spy", "SpyDetector")));
-    engine.WriteContent("resources/CutScenes/Lesson.json", Level(Node("Sheet", "Assignment")));
+                        LevelTree(NodeWith("Photo", "PhotoCapturing"), R"({"type": "LevelBasedParams", "isCustomTask": true})"));
+    engine.WriteContent(level + "Level5.json", LevelTree(NodeWith("Spy", "SpyDetector")));
+    engine.WriteContent("resources/CutScenes/Lesson.json", LevelTree(NodeWith("Sheet", "Assignment")));
     ASSERT_TRUE(engine.Start());
 
     int problems = CustomTaskCheck(*engine).Run();

@@ -12,12 +12,9 @@
 namespace {
 using nlohmann::json;
 
-// Saved progress that unlocks the level, then the menus a player goes through to open it.
+// The level's objectives screen, reached through the menus as a player would.
 std::string OpenLevelFromMenus(int mode, int level) {
-    std::string m = std::to_string(mode);
-    return "pref StartingCutScene int 1\npref mode" + m + " int 1\npref mode" + m + "_UnlockLevel int " +
-           std::to_string(level) + "\nwait 3.5\nclick Chapter " + std::to_string(mode + 1) + "\nclick Play\nclick Render#" +
-           std::to_string(level) + "\nwait 4\n";
+    return "level " + std::to_string(mode + 1) + " " + std::to_string(level) + "\n";
 }
 
 struct PausedGame {
@@ -43,8 +40,8 @@ const PausedGame Games[] = {
      "the press on 'AttackButton' lands on '/Gameplay/Canvas/Pause",
      "minigame", "KarateMatch"},
     // The prefect follows on the player's heels.
-    {"spy", 1, 3, "", "click SprintButton", "no active interactable button 'SprintButton'", "minigame", "spy"},
-    {"photo", 1, 4, "walk PhotoSpot\nwait 1.5\n", "slider ZoomSlider 0.8", "'ZoomSlider' is covered", "minigame", "photo"},
+    {"spy", 1, 3, "", "click SprintButton", "no active interactable button 'SprintButton'", "minigame", "SpyDetector"},
+    {"photo", 1, 4, "walk PhotoSpot\nwait 1.5\n", "slider ZoomSlider 0.8", "'ZoomSlider' is covered", "minigame", "PhotoCapturing"},
     // The arrow swings; the keeper waits.
     {"shoot-out", 2, 1, "walk PenaltyMark\nwait 1.5\n", "click ThrowButton",
      "the press on 'ThrowButton' lands on '/Gameplay/Canvas/Pause", "minigame", "SportsMatch"},
@@ -143,8 +140,9 @@ TEST(PauseScenario, ThePauseButtonShowsOnlyWhereItPauses) {
 }
 
 TEST(PauseScenario, TheLevelFailRectangleAdvertGoesWhenTheScreenCloses) {
+    // With adverts: the app-open one comes 6 s after the start, and the way to the level closes it.
     // Walking into the prefect fails the level; the fail countdown's interstitial is closed.
-    std::string fail = OpenLevelFromMenus(1, 3) + "wait 2\nclick OK\nwait 0.5\naxis Vertical -1\nwait 2\naxis Vertical 0\n"
+    std::string fail = "wait 6.5\n" + OpenLevelFromMenus(1, 3) + "click OK\nwait 0.5\naxis Vertical -1\nwait 2\naxis Vertical 0\n"
                                          "wait 4\nad close\nwait 1\ndump\n";
     struct Leaving {
         const char* button;
