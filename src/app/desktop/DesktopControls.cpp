@@ -54,7 +54,7 @@ Button* DesktopControls::SprintButton(Engine& engine) {
 }
 
 Button* DesktopControls::BackOrPauseButton() {
-    // On the pause screen Escape stands for Resume, as a second press of a pause key does.
+    // On the pause screen, which hides the pause button, Escape resumes.
     if (GamePlayUIManager* screens = GamePlayUIManager::Instance; screens && screens->GetActiveMenu("Pause")) {
         if (Button* resume = Usable(screens->GetMenu("Pause")->Find("Resume"))) return resume;
     }
