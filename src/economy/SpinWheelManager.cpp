@@ -153,6 +153,7 @@ void SpinWheelManager::ShowPrize(const WheelSlot* won) {
         image->SetSprite(icon);
         image->Node().SetActive(icon != nullptr);
     }
+    Show(prizeCoin, won->rewardType == SpinWheelRewardType::Coins);
     Show(prizePanel, true);
 }
 
@@ -405,6 +406,7 @@ void SpinWheelManager::Describe(TypeBuilder<SpinWheelManager>& type) {
         .Field("prizePanel", &SpinWheelManager::prizePanel)
         .Field("prizeLabel", &SpinWheelManager::prizeLabel)
         .Field("prizeIcon", &SpinWheelManager::prizeIcon)
+        .Field("prizeCoin", &SpinWheelManager::prizeCoin)
         .Op("SpinFreeRound", &SpinWheelManager::SpinFreeRound)
         .Op("SpinForAdvert", &SpinWheelManager::SpinForAdvert)
         .Op("UpdateData", &SpinWheelManager::UpdateData)

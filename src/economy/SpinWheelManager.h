@@ -57,6 +57,7 @@ public:
     Ref<SceneNode> prizePanel;  // shows the last round's prize until it is paid
     Ref<TextLabel> prizeLabel;
     Ref<Image> prizeIcon;
+    Ref<SceneNode> prizeCoin;  // shown for a coins prize
 
     void UpdateData();
     void GameCompleteReward();
