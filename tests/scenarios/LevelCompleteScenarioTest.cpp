@@ -18,7 +18,7 @@ HeadlessRun CompleteLevelOne(const std::string& tail) {
     return HeadlessRun::Script(script.str(), "--ads none --seed 3");
 }
 
-int WonCoins(const json& spin) {
+int PrizeCoinsOf(const json& spin) {
     if (!spin.is_object()) return 0;
     const json& won = spin["won"];
     return won.is_object() && won["kind"] == "Coins" ? won["amount"].get<int>() : 0;
@@ -59,7 +59,7 @@ TEST(LevelCompleteScenario, EveryWayOutPaysTheCompletionCoinsExactlyOnce) {
         EXPECT_EQ(run.status, 0) << run.errors;
         ASSERT_GE(run.dumps.size(), 3u) << run.output;
         EXPECT_EQ(run.dumps[0]["coins"], 1000);  // nothing before the player leaves
-        const int prize = WonCoins(run.dumps[1]["spin"]);
+        const int prize = PrizeCoinsOf(run.dumps[1]["spin"]);
         const json& left = run.dumps.back();
         EXPECT_EQ(left["scene"], c.scene);
         EXPECT_EQ(left["coins"], 1000 + 500 + prize);
@@ -90,7 +90,7 @@ TEST(LevelCompleteScenario, TheFirstWheelsCollectIsNotPressableBeforeItsRound) {
                                                   : "New dress!";
     EXPECT_EQ(stopped["prize"], shown);
     EXPECT_TRUE(run.dumps[4]["spin"].is_null());
-    EXPECT_EQ(run.dumps[4]["coins"], 1500 + WonCoins(stopped));
+    EXPECT_EQ(run.dumps[4]["coins"], 1500 + PrizeCoinsOf(stopped));
 }
 
 }  // namespace
