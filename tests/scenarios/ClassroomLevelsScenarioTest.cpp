@@ -71,7 +71,7 @@ TEST(ClassroomLevels, Level3StarsFollowTheQuizScore) {
         }
         script += "dump\nclick ContinueButton\nwait 1.5\ndump\n";
         HeadlessRun run = HeadlessRun::Script("pref mode0_UnlockLevel int 3\nwait 3.5\nclick Chapter 1\nclick Play\n"
-                                              "click Render#3\nwait 4\n" + script, "--seed 7");
+                                              "click Render#3\nwait 4\nad close\n" + script, "--seed 7");
         EXPECT_EQ(run.status, 0) << run.errors;
         ASSERT_EQ(run.dumps.size(), 2u) << run.output;
         EXPECT_EQ(run.dumps[0]["minigame"]["done"], true) << c.buttons;

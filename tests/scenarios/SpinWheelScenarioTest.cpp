@@ -84,6 +84,7 @@ dump
 click SpinButton
 wait 5
 dump
+ad close
 click Collect
 click SpinGameButton
 wait 0.5
