@@ -4,6 +4,7 @@
 #include "core/GamePrefsHandler.h"
 #include "core/MissionObjectives.h"
 #include "core/SoundController.h"
+#include "economy/SpinWheelManager.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelBasedParams.h"
 #include "platform/content/ContentLibrary.h"
@@ -208,9 +209,17 @@ void GamePlayUIManager::GameOverScreenBtnClicked(const std::string& btnName) {
     }
 }
 
+void GamePlayUIManager::PayCompletionCoins() {
+    SceneNode* screen = GetMenu(P::LevelComplete);
+    if (SpinWheelManager* wheel = screen ? screen->GetComponentInChildren<SpinWheelManager>(true) : nullptr)
+        wheel->PayCompletionCoins();
+}
+
 void GamePlayUIManager::GameCompleteScreenBtnClicked(const std::string& btnName) {
     GetEngine().GetClock().SetTimeScale(1.0f);
     SoundController::Click();
+    // However the player leaves, even before the wheel has opened, the level's coins are paid once.
+    PayCompletionCoins();
     if (AdsCaller::Instance) AdsCaller::Instance->ShowInterstitialAd("admobMax");
     GameManager* game = GameManager::Instance;
     if (btnName == "Next") {

@@ -50,6 +50,8 @@ public:
     void GameOverScreenBtnClicked(const std::string& btnName);
     void GameCompleteScreenBtnClicked(const std::string& btnName);
     void DisableAttackObject();
+    // The level's completion coins, through the level-complete wheel, unless it has paid them.
+    void PayCompletionCoins();
     const std::string& LastPanelName() const { return _lastPanelName; }
     // Pending scene from the saved current level's location, then "Loading".
     static void LoadCurrentLevel();

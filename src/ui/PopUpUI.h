@@ -18,6 +18,10 @@ public:
     void PlayBtnSound();
     void OnEnableEventFunction();
 
+    // What the level-complete screen shows: the coins this completion pays and its stars.
+    int ShownCoins() const { return _shownCoins; }
+    int ShownStars() const { return _shownStars; }
+
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -25,4 +29,6 @@ public:
 
 private:
     Ref<TextLabel> _collectBarText;
+    int _shownCoins = 0;
+    int _shownStars = 0;
 };

@@ -25,7 +25,8 @@ const MenuRow kRows[] = {
     {"GamePlayStore", false, false, true, false, true, "Food Store", true},
     {"HUD", false, false, true, false, true, "", false},
     {"Pause", false, false, false, false, false, std::nullopt, false},  // the pause button would open nothing
-    {"LevelComplete", false, true, true, false, false, std::nullopt, false},
+    // Left only through its own buttons, which pay the completion coins.
+    {"LevelComplete", false, false, false, false, false, std::nullopt, false},
     {"CharacterSelection", false, true, false, true, true, "Character Selection", false},
     {"MainMenu", true, false, false, true, true, "Main Menu", true},
 };

@@ -23,6 +23,7 @@
 #include "player/TypeDialouge.h"
 #include "services/AdCounter.h"
 #include "ui/GamePlayUIManager.h"
+#include "ui/PopUpUI.h"
 
 namespace {
 using nlohmann::ordered_json;
@@ -148,5 +149,12 @@ void AddLevelCommands(HeadlessRunner& runner) {
         return {{"mode", GamePrefsHandler::CurrentMode()},
                 {"level", GamePrefsHandler::CurrentLevel()},
                 {"resource", manager->LevelResourcePath()}};
+    });
+    runner.AddDumpField("levelComplete", [](Engine&) -> ordered_json {
+        GamePlayUIManager* screens = GamePlayUIManager::Instance;
+        SceneNode* screen = screens ? screens->GetMenu(GamePrefsHandler::LevelComplete) : nullptr;
+        PopUpUI* popUp = DumpValues::Shown(screen) ? screen->GetComponent<PopUpUI>() : nullptr;
+        if (!popUp) return nullptr;
+        return {{"coins", popUp->ShownCoins()}, {"stars", popUp->ShownStars()}};
     });
 }
