@@ -31,6 +31,7 @@ const SignalRow SignalRows[] = {
     {Callbacks::Coins12000, &Callbacks::OnRewardCoins_12000, "12000 Coins"},
     {Callbacks::Coins15000, &Callbacks::OnRewardCoins_15000, "15000 Coins"},
     {Callbacks::SkipLevel, &Callbacks::OnSkipLevel, "Reward Skip Level"},
+    {Callbacks::SpinWheelSpin, &Callbacks::OnSpinWheelSpin, "Spin Wheel Spin"},
 };
 
 const HubRow HubRows[] = {

@@ -28,6 +28,7 @@ public:
     static constexpr const char* Coins15000 = "15000Coins";
     static constexpr const char* SkipLevel = "SkipLevel";
     static constexpr const char* SpinWheelClaim = "SpinWheel_Claim";
+    static constexpr const char* SpinWheelSpin = "SpinWheel_Spin";
     static constexpr const char* InGameGlasses = "InGame_Glasses";
     static constexpr const char* InGameHairs = "InGame_Hairs";
     static constexpr const char* InGameClothes = "InGame_Clothes";
@@ -39,6 +40,7 @@ public:
     static constexpr EngineSignal<> OnRewardMode{};
     static constexpr EngineSignal<> OnRewardItem{};
     static constexpr EngineSignal<> OnRewardWheel{};
+    static constexpr EngineSignal<> OnSpinWheelSpin{};  // one more round of the menu wheel
     static constexpr EngineSignal<> OnSkipLevel{};
     static constexpr EngineSignal<> OnTryLevel{};
     static constexpr EngineSignal<> OnGift{};
