@@ -43,6 +43,7 @@ TestEngine::TestEngine(Options options) : _options(std::move(options)) {
     if (_options.gameTypes) config.registerTypes = RegisterGameTypes;
     SimulatedSdks::Choose(config);
     if (_options.adNetworks) config.adNetworks = _options.adNetworks;
+    if (_options.urlOpener) config.urlOpener = _options.urlOpener;
     _engine = std::make_unique<Engine>(config);
     _engine->GetLog().AddSink([this](const LogEntry& entry) { _entries.push_back(entry); });
 }

@@ -21,6 +21,7 @@ public:
         DependencyStatus analyticsDependency = DependencyStatus::Available;
         uint64_t seed = 1;
         std::function<AdNetworks(Engine&)> adNetworks{};  // empty: the simulated networks
+        std::function<std::unique_ptr<UrlOpener>(Engine&)> urlOpener{};  // empty: the logging stand-in
     };
 
     TestEngine();

@@ -9,6 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/GameAnalytics.h"
 #include "platform/sdk/NotificationService.h"
+#include "platform/sdk/UrlOpener.h"
 #include "platform/store/PrefsStore.h"
 
 namespace {
@@ -42,10 +43,12 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _random(_confi
     _scenes = std::make_unique<SceneManager>(*this);
     _prefs = _config.inMemoryStore ? PrefsStore::InMemory(_log) : PrefsStore::Open(_config.dataFolder / "prefs.db", _log);
     assert(_config.appAnalytics && _config.gameAnalytics && _config.notifications && _config.adNetworks &&
-           "the front-end chooses every SDK");
+           _config.urlOpener && "the front-end chooses every SDK");
     _appAnalytics = _config.appAnalytics(*this);
     _gameAnalytics = _config.gameAnalytics(*this);
     _notifications = _config.notifications(*this);
+    _urlOpener = _config.urlOpener(*this);
+    _application->SetUrlOpener(_urlOpener.get());
 }
 
 const AdNetworks& Engine::AdNetworksChosen() {

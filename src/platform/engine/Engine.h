@@ -36,6 +36,7 @@ class PrefsStore;
 class Registry;
 class RoutineScheduler;
 class SceneManager;
+class UrlOpener;
 
 struct EngineConfig {
     std::filesystem::path contentFolder;
@@ -55,6 +56,7 @@ struct EngineConfig {
     std::function<std::unique_ptr<GameAnalytics>(Engine&)> gameAnalytics;
     std::function<std::unique_ptr<NotificationService>(Engine&)> notifications;
     std::function<AdNetworks(Engine&)> adNetworks;
+    std::function<std::unique_ptr<UrlOpener>(Engine&)> urlOpener;
 };
 
 class Engine {
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<AppAnalytics> _appAnalytics;
     std::unique_ptr<GameAnalytics> _gameAnalytics;
     std::unique_ptr<NotificationService> _notifications;
+    std::unique_ptr<UrlOpener> _urlOpener;
     const AdNetworks& AdNetworksChosen();
     AdNetworks _adNetworks;
     std::vector<std::unique_ptr<EngineService>> _services;

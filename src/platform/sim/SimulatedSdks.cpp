@@ -5,6 +5,7 @@
 #include "platform/sim/FileAppAnalytics.h"
 #include "platform/sim/FileGameAnalytics.h"
 #include "platform/sim/FileNotificationService.h"
+#include "platform/sim/SimUrlOpener.h"
 
 void SimulatedSdks::Choose(EngineConfig& config) {
     config.appAnalytics = [](Engine& engine) -> std::unique_ptr<AppAnalytics> {
@@ -20,6 +21,9 @@ void SimulatedSdks::Choose(EngineConfig& config) {
     config.notifications = [](Engine& engine) -> std::unique_ptr<NotificationService> {
         return std::make_unique<FileNotificationService>(engine.Config().dataFolder / "notifications.json",
                                                          engine.Config().wallClock, engine.GetLog());
+    };
+    config.urlOpener = [](Engine& engine) -> std::unique_ptr<UrlOpener> {
+        return std::make_unique<SimUrlOpener>(engine.GetLog());
     };
     config.adNetworks = [](Engine& engine) {
         AdSimulation& simulation = AdSimulation::Of(engine);
