@@ -1,6 +1,7 @@
 #pragma once
 // Plays one clip at a time. Its playhead advances by game time; a clip that does not loop stops at
-// its end. The master volume lives in AudioSystem.
+// its end. What it plays is mixed by AudioSystem, which also holds the master volume. A new clip
+// started while one plays, or a stop, fades over `crossfade` seconds (music sources).
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 
@@ -10,6 +11,7 @@ public:
     float volume = 1.0f;
     bool loop = false;
     bool playOnAwake = false;
+    float crossfade = 0.0f;
 
     void Play();  // from the start
     void Stop();
