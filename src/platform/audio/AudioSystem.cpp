@@ -89,7 +89,7 @@ bool AudioSystem::CheckClip(AudioClip& clip, std::string& error) {
 
 void AudioSystem::Started(AudioSource* source) {
     if (AudioClip* clip = source->Clip()) Load(*clip, false);
-    if (_output != Output::None) _started.emplace_back(source);
+    _started.emplace_back(source);
 }
 
 void AudioSystem::StartVoice(AudioSource& source) {
