@@ -4,7 +4,6 @@
 #include "platform/kit/CameraImage.h"
 #include "platform/kit/DelayedRemoval.h"
 #include "platform/kit/ThirdPersonCamera.h"
-#include "platform/kit/FootstepSounds.h"
 #include "platform/kit/ThirdPersonController.h"
 #include "platform/kit/TweenMove.h"
 #include "platform/kit/VirtualCamera.h"
@@ -20,7 +19,6 @@
 void RegisterKitTypes(Registry& registry) {
     registry.Component<TweenMove>("TweenMove");
     registry.Component<ThirdPersonController>("ThirdPersonController");
-    registry.Component<FootstepSounds>("FootstepSounds");
     registry.Component<ThirdPersonCamera>("ThirdPersonCamera");
     registry.Component<VirtualCamera>("VirtualCamera");
     registry.Component<Camera>("Camera");

@@ -3,7 +3,7 @@
 // is followed, and a step sounds on the node's AudioSource each half stride it covers on the ground,
 // left and right in turn, so steps keep time with the drawn walk and run cycle (a stride is 1.4 m;
 // a foot lands a quarter and three quarters of the way through it). A location authors one with its
-// floor's two clips.
+// floor's two clips. Like the game's other sounds, steps keep quiet while the sound gate is off.
 #include "platform/audio/AudioClip.h"
 #include "platform/math/Vector3.h"
 #include "platform/reflect/Registry.h"

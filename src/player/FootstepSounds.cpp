@@ -1,7 +1,8 @@
-#include "platform/kit/FootstepSounds.h"
+#include "player/FootstepSounds.h"
 
 #include <cmath>
 
+#include "core/GamePrefsHandler.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/ThirdPersonController.h"
@@ -40,6 +41,7 @@ void FootstepSounds::OnFrame() {
     if (landed <= _steps) return;
     _steps = landed;
     AudioSource* source = GetComponent<AudioSource>();
+    if (!GamePrefsHandler::GetSoundControllerBool("Sound")) return;
     AudioClip* clip = (_steps % 2 ? leftStep : rightStep).Get();
     if (!source || !clip) return;
     source->SetClip(clip);
