@@ -7,6 +7,7 @@
 #include "app/headless/EconomyCommands.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/LevelCommands.h"
+#include "app/headless/LevelEntryCommand.h"
 #include "app/headless/MenuCommands.h"
 #include "app/headless/MinigameCommands.h"
 #include "app/headless/PressCommands.h"
@@ -26,5 +27,6 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddCrossPromoCommands(runner);
     AddAutoplayCommands(runner);
     AddWidgetCommands(runner);
+    AddLevelEntryCommand(runner);
     AddAudioCommands(runner);
 }
