@@ -132,4 +132,26 @@ TEST(SoundMix, TheVolumeBarScalesWhatPlays) {
     EXPECT_LT(worst, 3.0f / 32767);
 }
 
+// Footsteps over the class room floor: one a half stride (0.7 m) of the way walked.
+TEST(SoundMix, FootstepsKeepTimeWithTheWalk) {
+    Render r = Play("wait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 10.5\nclick OK\n"
+                    "call SoundController MuteBackgroundMusic\nwait 1\ndump\naxis Vertical 1\nwait 3\n"
+                    "axis Vertical 0\ndump\nwait 0.5\n");
+    ASSERT_EQ(r.run.status, 0) << r.run.errors;
+    ASSERT_EQ(r.run.dumps.size(), 2u);
+    const auto& from = r.run.dumps[0]["player"]["position"];
+    const auto& to = r.run.dumps[1]["player"]["position"];
+    double walked = std::hypot(to[0].get<double>() - from[0].get<double>(), to[2].get<double>() - from[2].get<double>());
+    ASSERT_GT(walked, 3.0) << "the player walked";
+    // A step is a burst after at least 50 ms of quiet.
+    int steps = 0, quiet = 0;
+    constexpr int Window = Rate / 200;
+    for (auto at = static_cast<size_t>(r.run.dumps[0]["t"].get<double>() * Rate); (at + Window) * 2 <= r.mix.size(); at += Window) {
+        float peak = Loudest(r.mix, static_cast<double>(at) / Rate, static_cast<double>(at + Window) / Rate);
+        if (peak > 0.05f && quiet >= 10) ++steps;
+        quiet = peak < 0.01f ? quiet + 1 : 0;
+    }
+    EXPECT_NEAR(steps, walked / 0.7, 1.0) << walked << " m walked";
+}
+
 }  // namespace
