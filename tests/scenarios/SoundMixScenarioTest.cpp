@@ -87,7 +87,7 @@ TEST(SoundMix, AnEffectDuringTheApplauseRestartsTheApplauseAndTheClickCutsItOff)
                     "wait 1\n"
                     "call SoundController PlayPickUpSound\n"
                     "wait 1\n"
-                    "click SettingButton\n"
+                    "click PrivacyPolicy\n"
                     "wait 2.5\n");
     ASSERT_EQ(r.run.status, 0) << r.run.errors;
     ASSERT_GE(r.mix.size(), static_cast<size_t>(8.9 * Rate) * 2);
@@ -97,8 +97,7 @@ TEST(SoundMix, AnEffectDuringTheApplauseRestartsTheApplauseAndTheClickCutsItOff)
     EXPECT_LT(Match(r.mix, applause, 4.5), Same) << "the applause plays";
     EXPECT_LT(Match(r.mix, applause, 5.5), Same) << "the pick-up request starts the applause over";
     EXPECT_GT(Match(r.mix, pickUp, 5.5), 0.05f) << "the pick-up sound is not heard";
-    // The settings screen plays the click again as it opens, a frame later.
-    EXPECT_LT(Match(r.mix, click, 6.5, 300), Same) << "the click plays alone";
+    EXPECT_LT(Match(r.mix, click, 6.5), Same) << "the click plays alone";
     EXPECT_LT(Loudest(r.mix, 6.65, 8.9), Same) << "the applause, 1 s into its 3 s, is cut off";
 }
 

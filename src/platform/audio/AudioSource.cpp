@@ -26,6 +26,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+    if (_playing) ++_stopCount;
     _playing = false;
     _time = 0;
 }

@@ -22,6 +22,8 @@ public:
     float Volume() const { return volume; }
     void SetVolume(float value) { volume = value; }
     int PlayCount() const { return _playCount; }
+    // Stops asked for (a clip that runs out does not count).
+    int StopCount() const { return _stopCount; }
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -33,4 +35,5 @@ private:
     bool _playing = false;
     float _time = 0;
     int _playCount = 0;
+    int _stopCount = 0;
 };

@@ -106,7 +106,7 @@ void AudioSystem::StartVoice(AudioSource& source) {
     } else {
         voice = _mixer.Start(file.decoded, source.Volume(), source.loop, source.crossfade);
     }
-    if (voice) _playing.push_back({Ref<AudioSource>(&source), clip, source.PlayCount(), voice});
+    if (voice) _playing.push_back({Ref<AudioSource>(&source), clip, source.PlayCount(), source.StopCount(), voice});
 }
 
 void AudioSystem::Update(double unscaledTime) {
@@ -115,13 +115,16 @@ void AudioSystem::Update(double unscaledTime) {
         _started.clear();
         return;
     }
-    // Voices whose source stopped, went away, changed clip or started over fade out.
+    // Voices whose source stopped, went away, changed clip or started over fade out. A clip that
+    // ran out by the source's game-time playhead plays to its own end: the playhead runs a frame ahead.
     std::erase_if(_playing, [&](Playing& playing) {
         AudioSource* source = playing.source.Get();
-        if (source && source->IsPlaying() && source->Clip() == playing.clip && source->PlayCount() == playing.playCount) {
+        const bool same = source && source->Clip() == playing.clip && source->PlayCount() == playing.playCount;
+        if (same && source->IsPlaying()) {
             _mixer.SetVolume(playing.voice, source->Volume());
             return false;
         }
+        if (same && source->StopCount() == playing.stopCount) return true;
         _mixer.Stop(playing.voice, source ? std::max(source->crossfade, Mixer::Declick) : Mixer::Declick);
         return true;
     });

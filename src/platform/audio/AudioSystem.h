@@ -58,7 +58,7 @@ private:
     struct Playing {
         Ref<AudioSource> source;
         const AudioClip* clip = nullptr;
-        int playCount = 0;
+        int playCount = 0, stopCount = 0;
         Mixer::VoiceId voice = 0;
     };
     std::vector<Playing> _playing;
