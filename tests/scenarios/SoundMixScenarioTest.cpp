@@ -131,6 +131,16 @@ TEST(SoundMix, TheVolumeBarScalesWhatPlays) {
     EXPECT_LT(worst, 3.0f / 32767);
 }
 
+TEST(SoundMix, HomeFromALevelBringsBackTheMenuTheme) {
+    HeadlessRun run = HeadlessRun::Script("wait 4\nlevel 1 2\nclick OK\nwait 1\ndump\nclick PauseButton\nclick Home\nwait 5\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(run.dumps[0]["audio"]["music"], "Audio/GamePlayMusic");
+    EXPECT_EQ(run.dumps[1]["scene"], "MainMenu");
+    EXPECT_EQ(run.dumps[1]["audio"]["music"], "Audio/MainMenuMusic");
+    EXPECT_EQ(run.dumps[1]["audio"]["musicPlaying"], true);
+}
+
 // Footsteps over the class room floor: one a half stride (0.7 m) of the way walked.
 TEST(SoundMix, FootstepsKeepTimeWithTheWalk) {
     Render r = Play("wait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 10.5\nclick OK\n"
