@@ -88,7 +88,8 @@ TEST(SoundMix, AnEffectDuringTheApplauseRestartsTheApplauseAndTheClickCutsItOff)
                     "call SoundController PlayPickUpSound\n"
                     "wait 1\n"
                     "click PrivacyPolicy\n"
-                    "wait 2.5\n");
+                    "wait 2.5\n",
+                    "--ads none");  // no advert over the menu
     ASSERT_EQ(r.run.status, 0) << r.run.errors;
     ASSERT_GE(r.mix.size(), static_cast<size_t>(8.9 * Rate) * 2);
     const std::vector<float> applause = Clip("Applause"), pickUp = Clip("PickUp"), click = Clip("BtnClick");
