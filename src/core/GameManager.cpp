@@ -1,11 +1,12 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/GamePrefsHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/GameAnalytics.h"
-
-GameManager* GameManager::Instance = nullptr;
 
 std::string GameManager::GetCurrentModeName() { return ModeName(GamePrefsHandler::CurrentMode()); }
 
@@ -60,7 +61,7 @@ void GameManager::OnCreated() {
     Engine& engine = GetEngine();
     engine.GetClock().SetTargetFrameRate(60);
     engine.GameAnalyticsService().Initialize();
-    Instance = this;
+    Instance.Activate(this);
     engine.Scenes().MakePersistent(&Node());
     WriteLaunchDefaults();
     GamePrefsHandler::SetBool("SceneChangerTask", false);
@@ -69,10 +70,10 @@ void GameManager::OnCreated() {
     ClothesTryReward = {};
 }
 
-void GameManager::OnEnabled() { Instance = this; }
+void GameManager::OnEnabled() { Instance.Activate(this); }
 
 void GameManager::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void GameManager::WriteLaunchDefaults() {
@@ -99,6 +100,18 @@ void GameManager::Describe(TypeBuilder<GameManager>& type) {
         .Op("GetTotalLevels", &GameManager::GetTotalLevels)
         .Op("GetPlayerIndex", static_cast<int (GameManager::*)()>(&GameManager::GetPlayerIndex))
         .Op("GetItemToInstantiate", &GameManager::GetItemToInstantiate);
+}
+
+void GameManager::RecordScore(int right, int questions) {
+    if (questions <= 0) return;
+    _rightAnswers += std::clamp(right, 0, questions);
+    _questions += questions;
+}
+
+int GameManager::LevelStars() const {
+    if (_questions <= 0) return 3;
+    int stars = static_cast<int>(std::lround(5.0 * _rightAnswers / _questions));
+    return std::clamp(stars, 1, 5);
 }
 
 void GameManager::ResetTryRewards() {

@@ -20,8 +20,6 @@
 #include "services/AdCounter.h"
 #include "services/AdmobManager.h"
 
-GamePlayManager* GamePlayManager::Instance = nullptr;
-
 namespace {
 using P = GamePrefsHandler;
 
@@ -51,12 +49,12 @@ std::string GamePlayManager::LevelResourcePath(int mode, const std::string& scen
 }
 
 void GamePlayManager::OnEnabled() {
-    Instance = this;
+    Instance.Activate(this);
     if (SoundController::Instance) SoundController::Instance->PlayGamePlayBackgroundMusic();
 }
 
 void GamePlayManager::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void GamePlayManager::OnFirstFrame() {
@@ -98,6 +96,8 @@ void GamePlayManager::ReturnToMenu() {
 
 void GamePlayManager::CurrentLevelSettings() {
     Engine& engine = GetEngine();
+    // A new level starts its score afresh; a level moving on to another location keeps it.
+    if (GameManager::Instance && !P::GetBool("SceneChangerTask")) GameManager::Instance->ResetScore();
     std::string path = LevelResourcePath();
     SceneNode* levelNode = engine.Content().InstantiateResource(path, nullptr);
     LevelBasedParams* level = levelNode ? levelNode->GetComponentInChildren<LevelBasedParams>(true) : nullptr;
@@ -359,11 +359,10 @@ Routine GamePlayManager::DressPlayer(int newPlayerIndex) {
 }
 
 void GamePlayManager::RecordStars() {
-    // A completed level earns three stars; a better run later never loses them.
-    constexpr int CompletedStars = 3;
+    // The stars the level-complete screen is about to show; a worse run later never loses them.
+    const int stars = GameManager::Instance ? GameManager::Instance->LevelStars() : 3;
     if (_completedMode < 0 || _completedLevel < 0) return;
-    if (P::LevelStars(_completedMode, _completedLevel) < CompletedStars)
-        P::SetLevelStars(_completedMode, _completedLevel, CompletedStars);
+    if (P::LevelStars(_completedMode, _completedLevel) < stars) P::SetLevelStars(_completedMode, _completedLevel, stars);
 }
 
 void GamePlayManager::UnlockNextLevel() {

@@ -11,8 +11,6 @@
 #include "ui/GamePlayUIManager.h"
 #include "ui/MenusManager.h"
 
-SharedUI* SharedUI::Instance = nullptr;
-
 namespace {
 using P = GamePrefsHandler;
 
@@ -49,7 +47,7 @@ void SharedUI::OnCreated() {
 }
 
 void SharedUI::OnEnabled() {
-    Instance = this;
+    Instance.Activate(this);
     GetEngine().Scenes().MakePersistent(&Node());
     GetEngine().Scenes().SceneBuilt.Subscribe(this, &SharedUI::OnSceneBuilt);
     SwitchMenu(P::Loading);
@@ -59,7 +57,7 @@ void SharedUI::OnEnabled() {
 void SharedUI::OnDisabled() { GetEngine().Scenes().SceneBuilt.Unsubscribe(this, &SharedUI::OnSceneBuilt); }
 
 void SharedUI::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void SharedUI::MenuUIActivated(MenusManager* m) { menuUIManager = m; }
@@ -137,7 +135,15 @@ void SharedUI::ReturnToPreviousMenu() {
 }
 
 void SharedUI::ApplyExitBackRule() {
-    if (GetActiveMenu(P::LevelSelection) || GetActiveMenu(P::LevelComplete) || GetActiveMenu(P::ModeSelection) ||
+    // Leaving the level-complete screen goes through its own buttons, which pay the completion coins;
+    // Back shows there only to close the coins store.
+    const bool levelComplete = GetActiveMenu(P::LevelComplete);
+    if (levelComplete && !IsSubMenuActive(P::CoinsStore)) {
+        SetNodeActive(exitButton, false);
+        SetNodeActive(backButton, false);
+        return;
+    }
+    if (GetActiveMenu(P::LevelSelection) || levelComplete || GetActiveMenu(P::ModeSelection) ||
         GetActiveMenu(P::CharacterSelection)) {
         SetNodeActive(exitButton, false);
         SetNodeActive(backButton, true);
@@ -152,7 +158,11 @@ void SharedUI::ApplyPauseSettingsRule() {
     const bool menuScreen = GetActiveMenu(P::LevelSelection) || GetActiveMenu(P::MainMenu) ||
                             GetActiveMenu(P::ModeSelection) || GetActiveMenu(P::CharacterSelection) ||
                             GetActiveMenu(P::CoinsStore);
-    SetNodeActive(pauseButton, !menuScreen);
+    // Where a press on it would open nothing: the splash's and every other loading screen, the
+    // settings and exit questions, the pause screen itself, and a level already complete.
+    const bool nothingToPause = GetActiveMenu(P::Loading) || GetActiveMenu(P::Setting) || GetActiveMenu(P::Exit) ||
+                                GetActiveMenu(P::Pause) || GetActiveMenu(P::LevelComplete);
+    SetNodeActive(pauseButton, !menuScreen && !nothingToPause);
     SetNodeActive(settingButton, menuScreen);
 }
 
@@ -216,11 +226,13 @@ void SharedUI::BackButton() {
     if (IsSubMenuActive(P::CoinsStore)) {
         CloseSubMenu();
         SpecialMenus(P::CoinsBar);
+        ApplyExitBackRule();
     } else if (GetActiveMenu(P::ModeSelection) || GetActiveMenu(P::CharacterSelection)) {
         SwitchMenu(P::MainMenu);
     } else if (GetActiveMenu(P::LevelSelection)) {
         SwitchMenu(P::CharacterSelection);
     } else if (GetActiveMenu(P::LevelComplete)) {
+        if (GamePlayUIManager* gameplay = gamePlayUIManager.Get()) gameplay->PayCompletionCoins();
         SetNextSceneIndex(1);
         SwitchMenu(P::Loading);
     }

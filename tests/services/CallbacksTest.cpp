@@ -11,14 +11,13 @@ namespace {
 
 struct RewardCase {
     const char* type;
-    Signal<>* signal;
+    const EngineSignal<>* signal;
     const char* placement;
 };
 
 class CallbacksTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(engine.Start()); }
-    void TearDown() override { Callbacks::AdType.reset(); }
     std::string LastAnalytics() {
         auto lines = engine.ReadLines("analytics/game.jsonl");
         return lines.empty() ? "" : lines.back();
@@ -40,6 +39,7 @@ TEST_F(CallbacksTest, EachRewardTypeRaisesItsEventAndReportsItsPlacement) {
         {"12000Coins", &Callbacks::OnRewardCoins_12000, "12000 Coins"},
         {"15000Coins", &Callbacks::OnRewardCoins_15000, "15000 Coins"},
         {"SkipLevel", &Callbacks::OnSkipLevel, "Reward Skip Level"},
+        {"SpinWheel_Spin", &Callbacks::OnSpinWheelSpin, "Spin Wheel Spin"},
         {"SpinWheel_Claim", &EventManager::OnSpinGameClaimEvent, "SpinWheel_Claim"},
         {"InGame_Glasses", &EventManager::OnInGameGlassesRewardEvent, "InGame_Glasses"},
         {"InGame_Hairs", &EventManager::OnInGameHairsRewardEvent, "InGame_Hairs"},

@@ -45,7 +45,6 @@ protected:
         for (const auto& [key, value] : saved) engine->Prefs().SetInt(key, value);
         ASSERT_TRUE(menutest::ReachMainMenu(engine));
         SharedUI::Instance->SwitchMenu("LevelSelection");
-        Callbacks::AdType.reset();
     }
     TestEngine engine{TestEngine::Options{.bundledContent = true}};
 };

@@ -21,6 +21,7 @@ struct LaunchOptions {
     std::string screenshot;
     bool worldOnly = false;  // the screenshot holds the 3D world alone, no widgets or adverts
     int shotWidth = 1280, shotHeight = 720;
+    std::string renderAudio;  // a WAV file: the mix of the script's run
     std::string ads;
     unsigned long long seed = 0;
     bool seedGiven = false;
