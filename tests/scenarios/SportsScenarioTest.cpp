@@ -118,8 +118,10 @@ TEST(SportsScenario, LosingTheKarateFightFailsTheLevel) {
     ASSERT_EQ(run.dumps.size(), 2u) << run.output;
     EXPECT_GT(run.dumps[0]["minigame"]["playerHealth"].get<double>(), 0.0);
     EXPECT_EQ(run.dumps[0]["playState"]["over"], false);
+    EXPECT_TRUE(run.dumps[0]["failReason"].is_null());
     EXPECT_EQ(run.dumps[1]["playState"]["over"], true);
     EXPECT_EQ(run.dumps[1]["menus"], json::array({"LevelFail"}));
+    EXPECT_EQ(run.dumps[1]["failReason"], "You were knocked out!");
 }
 
 TEST(SportsScenario, LosingTheShootoutPlaysTheLosingSceneThenFailsTheLevel) {
@@ -135,6 +137,7 @@ TEST(SportsScenario, LosingTheShootoutPlaysTheLosingSceneThenFailsTheLevel) {
     EXPECT_EQ(run.dumps[0]["minigame"]["result"], "Status: Loser");
     EXPECT_EQ(run.dumps[1]["playState"]["over"], false);  // the losing scene plays first
     EXPECT_EQ(run.dumps[2]["menus"], json::array({"LevelFail"}));
+    EXPECT_EQ(run.dumps[2]["failReason"], "Not enough points!");
 }
 
 }  // namespace

@@ -34,11 +34,11 @@ TEST(TaskLevelsScenario, TheSpyFollowsThroughTheCorridorAndThePlayerGetsAway) {
     EXPECT_EQ(d[0]["scene"], "SchoolCorridor");
     EXPECT_EQ(d[0]["menus"], json::array({"ObjectivesScreen"}));
     EXPECT_EQ(d[0]["level"]["resource"], "Levels/Chapter 2/SchoolCorridor/Level2");
-    // The prefect starts outside its radius and closes in while the player reads the task.
+    // The prefect starts outside its radius: no warning while the player reads the task.
     EXPECT_EQ(d[1]["menus"], json::array({"HUD"}));
     EXPECT_EQ(d[1]["minigame"]["type"], "spy");
-    EXPECT_LT(d[1]["minigame"]["distance"].get<double>(), 5.5);
-    EXPECT_EQ(d[1]["minigame"]["alert"], true);
+    EXPECT_GT(d[1]["minigame"]["distance"].get<double>(), 6.0);
+    EXPECT_EQ(d[1]["minigame"]["alert"], false);
     EXPECT_EQ(d[2]["task"], "Pin your poster on the notice board");
     EXPECT_EQ(d[3]["task"], "Slip into the music room");
     for (int i = 1; i < 4; ++i) {
@@ -49,13 +49,17 @@ TEST(TaskLevelsScenario, TheSpyFollowsThroughTheCorridorAndThePlayerGetsAway) {
     EXPECT_EQ(d[4]["prefs"]["mode1_UnlockLevel"], 4);
 }
 
-TEST(TaskLevelsScenario, WalkingIntoTheSpyFailsTheLevel) {
-    HeadlessRun run = PlayInline(1, 3, "click OK\nwait 0.5\naxis Vertical -1\nwait 2\naxis Vertical 0\nwait 1\ndump\n");
+TEST(TaskLevelsScenario, WalkingIntoTheSpyFailsTheLevelAndTheFailScreenSaysWhy) {
+    // A newcomer standing still for 2.5 s after OK is not caught yet.
+    HeadlessRun run = PlayInline(1, 3, "click OK\nwait 2.5\ndump\naxis Vertical -1\nwait 2\naxis Vertical 0\nwait 1\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 1u) << run.output << run.errors;
-    EXPECT_EQ(run.dumps[0]["menus"], json::array({"LevelFail"}));
-    EXPECT_EQ(run.dumps[0]["playState"]["over"], true);
-    EXPECT_LT(run.dumps[0]["minigame"]["distance"].get<double>(), 0.55);
+    ASSERT_EQ(run.dumps.size(), 2u) << run.output << run.errors;
+    EXPECT_EQ(run.dumps[0]["playState"]["over"], false);
+    EXPECT_TRUE(run.dumps[0]["failReason"].is_null());
+    EXPECT_EQ(run.dumps[1]["menus"], json::array({"LevelFail"}));
+    EXPECT_EQ(run.dumps[1]["playState"]["over"], true);
+    EXPECT_LT(run.dumps[1]["minigame"]["distance"].get<double>(), 0.55);
+    EXPECT_EQ(run.dumps[1]["failReason"], "The prefect caught you!");
 }
 
 TEST(TaskLevelsScenario, ThePhotoIsZoomedCapturedShownAndTheLevelCompletes) {
