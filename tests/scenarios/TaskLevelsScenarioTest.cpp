@@ -109,6 +109,23 @@ TEST(TaskLevelsScenario, TheLunchListIsBoughtAtTheCounterAndTheLevelCompletesAtT
     EXPECT_EQ(d[4]["prefs"]["mode0_UnlockLevel"], 7);
 }
 
+TEST(TaskLevelsScenario, WithoutAdvertsAnOffListPurchaseNeverStrandsTheShopper) {
+    // 50 saved: the cashier gives the list's 110. A pizza (80) off the list leaves too little for
+    // the milk (30); the refused milk brings the 30 the rest of the list costs, and a second press buys it.
+    HeadlessRun run = PlayInline(0, 6,
+                                 "pref Coins int 50\nclick OK\nwait 0.5\nwalk CounterMark\nwait 9\ndump\n"
+                                 "click Food6\nclick Food2\nclick Food0\nclick Food4\nwait 1.5\ndump\n"
+                                 "click Food4\nwait 1.5\nwalk FriendsTable\nwait 2\ndump\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 3u) << run.output << run.errors;
+    EXPECT_EQ(run.dumps[0]["coins"], 160);
+    EXPECT_EQ(run.dumps[1]["coins"], 30);
+    EXPECT_EQ(run.dumps[1]["subMenus"], json::array());  // no "no coins" offer that only an advert could answer
+    EXPECT_EQ(run.dumps[1]["foodStore"]["list"][2], (json{{"item", "Milk"}, {"purchased", false}}));
+    EXPECT_EQ(run.dumps[2]["menus"], json::array({"LevelComplete"}));
+    EXPECT_EQ(run.dumps[2]["coins"], 0);
+}
+
 TEST(TaskLevelsScenario, AStoreClosedBeforeTheListIsBoughtOpensAgainAtTheTill) {
     HeadlessRun run = PlayInline(0, 6,
                                  "click OK\nwait 0.5\nwalk CounterMark\nwait 9\nclick CloseStore\nwait 1.5\ndump\n"
