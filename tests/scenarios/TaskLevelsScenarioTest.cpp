@@ -71,6 +71,7 @@ TEST(TaskLevelsScenario, ThePhotoIsZoomedCapturedShownAndTheLevelCompletes) {
     EXPECT_EQ(d[0]["level"]["resource"], "Levels/Chapter 2/Cafeteria/Level3");
     EXPECT_EQ(d[1]["minigame"], (json{{"type", "photo"}, {"zoom", 0.0}, {"fieldOfView", 34.0}, {"captureReady", false}}));
     EXPECT_EQ(d[1]["menus"], json::array());
+    EXPECT_EQ(d[1]["task"], "Zoom in on your friends and take the photo");
     EXPECT_EQ(d[2]["minigame"]["fieldOfView"], 33.6);
     EXPECT_EQ(d[2]["minigame"]["captureReady"], false);
     EXPECT_EQ(d[3]["minigame"], (json{{"type", "photo"}, {"zoom", 0.8}, {"fieldOfView", 32.8}, {"captureReady", true}}));
@@ -134,6 +135,8 @@ TEST(TaskLevelsScenario, AStoreClosedBeforeTheListIsBoughtOpensAgainAtTheTill) {
     EXPECT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 3u) << run.output << run.errors;
     EXPECT_EQ(run.dumps[0]["menus"], json::array({"HUD"}));
+    // The task moved on while the talk and the store hid the task line.
+    EXPECT_EQ(run.dumps[0]["task"], "Buy a sandwich, an apple and some milk");
     EXPECT_EQ(run.dumps[1]["menus"], json::array({"GamePlayStore"}));
     EXPECT_EQ(run.dumps[2]["menus"], json::array({"LevelComplete"}));
     EXPECT_EQ(run.dumps[2]["coins"], 890);
