@@ -14,6 +14,7 @@
 #include "ui/PopUpUI.h"
 #include "ui/SharedUI.h"
 #include "ui/SkipLevel.h"
+#include "ui/SpriteCheck.h"
 #include "ui/Tutorial.h"
 
 void RegisterUiTypes(Registry& registry) {
@@ -33,4 +34,4 @@ void RegisterUiTypes(Registry& registry) {
     registry.Component<PopUpUI>("PopUpUI");
 }
 
-int CheckUiContent(Engine& /*engine*/) { return 0; }
+int CheckUiContent(Engine& engine) { return CheckSprites(engine); }
