@@ -2,6 +2,7 @@
 
 #include "platform/reflect/Registry.h"
 #include "ui/AllMenus.h"
+#include "ui/CaptionCheck.h"
 #include "ui/ChapterLock.h"
 #include "ui/GameEndingCutScene.h"
 #include "ui/GamePlayUIManager.h"
@@ -34,4 +35,4 @@ void RegisterUiTypes(Registry& registry) {
     registry.Component<PopUpUI>("PopUpUI");
 }
 
-int CheckUiContent(Engine& engine) { return CheckSprites(engine); }
+int CheckUiContent(Engine& engine) { return CheckSprites(engine) + CheckCutsceneCaptions(engine); }
