@@ -12,7 +12,7 @@ using nlohmann::json;
 
 HeadlessRun PlayClassroomLevel(int level) {
     std::string before = "pref mode0_UnlockLevel int " + std::to_string(level) +
-                         "\nwait 3.5\nclick Chapter 1\nclick Play\nclick Render#" + std::to_string(level) + "\nwait 4\n";
+                         "\nwait 3.5\nclick Chapter 1\nclick Play\nclick Render#" + std::to_string(level) + "\nwait 4\nad close\n";
     return HeadlessRun::ScriptFile(ScenarioScript("chapter1-level" + std::to_string(level) + ".script"), "--seed 7",
                                    before);
 }

@@ -6,6 +6,7 @@
 #include "app/headless/EconomyCommands.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/LevelCommands.h"
+#include "app/headless/LevelEntryCommand.h"
 #include "app/headless/MenuCommands.h"
 #include "app/headless/MinigameCommands.h"
 #include "app/headless/PressCommands.h"
@@ -25,4 +26,5 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddCrossPromoCommands(runner);
     AddAutoplayCommands(runner);
     AddWidgetCommands(runner);
+    AddLevelEntryCommand(runner);
 }
