@@ -64,6 +64,7 @@ void Controls::AskForStep(float delay) {
 // Steps that fell due while hidden are shown now; the routines of the others went with the
 // deactivation and start again for the time that is left.
 void Controls::OnEnabled() {
+    StopAllRoutines();  // each due step has one routine
     const double now = GetEngine().GetClock().Time();
     while (!_pendingSteps.empty() && *_pendingSteps.begin() <= now) StepTask();
     for (double due : _pendingSteps) StartRoutine(ShowTask(static_cast<float>(due - now)));
