@@ -16,6 +16,7 @@
 #include "ui/SharedUI.h"
 #include "ui/SkipLevel.h"
 #include "ui/SpriteCheck.h"
+#include "ui/StarRating.h"
 #include "ui/Tutorial.h"
 
 void RegisterUiTypes(Registry& registry) {
@@ -33,6 +34,7 @@ void RegisterUiTypes(Registry& registry) {
     registry.Component<PlayerProfile>("PlayerProfile");
     registry.Component<LevelSelectionScript>("LevelSelectionScript");
     registry.Component<PopUpUI>("PopUpUI");
+    registry.Component<StarRating>("StarRating");
 }
 
 int CheckUiContent(Engine& engine) { return CheckSprites(engine) + CheckCutsceneCaptions(engine); }

@@ -111,7 +111,7 @@ SceneNode* UiInput::HitTest(const Vector2& screenPosition) const {
     Vector2 point = ScreenToReference(screenPosition);
     std::vector<SceneNode*> nodes = DrawOrder();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (CatchesPointer(**it) && RectTransform::RectOf(**it).Contains(point)) return *it;
+        if (CatchesPointer(**it) && RectTransform::DrawnRectOf(**it).Contains(point)) return *it;
     }
     return nullptr;
 }
@@ -195,7 +195,7 @@ void UiInput::Scroll(const Vector2& screenPosition, float amount) {
 }
 
 void UiInput::Tap(const SceneNode& node) {
-    Vector2 centre = ReferenceToScreen(RectTransform::RectOf(node).Center());
+    Vector2 centre = ReferenceToScreen(RectTransform::DrawnRectOf(node).Center());
     PointerDown(centre);
     PointerUp(centre);
 }
