@@ -4,6 +4,7 @@
 #include "level/GamePlayManager.h"
 #include "level/LevelBasedParams.h"
 #include "minigames/BallScript.h"
+#include "platform/anim/AnimatedPose.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
@@ -88,10 +89,15 @@ Vector3 SportsMatch::KickHeading() const {
     return Vector3(Aim() * SidewaysFactor(), 0.0f, forward);
 }
 
-void SportsMatch::OnFrame() {
+void SportsMatch::OnLateFrame() {
     SceneNode* pointer = aimPointer.Get();
+    if (!pointer) return;
+    // The arrow's swing is posed in the late frame too: pose it first so the drawing shows this frame's aim.
+    if (Animator* arrow = directionObjectAnimator.Get()) {
+        if (auto* pose = arrow->Node().GetComponent<AnimatedPose>()) pose->Apply();
+    }
     Vector3 heading = KickHeading();
-    if (pointer && heading.Magnitude() > 1e-4f) pointer->SetRotation(Quaternion::LookRotation(heading.Normalized()));
+    if (heading.Magnitude() > 1e-4f) pointer->SetRotation(Quaternion::LookRotation(heading.Normalized()));
 }
 
 void SportsMatch::SetBall() {

@@ -75,7 +75,7 @@ public:
     Vector3 KickHeading() const;
 
     void OnFirstFrame() override;
-    void OnFrame() override;
+    void OnLateFrame() override;
 
     static void Describe(TypeBuilder<SportsMatch>& type);
 
