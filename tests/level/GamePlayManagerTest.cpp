@@ -363,7 +363,7 @@ TEST_F(PlayingLevel, SkipLevelRewardAdvancesAndLoadsTheNextLevel) {
     world.engine.Frames(2);
     ASSERT_TRUE(world.MenuActive("LevelFail"));
     world.Screens().GameOverScreenBtnClicked("SkipLevel");
-    EXPECT_EQ(Callbacks::AdType, std::optional<std::string>("SkipLevel"));
+    EXPECT_EQ(Callbacks::AdType.Get(), std::optional<std::string>("SkipLevel"));
     Callbacks::OnSkipLevel.Raise();
     EXPECT_EQ(P::CurrentLevel(), 3);
     EXPECT_EQ(SharedUI::Instance->NextSceneIndex(), 2);
