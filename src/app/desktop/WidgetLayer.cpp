@@ -195,6 +195,14 @@ void WidgetLayer::DrawImage(Engine& engine, SceneNode& node, const Rect& area) {
         texture = _painter.FileTexture((engine.Content().Root() / sprite->file).string());
     // A sprite whose picture file is missing leaves the widget dressed as one without a sprite.
     bool pictured = sprite && (texture || !sprite->text.empty());
+    if (sprite && !texture && sprite->file.empty() && !sprite->text.empty()) {
+        // A picture made of text is its text, tinted by the image's colour and fitted to its rectangle.
+        TextLayout::Options options;
+        options.bestFit = true;
+        options.minSize = 8.0f;
+        _painter.Text(sprite->text, area, area.height * 0.8f, color, options);
+        return;
+    }
 
     const UiSkin::Entry* entry = _skin.For(node);
     std::string styleName = entry && !entry->style.empty() ? entry->style
