@@ -13,6 +13,7 @@
 #include "app/headless/SliderCommands.h"
 #include "app/headless/WardrobeCommands.h"
 #include "app/headless/WidgetCommands.h"
+#include "app/headless/WorldCommands.h"
 
 void AddGameCommands(HeadlessRunner& runner) {
     AddMenuCommands(runner);
@@ -27,4 +28,5 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddAutoplayCommands(runner);
     AddWidgetCommands(runner);
     AddLevelEntryCommand(runner);
+    AddWorldCommands(runner);
 }

@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/kit/CameraBrain.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/TextLabel.h"
@@ -106,10 +107,12 @@ void AddLevelCommands(HeadlessRunner& runner) {
         PlayerController* player = GamePlayManager::CurrentPlayer();
         if (!player) return nullptr;
         SceneNode* held = player->GetObjectInHand();
+        const CharacterController* walker = player->Node().GetComponent<CharacterController>();
         return {{"position", Vec(player->Node().Position())},
                 {"active", player->Node().ActiveInHierarchy()},
                 {"stopMovement", player->IsMovementStopped()},
-                {"objectInHand", held ? ordered_json(held->Name()) : ordered_json(nullptr)}};
+                {"objectInHand", held ? ordered_json(held->Name()) : ordered_json(nullptr)},
+                {"blocked", walker && walker->Blocked()}};
     });
     runner.AddDumpField("task", [](Engine&) -> ordered_json {
         GamePlayUIManager* screens = GamePlayUIManager::Instance;

@@ -1,9 +1,12 @@
 #include "platform/kit/ThirdPersonCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Engine.h"
 #include "platform/kit/CameraBrain.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ShapeCast.h"
 
 Vector3 ThirdPersonCamera::Pivot() const {
     SceneNode* node = target.Get();
@@ -39,9 +42,33 @@ void ThirdPersonCamera::OnLateFrame() {
         position = Vector3::Lerp(Node().Position(), desired, t);
     }
     _placed = true;
+    Vector3 pivot = Pivot();
+    position = KeptClear(pivot, position);
     Node().SetPosition(position);
-    Vector3 look = Pivot() - position;
+    Vector3 look = pivot - position;
     if (look.SqrMagnitude() > 1e-8f) Node().SetRotation(Quaternion::LookRotation(look));
+}
+
+float ThirdPersonCamera::ClearWay(const Vector3& from, const Vector3& direction, float length) const {
+    RaycastHit hit;
+    if (!ShapeCast::Sphere(PhysicsWorld::Of(GetEngine()), from, collisionRadius, direction, length, hit, target.Get()))
+        return length;
+    return hit.distance;
+}
+
+Vector3 ThirdPersonCamera::KeptClear(const Vector3& pivot, const Vector3& position) const {
+    Vector3 arm = position - pivot;
+    float length = arm.Magnitude();
+    if (!(collisionRadius > 0.0f) || length < 1e-4f) return position;
+    Vector3 way = arm / length;
+    float free = ClearWay(pivot, way, length);
+    float close = std::min(length, CloseDistance);
+    if (free >= close) return pivot + way * free;
+    // Pulled in this close it would look from inside the target's head: it rises over it instead,
+    // the closer the higher, as far as nothing overhead stops it.
+    float rise = ClearWay(pivot, Vector3::Up(), RiseHeight * (1.0f - free / close));
+    Vector3 raised = pivot + Vector3::Up() * rise;
+    return raised + way * ClearWay(raised, way, length);
 }
 
 void ThirdPersonCamera::Describe(TypeBuilder<ThirdPersonCamera>& type) {
@@ -57,6 +84,7 @@ void ThirdPersonCamera::Describe(TypeBuilder<ThirdPersonCamera>& type) {
         .Field("followSpeed", &ThirdPersonCamera::followSpeed)
         .Field("lockCamera", &ThirdPersonCamera::lockCamera)
         .Field("fieldOfView", &ThirdPersonCamera::fieldOfView)
+        .Field("collisionRadius", &ThirdPersonCamera::collisionRadius)
         .Op("SetLockCamera", &ThirdPersonCamera::SetLockCamera)
         .Op("SetTarget", &ThirdPersonCamera::SetTarget);
 }

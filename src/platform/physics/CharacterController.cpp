@@ -107,6 +107,14 @@ void CharacterController::Move(const Vector3& delta) {
         }
     }
 
+    _blocked = false;
+    if (_collidedSides) {
+        Vector3 asked(delta.x, 0, delta.z);
+        Vector3 moved = node.Position() - start;
+        float length = asked.Magnitude();
+        if (length > 1e-5f) _blocked = Vector3::Dot(moved, asked / length) < length - 1e-4f;
+    }
+
     float dt = GetEngine().GetClock().DeltaTime();
     _velocity = dt > 0.0f ? (node.Position() - start) / dt : Vector3::Zero();
 }
