@@ -9,6 +9,7 @@
 #include "core/MissionObjectives.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelBasedParams.h"
+#include "level/LocationClosureCheck.h"
 #include "platform/content/JsonReader.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
@@ -53,7 +54,8 @@ bool HasGameplayManager(Engine& engine, const std::string& scene) {
 }  // namespace
 
 // A level that cannot be set up in its location returns to the menu when played; these are warnings
-// so that a story still being authored passes the check.
+// so that a story still being authored passes the check. A location a player can walk out of is an
+// error.
 int CheckLevelContent(Engine& engine) {
     std::map<std::string, bool> playable;
     for (MissionObjectives* missions : engine.Content().AssetsOfType<MissionObjectives>()) {
@@ -76,5 +78,5 @@ int CheckLevelContent(Engine& engine) {
             }
         }
     }
-    return 0;
+    return LocationClosureCheck::CheckAll(engine);
 }

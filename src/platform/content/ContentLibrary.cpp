@@ -60,7 +60,11 @@ public:
     SceneNode* ResolveNode(std::string_view path, SceneNode* from) override {
         if (path.starts_with("scene:")) {
             if (_checking) return _library._checkPlaceholder;
-            return _engine.Scenes().FindNode(path.substr(6));
+            // A scene built aside (not as the running scene) refers to its own nodes first.
+            std::string_view inScene = path.substr(6);
+            if (_asideRoot && inScene.starts_with("/"))
+                if (SceneNode* found = _asideRoot->Find(inScene.substr(1))) return found;
+            return _engine.Scenes().FindNode(inScene);
         }
         if (path.starts_with("/")) {
             auto it = _rootOf.find(from);
@@ -74,6 +78,7 @@ public:
     const TypeInfo* FindType(std::type_index type) const override { return _engine.GetRegistry().Find(type); }
 
     void SetFileRoot(SceneNode* root) { _fileRoot = root; }
+    void SetAsideRoot(SceneNode* root) { _asideRoot = root; }
     void SetChecking(bool checking) { _checking = checking; }
     void ResolveAll() {
         _nodePath.clear();
@@ -297,6 +302,7 @@ private:
     std::string _component;
     SceneNode* _current = nullptr;
     SceneNode* _fileRoot = nullptr;
+    SceneNode* _asideRoot = nullptr;  // a scene built aside: "scene:" paths look here first
     bool _checking = false;
     std::vector<std::function<void()>> _deferred;
     std::vector<std::string> _expanding;                   // templates being expanded, outermost first
@@ -473,6 +479,7 @@ std::vector<SceneNode*> ContentLibrary::BuildSceneNodes(const json& scene, Conte
         return built;
     }
     builder.SetFileRoot(root);
+    if (root != _engine.Scenes().SceneRoot()) builder.SetAsideRoot(root);
     for (auto& node : scene["nodes"]) {
         json expanded = builder.Expand(node, 0);
         built.push_back(root->AdoptChild(builder.Build(expanded, nullptr), false));
