@@ -36,16 +36,16 @@ void ThirdPersonCamera::OnLateFrame() {
         pitch = Mathf::Clamp(pitch - input.GetAxis(Input::MouseY) * ySensitivity, minPitch, maxPitch);
     }
     Vector3 desired = DesiredPosition();
-    Vector3 position = desired;
-    if (_placed && followSpeed > 0.0f) {
-        float t = 1.0f - std::exp(-followSpeed * dt);
-        position = Vector3::Lerp(Node().Position(), desired, t);
-    }
-    _placed = true;
+    float t = 1.0f;
+    if (_placed && followSpeed > 0.0f) t = 1.0f - std::exp(-followSpeed * dt);
+    _eased = _placed ? Vector3::Lerp(_eased, desired, t) : desired;
     Vector3 pivot = Pivot();
-    position = KeptClear(pivot, position);
+    Vector3 position = KeptClear(pivot, _eased, t);
+    _placed = true;
     Node().SetPosition(position);
-    Vector3 look = pivot - position;
+    // It looks the orbit's way even where geometry moved it, so its heading (the stick's frame)
+    // never swings as it is pulled in or rises.
+    Vector3 look = pivot - _eased;
     if (look.SqrMagnitude() > 1e-8f) Node().SetRotation(Quaternion::LookRotation(look));
 }
 
@@ -56,19 +56,23 @@ float ThirdPersonCamera::ClearWay(const Vector3& from, const Vector3& direction,
     return hit.distance;
 }
 
-Vector3 ThirdPersonCamera::KeptClear(const Vector3& pivot, const Vector3& position) const {
-    Vector3 arm = position - pivot;
+Vector3 ThirdPersonCamera::KeptClear(const Vector3& pivot, const Vector3& eased, float t) {
+    Vector3 arm = eased - pivot;
     float length = arm.Magnitude();
-    if (!(collisionRadius > 0.0f) || length < 1e-4f) return position;
+    if (!(collisionRadius > 0.0f) || length < 1e-4f) {
+        _reach = length;
+        return eased;
+    }
     Vector3 way = arm / length;
     float free = ClearWay(pivot, way, length);
+    // In at once, out again at the follow speed.
+    _reach = !_placed || free < _reach ? free : std::min(free, _reach + (free - _reach) * t);
+    Vector3 position = pivot + way * _reach;
     float close = std::min(length, CloseDistance);
-    if (free >= close) return pivot + way * free;
+    if (_reach >= close) return position;
     // Pulled in this close it would look from inside the target's head: it rises over it instead,
     // the closer the higher, as far as nothing overhead stops it.
-    float rise = ClearWay(pivot, Vector3::Up(), RiseHeight * (1.0f - free / close));
-    Vector3 raised = pivot + Vector3::Up() * rise;
-    return raised + way * ClearWay(raised, way, length);
+    return position + Vector3::Up() * ClearWay(position, Vector3::Up(), RiseHeight * (1.0f - _reach / close));
 }
 
 void ThirdPersonCamera::Describe(TypeBuilder<ThirdPersonCamera>& type) {

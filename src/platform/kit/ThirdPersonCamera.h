@@ -49,9 +49,12 @@ public:
 
 private:
     Vector3 Pivot() const;
-    Vector3 KeptClear(const Vector3& pivot, const Vector3& position) const;
+    // Where the camera goes for the eased orbit position, kept clear of geometry; t eases it out.
+    Vector3 KeptClear(const Vector3& pivot, const Vector3& eased, float t);
     // How far a sphere of collisionRadius gets from `from` along the unit direction, up to length.
     float ClearWay(const Vector3& from, const Vector3& direction, float length) const;
     uint64_t _stamp = 0;
     bool _placed = false;
+    Vector3 _eased;      // the orbit position eased toward, before geometry pulls it in
+    float _reach = 0.0f;  // the length of arm in use
 };

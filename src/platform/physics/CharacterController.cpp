@@ -94,6 +94,22 @@ void CharacterController::Move(const Vector3& delta) {
         if (!pushed) break;
     }
 
+    // Pushes from two obstacles at once can squeeze the character out on a thin wall's far side: a
+    // move whose middle line crosses a surface does not happen.
+    Vector3 offset = node.TransformPoint(center) - node.Position();
+    Vector3 from = start + offset;
+    Vector3 way = node.Position() + offset - from;
+    float length = way.Magnitude();
+    for (const PlacedShape* obstacle : _obstacles) {
+        if (length < 1e-5f) break;
+        float distance;
+        Vector3 normal;
+        if (!obstacle->shape.Raycast(from, way / length, length, distance, normal)) continue;
+        node.SetPosition(start);
+        _collidedSides = true;
+        break;
+    }
+
     if (!_grounded) {
         CollisionShape probe = Placed().shape.Moved(Vector3(0, -skinWidth, 0));
         Vector3 low, high;
