@@ -65,8 +65,10 @@ Vector3 ThirdPersonCamera::KeptClear(const Vector3& pivot, const Vector3& eased,
     }
     Vector3 way = arm / length;
     float free = ClearWay(pivot, way, length);
-    // In at once, out again at the follow speed.
-    _reach = !_placed || free < _reach ? free : std::min(free, _reach + (free - _reach) * t);
+    // In at once; out again at the follow speed, once pulled in.
+    bool easeOut = _placed && _pulledIn && free > _reach;
+    _reach = easeOut ? std::min(free, _reach + (free - _reach) * t) : free;
+    _pulledIn = _reach < length - 1e-4f;
     Vector3 position = pivot + way * _reach;
     float close = std::min(length, CloseDistance);
     if (_reach >= close) return position;

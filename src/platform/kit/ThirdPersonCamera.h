@@ -57,4 +57,5 @@ private:
     bool _placed = false;
     Vector3 _eased;      // the orbit position eased toward, before geometry pulls it in
     float _reach = 0.0f;  // the length of arm in use
+    bool _pulledIn = false;  // geometry held the arm shorter than the orbit's
 };
