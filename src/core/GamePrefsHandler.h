@@ -23,6 +23,9 @@ public:
     static constexpr const char* SchoolCorridor = "SchoolCorridor";
     static constexpr const char* Cafeteria = "Cafeteria";
     static constexpr const char* SchoolExterior = "SchoolExterior";
+    // What the content's scene table must hold, by build index.
+    static constexpr const char* SceneNames[] = {Splash,  Menu,           ClassRoom, DanceFloor,
+                                                 Library, SchoolCorridor, Cafeteria, SchoolExterior};
 
     // Menu names
     static constexpr const char* Loading = "Loading";
@@ -89,6 +92,10 @@ public:
     static void SetPlayerGlassesNo(int value);
     static void UnlockPlayerGlasses(int index);
     static bool IsPlayerGlassesUnlocked(int index);
+
+    // Seconds since the Unix epoch when the menu wheel's next free round is due, in decimal.
+    static std::string NextFreeSpinTime();
+    static void SetNextFreeSpinTime(const std::string& value);
 
     static int CurrentVolume();
     static void SetCurrentVolume(int value);

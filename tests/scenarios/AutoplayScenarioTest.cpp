@@ -48,7 +48,7 @@ TEST(Autoplay, FreshInstallPlaysChapterOneAndOpensChapterTwo) {
 
 TEST(Autoplay, GivesUpOnAFrozenPlayerNamingTheLevelTaskAndPosition) {
     HeadlessRun run = HeadlessRun::Script(std::string(ToLevelOne) +
-                                          "click OK\nwait 0.5\ncall @PlayerController StopMovement true\nautoplay 1\ndump\n");
+                                          "ad close\nclick OK\nwait 0.5\ncall @PlayerController StopMovement true\nautoplay 1\ndump\n");
     EXPECT_NE(run.status, 0);
     EXPECT_EQ(Count(run.errors, "error: autoplay: "), 1) << run.errors;
     EXPECT_NE(run.errors.find("error: autoplay: Chapter 1 level 1: no progress for 60.0 s; task \"Walk to your "

@@ -20,7 +20,7 @@ struct Chapter1Level {
 
 HeadlessRun PlayChapter1Level(const Chapter1Level& c) {
     std::string before = "pref mode0_UnlockLevel int " + std::to_string(c.level) + "\nwait 3.5\n" + c.menuSteps +
-                         "click Chapter 1\nclick Play\nclick Render#" + std::to_string(c.level) + "\nwait 4\n";
+                         "click Chapter 1\nclick Play\nclick Render#" + std::to_string(c.level) + "\nwait 4\nad close\n";
     return HeadlessRun::ScriptFile(ScenarioScript("chapter1-level" + std::to_string(c.level) + ".script"), "--seed 7",
                                    before);
 }

@@ -22,7 +22,7 @@ struct Chapter2Level {
 HeadlessRun PlayChapter2Level(const Chapter2Level& c) {
     std::string before = "pref mode1 int 1\npref StartingCutScene int 1\npref mode1_UnlockLevel int " +
                          std::to_string(c.level) + "\nwait 3.5\n" + c.menuSteps +
-                         "click Chapter 2\nclick Play\nclick Render#" + std::to_string(c.level) + "\nwait 4\n";
+                         "click Chapter 2\nclick Play\nclick Render#" + std::to_string(c.level) + "\nwait 4\nad close\n";
     return HeadlessRun::ScriptFile(ScenarioScript("chapter2-level" + std::to_string(c.level) + ".script"), "--seed 7",
                                    before);
 }
@@ -95,6 +95,7 @@ TEST(Chapter2StoryLevels, TheFairAndThePartyShowTheirMiniGamesAndOffers) {
     HeadlessRun project = PlayChapter2Level({5, "", "", {}, {}});
     ASSERT_EQ(project.dumps.size(), 9u) << project.output;
     EXPECT_EQ(project.dumps[1]["tryPopUp"]["collection"], 3);  // glasses
+    EXPECT_EQ(project.dumps[1]["subMenus"], json::array({"TryPopUp"}));  // the gameplay UI manager's
     EXPECT_EQ(project.dumps[5]["minigame"]["type"], "Assignment");
     EXPECT_EQ(project.dumps[5]["minigame"]["answers"], json::array({"6", "7", "8", "9"}));
     // One slip out of five questions.

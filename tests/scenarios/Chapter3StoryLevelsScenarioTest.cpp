@@ -32,7 +32,7 @@ struct Chapter3Level {
 HeadlessRun PlayChapter3Level(const Chapter3Level& c) {
     std::string before = "pref mode2 int 1\npref PlayerChapter int 3\npref mode2_UnlockLevel int " +
                          std::to_string(c.level) + "\nwait 3.5\nclick Chapter 3\nclick Play\nclick Render#" +
-                         std::to_string(c.level) + "\nwait 4\n";
+                         std::to_string(c.level) + "\nwait 4\nad close\n";
     return HeadlessRun::ScriptFile(ScenarioScript("chapter3-level" + std::to_string(c.level) + ".script"),
                                    std::string("--seed ") + c.seed, before);
 }
@@ -91,13 +91,13 @@ TEST(Chapter3StoryLevels, EachLevelIsPlayedToItsEndOnPlayerInputs) {
         {5, "7", "Levels/Chapter 3/SchoolCorridor/Level4",
          {"Take the card from your locker", "Slip it into the coach's pigeonhole", "Hide in the music room",
           "Hide in the music room"},
-         {{2, "spy", "alert", false}, {3, "spy", "alert", false}}},
+         {{2, "SpyDetector", "alert", false}, {3, "SpyDetector", "alert", false}}},
         {6, "27", "Levels/Chapter 3/SchoolExterior/Level5",
          {"Pick up the match ball", "Carry it to the penalty spot", shot, shot, shot, shot},
          {{3, "SportsMatch", "score", 0}, {4, "SportsMatch", "score", 30}, {5, "SportsMatch", "result", "Status: Winner"}}},
         {7, "7", "Levels/Chapter 3/Cafeteria/Level6",
          {"Put it on the team table", "Talk to Mia", "Go to the photo spot", photo, photo, photo},
-         {{4, "photo", "captureReady", false}, {5, "photo", "captureReady", true}}},
+         {{4, "PhotoCapturing", "captureReady", false}, {5, "PhotoCapturing", "captureReady", true}}},
         {8, "7", "Levels/Chapter 3/ClassRoom/Level7",
          {"Talk to your teacher", "Sit next to Mia", check, check, check},
          {{3, "CheckAssignment", "question", 0}, {4, "CheckAssignment", "right", 3}}},
@@ -154,7 +154,7 @@ TEST(Chapter3StoryLevels, LosingTheSpyTaskOrTheKarateFinalFailsTheLevel) {
         json before;
     };
     const Loss losses[] = {
-        {5, "click OK\nwait 0.5\nwalk MiaMark\nwait 14\nwalk Card\nwait 1.2\ndump\nwait 6\ndump\n", "spy", "alert",
+        {5, "click OK\nwait 0.5\nwalk MiaMark\nwait 14\nwalk Card\nwait 1.2\ndump\nwait 6\ndump\n", "SpyDetector", "alert",
          false},
         {4,
          "click OK\nwait 0.5\nwalk Belt\nwait 1.2\nwalk KitBagMark\nwait 2.5\nwalk HallDoor\nwait 5\nwalk CoachMark\n"

@@ -12,7 +12,7 @@ using nlohmann::json;
 
 HeadlessRun PlayClassroomLevel(int level) {
     std::string before = "pref mode0_UnlockLevel int " + std::to_string(level) +
-                         "\nwait 3.5\nclick Chapter 1\nclick Play\nclick Render#" + std::to_string(level) + "\nwait 4\n";
+                         "\nwait 3.5\nclick Chapter 1\nclick Play\nclick Render#" + std::to_string(level) + "\nwait 4\nad close\n";
     return HeadlessRun::ScriptFile(ScenarioScript("chapter1-level" + std::to_string(level) + ".script"), "--seed 7",
                                    before);
 }
@@ -54,7 +54,31 @@ TEST(ClassroomLevels, Level3QuizOfSixSumsWithOneSlip) {
     EXPECT_EQ(d[5]["minigame"]["right"], 4);
     EXPECT_EQ(d[6]["minigame"]["done"], true);
     EXPECT_EQ(d[6]["minigame"]["result"], "5");
-    EXPECT_EQ(d[6]["menus"], json::array());
+    EXPECT_EQ(d[6]["menus"], json::array());    EXPECT_EQ(d[7]["levelComplete"], (json{{"coins", 500}, {"stars", 4}}));  // 5 of 6 right
+}
+
+// The stars follow the share of right answers: a lost quiz shows one, a perfect one five.
+TEST(ClassroomLevels, Level3StarsFollowTheQuizScore) {
+    struct Case {
+        const char* buttons;  // the answer pressed for each sum, with --seed 7
+        int right;
+        int stars;
+    };
+    for (const Case& c : {Case{"1 1 2", 0, 1}, Case{"2 2 1 2 1 1", 6, 5}}) {
+        std::string script = "click OK\nwait 0.5\nwalk BoardMark\nwait 3.5\n";
+        for (const char* b = c.buttons; *b; ++b) {
+            if (*b != ' ') script += std::string("click AnswerBtn") + *b + "\nwait 6.2\n";
+        }
+        script += "dump\nclick ContinueButton\nwait 1.5\ndump\n";
+        HeadlessRun run = HeadlessRun::Script("pref mode0_UnlockLevel int 3\nwait 3.5\nclick Chapter 1\nclick Play\n"
+                                              "click Render#3\nwait 4\nad close\n" + script, "--seed 7");
+        EXPECT_EQ(run.status, 0) << run.errors;
+        ASSERT_EQ(run.dumps.size(), 2u) << run.output;
+        EXPECT_EQ(run.dumps[0]["minigame"]["done"], true) << c.buttons;
+        EXPECT_EQ(run.dumps[0]["minigame"]["right"], c.right) << c.buttons;
+        EXPECT_EQ(run.dumps[1]["menus"], json::array({"LevelComplete"}));
+        EXPECT_EQ(run.dumps[1]["levelComplete"], (json{{"coins", 500}, {"stars", c.stars}})) << c.buttons;
+    }
 }
 
 TEST(ClassroomLevels, Level4AssignmentTicksTheRightOptionAfterAWrongChoice) {

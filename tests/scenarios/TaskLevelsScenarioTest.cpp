@@ -36,7 +36,9 @@ TEST(TaskLevelsScenario, TheSpyFollowsThroughTheCorridorAndThePlayerGetsAway) {
     EXPECT_EQ(d[0]["level"]["resource"], "Levels/Chapter 2/SchoolCorridor/Level2");
     // The prefect starts outside its radius and closes in while the player reads the task.
     EXPECT_EQ(d[1]["menus"], json::array({"HUD"}));
-    EXPECT_EQ(d[1]["minigame"]["type"], "spy");
+    EXPECT_EQ(d[1]["minigame"]["type"], "SpyDetector");
+    EXPECT_EQ(d[1]["minigame"]["done"], false);
+    EXPECT_EQ(d[1]["minigame"]["result"], nullptr);
     EXPECT_LT(d[1]["minigame"]["distance"].get<double>(), 5.5);
     EXPECT_EQ(d[1]["minigame"]["alert"], true);
     EXPECT_EQ(d[2]["task"], "Pin your poster on the notice board");
@@ -56,6 +58,8 @@ TEST(TaskLevelsScenario, WalkingIntoTheSpyFailsTheLevel) {
     EXPECT_EQ(run.dumps[0]["menus"], json::array({"LevelFail"}));
     EXPECT_EQ(run.dumps[0]["playState"]["over"], true);
     EXPECT_LT(run.dumps[0]["minigame"]["distance"].get<double>(), 0.55);
+    EXPECT_EQ(run.dumps[0]["minigame"]["done"], true);
+    EXPECT_EQ(run.dumps[0]["minigame"]["result"], "caught");
 }
 
 TEST(TaskLevelsScenario, ThePhotoIsZoomedCapturedShownAndTheLevelCompletes) {
@@ -65,14 +69,18 @@ TEST(TaskLevelsScenario, ThePhotoIsZoomedCapturedShownAndTheLevelCompletes) {
     const auto& d = run.dumps;
     EXPECT_EQ(d[0]["scene"], "Cafeteria");
     EXPECT_EQ(d[0]["level"]["resource"], "Levels/Chapter 2/Cafeteria/Level3");
-    EXPECT_EQ(d[1]["minigame"], (json{{"type", "photo"}, {"zoom", 0.0}, {"fieldOfView", 34.0}, {"captureReady", false}}));
+    EXPECT_EQ(d[1]["minigame"], (json{{"type", "PhotoCapturing"}, {"done", false}, {"result", nullptr}, {"zoom", 0.0},
+                                        {"fieldOfView", 34.0}, {"captureReady", false}}));
     EXPECT_EQ(d[1]["menus"], json::array());
     EXPECT_EQ(d[2]["minigame"]["fieldOfView"], 33.6);
     EXPECT_EQ(d[2]["minigame"]["captureReady"], false);
-    EXPECT_EQ(d[3]["minigame"], (json{{"type", "photo"}, {"zoom", 0.8}, {"fieldOfView", 32.8}, {"captureReady", true}}));
+    EXPECT_EQ(d[3]["minigame"], (json{{"type", "PhotoCapturing"}, {"done", false}, {"result", nullptr}, {"zoom", 0.8},
+                                        {"fieldOfView", 32.8}, {"captureReady", true}}));
     // The photo shows for two seconds before the level completes.
     EXPECT_EQ(d[4]["menus"], json::array());
     EXPECT_EQ(d[4]["playState"]["complete"], false);
+    EXPECT_EQ(d[4]["minigame"]["done"], true);
+    EXPECT_EQ(d[4]["minigame"]["result"], "captured");
     EXPECT_EQ(d[5]["menus"], json::array({"LevelComplete"}));
     EXPECT_EQ(d[5]["prefs"]["mode1_UnlockLevel"], 5);
 }

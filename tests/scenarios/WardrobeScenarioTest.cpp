@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "support/HeadlessRun.h"
 
 namespace {
@@ -78,4 +81,81 @@ TEST(WardrobeScenario, BoughtLookIsWornInLevelOneAndThePickupLendsAHair) {
     for (int hair = 2; hair < 6; ++hair) EXPECT_FALSE(tried["prefs"].contains("playerHairNo" + std::to_string(hair)));
     EXPECT_EQ(tried["prefs"]["playerHairNo"], 1);
 }
+// A previewed item leaves the preview with its tab, the price speaks of the shown item only, and
+// "Not Enough Coins" leads to the coins store.
+TEST(WardrobeScenario, LeavingATabRestoresTheSavedLookAndNoCoinsOffersTheStore) {
+    HeadlessRun run = HeadlessRun::Script(R"(wait 3.5
+click Chapter 1
+click HairsTab
+click Item3
+dump
+click GlassesTab
+dump
+click Item2
+click DressesTab
+dump
+click Item8
+click BuyCoinsButton
+dump
+click GetCoinsButton
+dump
+)");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 5u) << run.output << run.errors;
+    EXPECT_EQ(run.dumps[0]["wardrobe"]["look"]["hair"], 3);
+    EXPECT_NE(run.dumps[0]["wardrobe"]["price"], "");
+    for (int i : {1, 2}) {
+        const json& left = run.dumps[i]["wardrobe"];
+        EXPECT_EQ(left["look"]["hair"], 0) << i;  // the saved hair is back
+        EXPECT_EQ(left["look"]["glasses"], nullptr) << i;
+        EXPECT_EQ(left["price"], "") << i;  // nothing to pay for what is shown
+        EXPECT_EQ(left["buyButtons"], false) << i;
+    }
+    EXPECT_EQ(run.dumps[3]["subMenus"], json::array({"noCoins"}));
+    EXPECT_EQ(run.dumps[4]["subMenus"], json::array({"CoinsStore"}));
+    EXPECT_EQ(run.dumps[4]["coins"], 1000);
+}
+
+// A dress tried in a level gives way to one bought afterwards in the same run.
+TEST(WardrobeScenario, ADressBoughtAfterATryIsWornInTheNextLevel) {
+    std::ifstream file(ScenarioScript("chapter1-level1.script"));
+    std::stringstream script;
+    script << file.rdbuf() << R"(wait 8
+click Collect
+click Next
+wait 6
+click OK
+wait 0.5
+walk TryPickup
+axis Horizontal 0
+axis Vertical 0
+wait 3.7
+dump
+click Pause
+click Home
+wait 3
+click Chapter 1
+click Item4
+click BuyCoinsButton
+click Close
+click Play
+click Render#2
+wait 10
+click OK
+wait 1
+dump
+)";
+    HeadlessRun run = HeadlessRun::Script(script.str(), "--ads none --seed 3");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2u) << run.output << run.errors;
+    const json& tried = run.dumps[0]["player"]["look"];
+    ASSERT_TRUE(tried["texture"].is_number());
+    EXPECT_NE(tried["texture"], 0);  // the try is worn
+    EXPECT_NE(tried["texture"], 4);
+    const json& next = run.dumps[1];
+    EXPECT_EQ(next["prefs"]["currentPlayerNo"], 4);
+    EXPECT_EQ(next["player"]["look"]["body"], 1);
+    EXPECT_EQ(next["player"]["look"]["texture"], 4);
+}
+
 }  // namespace

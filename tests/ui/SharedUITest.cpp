@@ -24,8 +24,9 @@ const MenuRow kRows[] = {
     {"ModeSelection", false, true, false, true, false, std::nullopt, true},
     {"GamePlayStore", false, false, true, false, true, "Food Store", true},
     {"HUD", false, false, true, false, true, "", false},
-    {"Pause", false, false, true, false, false, std::nullopt, false},
-    {"LevelComplete", false, true, true, false, false, std::nullopt, false},
+    {"Pause", false, false, false, false, false, std::nullopt, false},  // the pause button would open nothing
+    // Left only through its own buttons, which pay the completion coins.
+    {"LevelComplete", false, false, false, false, false, std::nullopt, false},
     {"CharacterSelection", false, true, false, true, true, "Character Selection", false},
     {"MainMenu", true, false, false, true, true, "Main Menu", true},
 };
@@ -152,6 +153,22 @@ TEST(SharedUI, NextSceneIndexByName) {
         ui.SetNextSceneIndex(std::string(c.name));
         EXPECT_EQ(ui.NextSceneIndex(), c.expected) << c.name;
     }
+}
+
+// The content's scene table is the one read: with another order, names find its indexes.
+TEST(SharedUI, NextSceneIndexByNameFollowsTheContentsTable) {
+    TestEngine engine;
+    engine.WriteSceneTable({"Boot", "MainMenu", "Cafeteria", "Library"});
+    engine.WriteContent("scenes/Boot.json", R"({"nodes": [{"name": "Navigator", "components": [{"type": "SharedUI"}]}]})");
+    ASSERT_TRUE(engine.Start());
+    engine.Frames(1);
+    ASSERT_TRUE(SharedUI::Instance);
+    SharedUI::Instance->SetNextSceneIndex(std::string("Library"));
+    EXPECT_EQ(SharedUI::Instance->NextSceneIndex(), 3);
+    SharedUI::Instance->SetNextSceneIndex(std::string("Cafeteria"));
+    EXPECT_EQ(SharedUI::Instance->NextSceneIndex(), 2);
+    SharedUI::Instance->SetNextSceneIndex(std::string("SchoolExterior"));
+    EXPECT_EQ(SharedUI::Instance->NextSceneIndex(), 2);
 }
 
 TEST(SharedUI, GameplayRegistryReadsAbsentAfterItsSceneUnloads) {

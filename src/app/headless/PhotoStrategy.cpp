@@ -12,14 +12,14 @@ constexpr float DragTo = 0.95f;
 
 bool PhotoStrategy::Step(BotTurn& turn) {
     const auto& game = turn.minigame;
-    if (!game.is_object() || game.value("type", "") != "photo") return false;
+    if (!game.is_object() || game.value("type", "") != "PhotoCapturing") return false;
     if (game.value("captureReady", false)) {
         if (SceneNode* capture = turn.eyes.Pressable("CaptureButton")) turn.hands.Tap(*capture);
         return true;
     }
     SceneNode* slider = turn.eyes.ShownNamed("ZoomSlider");
     if (!slider) return true;  // the camera is coming out
-    Rect track = RectTransform::RectOf(*slider);
+    Rect track = RectTransform::DrawnRectOf(*slider);
     float y = track.y + track.height / 2;
     turn.hands.Swipe(Vector2{track.x + track.width * DragFrom, y}, Vector2{track.x + track.width * DragTo, y});
     return true;
