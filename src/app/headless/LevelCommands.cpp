@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/headless/BotRoute.h"
 #include "app/headless/CommandNumbers.h"
 #include "app/headless/DumpValues.h"
 #include "app/headless/HeadlessRunner.h"
@@ -72,7 +73,8 @@ void Walk(HeadlessRunner& runner, const std::string& target) {
             input.SetAxis(Input::Vertical, 0);
             return runner.Error("walk: did not reach '" + target + "' within 20 s");
         }
-        SteerPlayerToward(engine, goal->Position());
+        // Round whatever solid stands in the way.
+        SteerPlayerToward(engine, player ? BotRoute::NextPoint(engine, player->Node(), goal->Position()) : goal->Position());
         runner.RunFrames(1);
     }
     input.SetAxis(Input::Horizontal, 0);

@@ -43,9 +43,14 @@ void ThirdPersonCamera::OnLateFrame() {
     Vector3 position = KeptClear(pivot, _eased, t);
     _placed = true;
     Node().SetPosition(position);
-    // It looks the orbit's way even where geometry moved it, so its heading (the stick's frame)
-    // never swings as it is pulled in or rises.
-    Vector3 look = pivot - _eased;
+    // It looks at the pivot, but always along the orbit's heading (the stick's frame) and from at
+    // least a little behind, so that pulled in or risen it neither swings round nor stares down.
+    Vector3 look = pivot - position;
+    Vector3 heading = pivot - _eased;
+    heading.y = 0;
+    heading = heading.Normalized();
+    float flat = std::sqrt(look.x * look.x + look.z * look.z);
+    if (heading != Vector3::Zero()) look = heading * std::max(flat, MinLookAhead) + Vector3::Up() * look.y;
     if (look.SqrMagnitude() > 1e-8f) Node().SetRotation(Quaternion::LookRotation(look));
 }
 

@@ -18,6 +18,7 @@ class ThirdPersonCamera : public Component {
 public:
     static constexpr float CloseDistance = 1.0f;
     static constexpr float RiseHeight = 0.75f;
+    static constexpr float MinLookAhead = 0.5f;
 
     Ref<SceneNode> target;
     float distance = 3.5f;

@@ -45,7 +45,7 @@ TEST(KitThirdPersonCamera, AWallOnTheArmPullsItInAtOnceAndItEasesBackOut) {
 }
 
 // Pulled in closer than CloseDistance it rises over the target's head instead of entering it, and
-// still faces the orbit's way.
+// looks down at it the orbit's way.
 TEST(KitThirdPersonCamera, PulledInCloseItRisesOverTheHead) {
     Rig rig;
     rig.Wall(-0.7f);  // near face at z = -0.6: the sphere stops 0.35 behind the pivot
@@ -54,8 +54,10 @@ TEST(KitThirdPersonCamera, PulledInCloseItRisesOverTheHead) {
     EXPECT_NEAR(at.z, -0.35f, 0.02f);
     float expectedRise = ThirdPersonCamera::RiseHeight * (1.0f - 0.35f / ThirdPersonCamera::CloseDistance);
     EXPECT_NEAR(at.y, 1.5f + expectedRise, 0.02f);
+    // Down at the head, from MinLookAhead behind it, along the orbit's heading.
     Vector3 forward = rig.camera->Node().Forward();
-    EXPECT_NEAR(forward.z, 1.0f, 1e-3f);
+    EXPECT_NEAR(forward.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(forward.y / forward.z, -expectedRise / ThirdPersonCamera::MinLookAhead, 0.02f);
 }
 
 // Triggers, and a radius of 0, leave the arm alone.
