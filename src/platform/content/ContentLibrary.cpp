@@ -21,7 +21,7 @@ using nlohmann::json;
 namespace {
 constexpr int MaxTemplateDepth = 16;
 const char* const NodeKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                "components", "children", "template", "overrides", "$template"};
+                                "components", "children", "template", "overrides", "with", "$template"};
 
 bool IsNodeKey(const std::string& key) {
     for (const char* k : NodeKeys) {
@@ -61,6 +61,13 @@ public:
         if (path.starts_with("scene:")) {
             if (_checking) return _library._checkPlaceholder;
             return _engine.Scenes().FindNode(path.substr(6));
+        }
+        // "level:" is always the file's root and "self:" the root of the template `from` belongs to;
+        // "/" is the older spelling of "self:" (the file's root outside any template).
+        if (path.starts_with("level:")) return FromRoot(_fileRoot, path.substr(6));
+        if (path.starts_with("self:")) {
+            auto it = _rootOf.find(from);
+            return FromRoot(it != _rootOf.end() ? it->second : _fileRoot, path.substr(5));
         }
         if (path.starts_with("/")) {
             auto it = _rootOf.find(from);
@@ -130,6 +137,8 @@ public:
         }
         if (!node.contains("template")) {
             json out = node;
+            // A template file read on its own (checked, or instantiated by path) takes its defaults.
+            if (out.contains("parameters")) out = WithParameters(out, json::object(), TextOf(node, "name"));
             if (out.contains("children") && out["children"].is_array()) {
                 for (auto& child : out["children"]) child = Expand(child, depth);
             }
@@ -150,15 +159,22 @@ public:
             Error("no template '" + path + "'");
             return json::object();
         }
+        json given = node.contains("with") ? node["with"] : json::object();
+        if (!given.is_object()) {
+            Error("\"with\" must be an object of parameter values");
+            given = json::object();
+        }
+        if (!source->contains("parameters") && !given.empty()) Error("template '" + path + "' takes no parameters");
+        json body = source->contains("parameters") ? WithParameters(*source, given, path) : *source;
         _expanding.push_back(path);
         // The template's own nodes are named below the instance.
         const std::string instancePath = _nodePath;
         _nodePath = _nodePath.substr(0, _nodePath.rfind('/'));
-        json out = Expand(*source, depth + 1);
+        json out = Expand(body, depth + 1);
         _nodePath = instancePath;
         _expanding.pop_back();
         for (auto& [key, value] : node.items()) {
-            if (key == "template" || key == "overrides") continue;
+            if (key == "template" || key == "overrides" || key == "with") continue;
             if (key == "children" || key == "components") {
                 if (!value.is_array()) continue;
                 if (out.contains(key) && !out[key].is_array()) {
@@ -217,6 +233,64 @@ public:
     }
 
 private:
+    // The template's body with "$name" values and "${name}" inside texts replaced by the parameters
+    // given, else by the defaults its "parameters" declare.
+    json WithParameters(const json& source, const json& given, const std::string& templatePath) {
+        json values = source["parameters"];
+        if (!values.is_object()) {
+            Error("template '" + templatePath + "': \"parameters\" must be an object of defaults");
+            values = json::object();
+        }
+        for (auto& [key, value] : given.items()) {
+            if (!values.contains(key)) {
+                Error("template '" + templatePath + "' has no parameter '" + key + "'");
+                continue;
+            }
+            values[key] = value;
+        }
+        json body = source;
+        body.erase("parameters");
+        Substitute(body, values);
+        return body;
+    }
+
+    static void Substitute(json& value, const json& values) {
+        if (value.is_array() || value.is_object()) {
+            for (auto& item : value) Substitute(item, values);
+            return;
+        }
+        if (!value.is_string()) return;
+        const std::string text = value.get<std::string>();
+        if (text.size() > 1 && text[0] == '$' && values.contains(text.substr(1))) {
+            value = values[text.substr(1)];
+            return;
+        }
+        std::string out;
+        size_t at = 0;
+        bool changed = false;
+        while (at < text.size()) {
+            size_t open = text.find("${", at);
+            size_t close = open == std::string::npos ? open : text.find('}', open);
+            if (close == std::string::npos) break;
+            std::string name = text.substr(open + 2, close - open - 2);
+            if (!values.contains(name)) {
+                out += text.substr(at, close + 1 - at);
+            } else {
+                const json& v = values[name];
+                out += text.substr(at, open - at) + (v.is_string() ? v.get<std::string>() : v.dump());
+                changed = true;
+            }
+            at = close + 1;
+        }
+        if (changed) value = out + text.substr(std::min(at, text.size()));
+    }
+
+    static SceneNode* FromRoot(SceneNode* root, std::string_view rest) {
+        while (rest.starts_with(' ') || rest.starts_with('/')) rest.remove_prefix(1);
+        if (!root) return nullptr;
+        return rest.empty() ? root : root->Find(rest);
+    }
+
     void CheckNode(SceneNode& node, const std::string& parentPath) {
         const std::string path = parentPath + "/" + node.Name();
         _current = &node;
