@@ -135,10 +135,10 @@ public:
             Error("a node must be an object");
             return json::object();
         }
+        // A template file read on its own (checked, or instantiated by path) takes its defaults.
+        if (node.contains("parameters")) return ExpandHere(WithParameters(node, json::object(), TextOf(node, "name")), depth);
         if (!node.contains("template")) {
             json out = node;
-            // A template file read on its own (checked, or instantiated by path) takes its defaults.
-            if (out.contains("parameters")) out = WithParameters(out, json::object(), TextOf(node, "name"));
             if (out.contains("children") && out["children"].is_array()) {
                 for (auto& child : out["children"]) child = Expand(child, depth);
             }
@@ -191,7 +191,10 @@ public:
         return out;
     }
 
-    bool Unverifiable(std::string_view path) const override { return _checking && path.starts_with("scene:"); }
+    // A template file checked on its own is in no level yet: its "level:" paths wait for one.
+    bool Unverifiable(std::string_view path) const override {
+        return _checking && (path.starts_with("scene:") || (path.starts_with("level:") && _file.starts_with("templates/")));
+    }
 
     std::unique_ptr<SceneNode> Build(const json& node, SceneNode* parent) {
         std::string name = TextOf(node, "name");
