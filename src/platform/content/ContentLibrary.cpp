@@ -52,6 +52,7 @@ public:
         return where;
     }
     void Report(const std::string& where, std::string_view message) override {
+        if (_quiet) return;
         ++_library._errors;
         _engine.GetLog().Error(where + ": " + std::string(message));
     }
@@ -88,6 +89,7 @@ public:
     void SetFileRoot(SceneNode* root) { _fileRoot = root; }
     const std::string& File() const { return _file; }
     void SetChecking(bool checking) { _checking = checking; }
+    void SetQuiet(bool quiet) { _quiet = quiet; }
     void ResolveAll() {
         _nodePath.clear();
         _component.clear();
@@ -436,6 +438,7 @@ private:
     SceneNode* _current = nullptr;
     SceneNode* _fileRoot = nullptr;
     bool _checking = false;
+    bool _quiet = false;
     std::vector<std::function<void()>> _deferred;
     std::vector<std::function<void()>> _checks;
     std::vector<std::string> _expanding;                   // templates being expanded, outermost first
@@ -660,6 +663,28 @@ SceneNode* ContentLibrary::InstantiateResource(const std::string& path, SceneNod
 
 void ContentLibrary::ReleaseUnusedResources() {
     std::erase_if(_cache, [](const auto& entry) { return entry.first.starts_with("resources/"); });
+}
+
+bool ContentLibrary::BuildChecked(const std::string& file, SceneNode& holder) {
+    const json* content = ReadFile(file);
+    if (!content) return false;
+    auto placeholder = std::make_unique<SceneNode>("(scene reference)");
+    SceneNode* outer = _checkPlaceholder;
+    _checkPlaceholder = placeholder.get();
+    ContentBuilder builder(*this, _engine, file);
+    builder.SetChecking(true);
+    builder.SetQuiet(true);
+    if (file.starts_with("scenes/")) {
+        BuildSceneNodes(*content, builder, &holder);
+    } else {
+        json expanded = builder.Expand(*content, 0);
+        expanded["$template"] = file;
+        SceneNode* built = holder.AdoptChild(builder.Build(expanded, nullptr), false);
+        builder.SetFileRoot(built);
+        builder.ResolveAll();
+    }
+    _checkPlaceholder = outer;
+    return true;
 }
 
 int ContentLibrary::CheckAll() {

@@ -72,6 +72,10 @@ public:
     // Loads every file and resolves every reference, without keeping anything; returns the error count.
     int CheckAll();
     int ErrorCount() const { return _errors; }
+    // A scene, template or resource file built under `holder` as the check builds it ("scene:" paths
+    // unresolved, nothing activated), for checks that need the whole tree; the file's own problems are
+    // not reported again (CheckAll reports them). False when the file cannot be read.
+    bool BuildChecked(const std::string& file, SceneNode& holder);
 
     // Parsed file (cached); nullopt, with one error line, when missing or malformed.
     const nlohmann::json* ReadFile(const std::filesystem::path& relative);
