@@ -11,8 +11,6 @@
 #include "ui/GamePlayUIManager.h"
 #include "ui/MenusManager.h"
 
-SharedUI* SharedUI::Instance = nullptr;
-
 namespace {
 using P = GamePrefsHandler;
 
@@ -49,7 +47,7 @@ void SharedUI::OnCreated() {
 }
 
 void SharedUI::OnEnabled() {
-    Instance = this;
+    Instance.Activate(this);
     GetEngine().Scenes().MakePersistent(&Node());
     GetEngine().Scenes().SceneBuilt.Subscribe(this, &SharedUI::OnSceneBuilt);
     SwitchMenu(P::Loading);
@@ -59,7 +57,7 @@ void SharedUI::OnEnabled() {
 void SharedUI::OnDisabled() { GetEngine().Scenes().SceneBuilt.Unsubscribe(this, &SharedUI::OnSceneBuilt); }
 
 void SharedUI::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void SharedUI::MenuUIActivated(MenusManager* m) { menuUIManager = m; }
@@ -161,9 +159,10 @@ void SharedUI::ApplyPauseSettingsRule() {
                             GetActiveMenu(P::ModeSelection) || GetActiveMenu(P::CharacterSelection) ||
                             GetActiveMenu(P::CoinsStore);
     // Where a press on it would open nothing: the splash's and every other loading screen, the
-    // settings and exit questions, the pause screen itself, and a level already complete.
+    // settings and exit questions, the pause screen itself, and a level already complete or failed.
     const bool nothingToPause = GetActiveMenu(P::Loading) || GetActiveMenu(P::Setting) || GetActiveMenu(P::Exit) ||
-                                GetActiveMenu(P::Pause) || GetActiveMenu(P::LevelComplete);
+                                GetActiveMenu(P::Pause) || GetActiveMenu(P::LevelComplete) ||
+                                GetActiveMenu(P::LevelFail);
     SetNodeActive(pauseButton, !menuScreen && !nothingToPause);
     SetNodeActive(settingButton, menuScreen);
 }
