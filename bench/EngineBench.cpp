@@ -9,11 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/ContentLibrary.h"
+#include "platform/curl/CurlWebClient.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sim/SimulatedSdks.h"
+#include "platform/store/MemoryPrefsStore.h"
 
 namespace fs = std::filesystem;
 
@@ -77,7 +79,8 @@ struct BenchEngine {
         EngineConfig config;
         config.contentFolder = content;
         config.dataFolder = data;
-        config.inMemoryStore = true;
+        MemoryPrefsStore::Choose(config);
+        CurlWebClient::Choose(config);
         SimulatedSdks::Choose(config);
         config.registerTypes = [](Registry& registry) {
             registry.Component<Spinner>("Spinner");

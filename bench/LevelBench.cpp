@@ -30,6 +30,7 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
+#include "platform/store/MemoryPrefsStore.h"
 #include "player/PlayerController.h"
 
 namespace fs = std::filesystem;
@@ -262,7 +263,7 @@ struct RoutineEngine {
         options.content = RECESS_BENCH_CONTENT;
         options.data = data;
         EngineConfig config = GameEngineConfig(options);
-        config.inMemoryStore = true;
+        MemoryPrefsStore::Choose(config);
         engine = std::make_unique<Engine>(config);
     }
     ~RoutineEngine() {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/engine/Log.h"
-#include "platform/store/PrefsStore.h"
+#include "platform/sqlite/SqlitePrefsStore.h"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +32,7 @@ private:
 void BM_PrefsStoreSetInt(benchmark::State& state) {
     TempFolder folder;
     Log log;
-    auto store = PrefsStore::Open(folder.Path() / "prefs.db", log);
+    auto store = SqlitePrefsStore::Open(folder.Path() / "prefs.db", log);
     if (!store->IsPersistent()) {
         state.SkipWithError("no store file");
         return;
@@ -48,7 +48,7 @@ BENCHMARK(BM_PrefsStoreSetInt);
 void BM_PrefsStoreGetInt(benchmark::State& state) {
     TempFolder folder;
     Log log;
-    auto store = PrefsStore::Open(folder.Path() / "prefs.db", log);
+    auto store = SqlitePrefsStore::Open(folder.Path() / "prefs.db", log);
     for (int i = 0; i < 100; ++i) store->SetInt("key" + std::to_string(i), i);
     const std::string key = "key42";
     for (auto _ : state) benchmark::DoNotOptimize(store->GetInt(key));

@@ -23,6 +23,7 @@
 #include "platform/engine/Input.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/MemoryPrefsStore.h"
 
 namespace {
 // A room's worth of props on a floor: a grid of every shape, seen from above and behind.
@@ -63,7 +64,7 @@ void Measure(benchmark::State& state, bool menu) {
     options.content = RECESS_BENCH_CONTENT;
     options.data = std::filesystem::temp_directory_path() / "recess-render-bench";
     EngineConfig config = GameEngineConfig(options);
-    config.inMemoryStore = true;
+    MemoryPrefsStore::Choose(config);
     {
         Engine engine(config);
         Renderer renderer;

@@ -26,8 +26,8 @@ function(recess_platform_folders out_var)
   set(${out_var} ${folders} PARENT_SCOPE)
 endfunction()
 
-# Headers game code must not reach: each stands in for the real one and stops the build with a line
-# saying where the game goes instead.
+# Headers the game and the platform must not reach (only the SDK implementations do): each stands
+# in for the real one and stops the build with a line saying where to go instead.
 function(recess_refused_headers out_var)
   set(dir ${CMAKE_BINARY_DIR}/floors/refused)
   set(store "the saved store is platform/store/PrefsStore.h")
@@ -37,7 +37,7 @@ function(recess_refused_headers out_var)
     string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 header)
     list(GET parts 1 instead)
-    file(CONFIGURE OUTPUT ${dir}/${header} CONTENT "#error \"game code includes no SDK or OS header (${header}): ${instead}\"\n")
+    file(CONFIGURE OUTPUT ${dir}/${header} CONTENT "#error \"this floor includes no SDK or OS header (${header}): ${instead}\"\n")
   endforeach()
   set(${out_var} ${dir} PARENT_SCOPE)
 endfunction()

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/headless/CommandLine.h"
+#include "platform/store/MemoryPrefsStore.h"
 #include "support/FuzzScratch.h"
 
 std::unique_ptr<Engine> FuzzEngine::Make(const std::filesystem::path& content) {
@@ -16,7 +17,7 @@ std::unique_ptr<Engine> FuzzEngine::Make(const std::filesystem::path& content) {
     EngineConfig config = GameEngineConfig(options);
     config.logSinks.clear();
     config.logFile = false;
-    config.inMemoryStore = true;
+    MemoryPrefsStore::Choose(config);
     return std::make_unique<Engine>(config);
 }
 

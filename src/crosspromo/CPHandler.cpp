@@ -73,7 +73,7 @@ void CPHandler::OnDestroyed() {
     Instance.Release(this);
 }
 
-WebClient& CPHandler::Web() const { return WebClient::Of(GetEngine()); }
+WebClient& CPHandler::Web() const { return GetEngine().Web(); }
 
 CPCache CPHandler::Cache() const { return CPCache(GetEngine().App().PersistentDataPath()); }
 

@@ -17,7 +17,6 @@
 #include "player/TriggerZone.h"
 
 namespace {
-constexpr float PlaneHalf = 5.0f;  // a plane is 10 by 10 before scaling
 
 std::string Metres(float value) {
     char text[32];
@@ -31,34 +30,17 @@ std::string PathIn(const SceneNode& node, const SceneNode& holder) {
     return path;
 }
 
-bool AuthoredActive(const SceneNode& node, const SceneNode& holder) {
-    for (const SceneNode* n = &node; n && n != &holder; n = n->Parent())
-        if (!n->ActiveSelf()) return false;
-    return true;
-}
 }  // namespace
 
-std::optional<LevelTrapsCheck::Area> LevelTrapsCheck::PlayAreaOf(Engine& engine, const std::string& scene) {
+std::optional<PlayArea> LevelTrapsCheck::PlayAreaOf(Engine& engine, const std::string& scene) {
     if (!engine.Content().HasScene(scene)) return std::nullopt;
     SceneNode holder("(play area)");
     if (!engine.Content().BuildChecked("scenes/" + scene + ".json", holder)) return std::nullopt;
-    std::optional<Area> widest;
-    float widestSize = 0;
-    for (ShapeRenderer* renderer : holder.GetComponentsInChildren<ShapeRenderer>(true)) {
-        const SceneNode& node = renderer->Node();
-        if (renderer->GetShape() != ShapeRenderer::Shape::Plane || !AuthoredActive(node, holder)) continue;
-        Vector3 centre = node.Position();
-        Vector3 scale = node.LossyScale();
-        float halfX = std::fabs(scale.x) * PlaneHalf, halfZ = std::fabs(scale.z) * PlaneHalf;
-        if (halfX * halfZ <= widestSize) continue;
-        widestSize = halfX * halfZ;
-        widest = Area{centre.x - halfX, centre.x + halfX, centre.z - halfZ, centre.z + halfZ};
-    }
-    return widest;
+    return PlayArea::WidestFloorUnder(holder);
 }
 
 int LevelTrapsCheck::CheckLevel(Engine& engine, const std::string& file, SceneNode& level,
-                                const std::optional<Area>& area, const std::string& scene) {
+                                const std::optional<PlayArea>& area, const std::string& scene) {
     int errors = 0;
     auto report = [&](const SceneNode& node, const std::string& problem) {
         engine.GetLog().Error(file + ": node " + PathIn(node, *level.Parent()) + ": " + problem);
@@ -83,7 +65,7 @@ int LevelTrapsCheck::CheckLevel(Engine& engine, const std::string& file, SceneNo
         }
         if (!area) continue;
         Vector3 at = zone->Node().Position();
-        if (at.x < area->minX || at.x > area->maxX || at.z < area->minZ || at.z > area->maxZ) {
+        if (!area->Holds(at)) {
             report(zone->Node(), "the mark at (" + Metres(at.x) + ", " + Metres(at.z) + ") is outside the play area of " +
                                      scene + " (x " + Metres(area->minX) + " to " + Metres(area->maxX) + ", z " +
                                      Metres(area->minZ) + " to " + Metres(area->maxZ) + ")");
@@ -98,7 +80,7 @@ int LevelTrapsCheck::CheckLevel(Engine& engine, const std::string& file, SceneNo
 
 int LevelTrapsCheck::CheckAll(Engine& engine) {
     int errors = 0;
-    std::map<std::string, std::optional<Area>> areas;
+    std::map<std::string, std::optional<PlayArea>> areas;
     for (const auto& relative : engine.Content().JsonFilesIn("resources")) {
         std::vector<std::string> parts;
         for (const auto& part : relative) parts.push_back(part.string());

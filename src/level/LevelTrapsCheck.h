@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "level/PlayArea.h"
+
 class Engine;
 class SceneNode;
 
@@ -19,10 +21,7 @@ public:
     static int CheckAll(Engine& engine);
 
 private:
-    struct Area {
-        float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
-    };
-    static std::optional<Area> PlayAreaOf(Engine& engine, const std::string& scene);
-    static int CheckLevel(Engine& engine, const std::string& file, SceneNode& level, const std::optional<Area>& area,
+    static std::optional<PlayArea> PlayAreaOf(Engine& engine, const std::string& scene);
+    static int CheckLevel(Engine& engine, const std::string& file, SceneNode& level, const std::optional<PlayArea>& area,
                           const std::string& scene);
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "level/GamePlayManager.h"
+#include "level/PlayArea.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
@@ -14,20 +15,7 @@
 
 namespace {
 constexpr float kStride = 0.1f;     // shorter than the walker's radius: no wall is stepped over
-constexpr float kPlaneHalf = 5.0f;  // a plane is 10 by 10 before scaling
 constexpr int kPushRounds = 4;
-
-struct Floor {
-    float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
-    bool Holds(const Vector3& p) const { return p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ; }
-};
-
-// Active as authored, up to (not including) the scratch root the scene was built under.
-bool AuthoredActive(const SceneNode& node, const SceneNode& root) {
-    for (const SceneNode* n = &node; n && n != &root; n = n->Parent())
-        if (!n->ActiveSelf()) return false;
-    return true;
-}
 
 std::string Point(const Vector3& p) {
     char text[64];
@@ -99,28 +87,18 @@ int LocationClosureCheck::CheckScene(Engine& engine, const std::string& scene) {
         return 0;
     }
 
-    Floor floor;
-    float widest = -1;
-    for (ShapeRenderer* renderer : root->GetComponentsInChildren<ShapeRenderer>(true)) {
-        const SceneNode& node = renderer->Node();
-        if (renderer->GetShape() != ShapeRenderer::Shape::Plane || !AuthoredActive(node, *root)) continue;
-        Vector3 centre = node.Position();
-        Vector3 scale = node.LossyScale();
-        float halfX = std::fabs(scale.x) * kPlaneHalf, halfZ = std::fabs(scale.z) * kPlaneHalf;
-        if (halfX * halfZ <= widest) continue;
-        widest = halfX * halfZ;
-        floor = {centre.x - halfX, centre.x + halfX, centre.z - halfZ, centre.z + halfZ};
-    }
-    if (widest <= 0) {
+    std::optional<PlayArea> found = PlayArea::WidestFloorUnder(*root);
+    if (!found) {
         engine.GetLog().Error(file + ": a location needs a floor (a plane) for its play area");
         engine.Scenes().QueueDestroy(root);
         return 1;
     }
+    const PlayArea floor = *found;
 
     std::vector<PlacedShape> obstacles;
     for (Collider* collider : root->GetComponentsInChildren<Collider>(true)) {
         if (collider->isTrigger || collider->Is2D() || !collider->Enabled()) continue;
-        if (!AuthoredActive(collider->Node(), *root)) continue;
+        if (!PlayArea::AuthoredActive(collider->Node(), *root)) continue;
         obstacles.emplace_back(collider->WorldShape());
     }
 

@@ -385,7 +385,7 @@ TEST(CPHandler, NumericSettingsOutOfTheirRangeAreOneErrorNamingThemAndTheDefault
         // The content check counts it too.
         EXPECT_EQ(CrossPromoContentCheck::Run(*feed.engine), c.accepted ? 0 : 1);
         if (std::string(c.file) == "web") {
-            const WebLimits& limits = WebClient::Of(*feed.engine).Defaults();
+            const WebLimits& limits = feed.engine->Web().Defaults();
             double used = std::string(c.key) == "webRequestTimeoutSeconds" ? limits.requestTimeoutSeconds
                                                                           : limits.connectTimeoutSeconds;
             EXPECT_EQ(used, c.accepted ? std::stod(c.value) : std::string(c.key) == "webRequestTimeoutSeconds" ? 30 : 10);

@@ -5,7 +5,10 @@
 #include <sstream>
 
 #include "game/GameTypes.h"
+#include "platform/curl/CurlWebClient.h"
 #include "platform/sim/SimulatedSdks.h"
+#include "platform/sqlite/SqlitePrefsStore.h"
+#include "platform/store/MemoryPrefsStore.h"
 
 namespace fs = std::filesystem;
 
@@ -37,13 +40,19 @@ TestEngine::TestEngine(Options options) : _options(std::move(options)) {
     config.contentFolder = _contentFolder;
     config.dataFolder = _dataFolder;
     config.seed = _options.seed;
-    config.inMemoryStore = _options.inMemoryStore;
     config.analyticsDependency = _options.analyticsDependency;
     config.wallClock = _options.wallClock;
     if (_options.gameTypes) config.registerTypes = RegisterGameTypes;
     SimulatedSdks::Choose(config);
+    if (_options.inMemoryStore)
+        MemoryPrefsStore::Choose(config);
+    else
+        SqlitePrefsStore::Choose(config);
+    CurlWebClient::Choose(config);
     if (_options.adNetworks) config.adNetworks = _options.adNetworks;
     if (_options.urlOpener) config.urlOpener = _options.urlOpener;
+    if (_options.prefsStore) config.prefsStore = _options.prefsStore;
+    if (_options.webClient) config.webClient = _options.webClient;
     _engine = std::make_unique<Engine>(config);
     _engine->GetLog().AddSink([this](const LogEntry& entry) { _entries.push_back(entry); });
 }

@@ -15,13 +15,15 @@ public:
     struct Options {
         bool bundledContent = false;          // use the game's content folder
         bool gameTypes = true;                // register the game's types
-        bool inMemoryStore = true;
+        bool inMemoryStore = true;            // false: the SQLite store in the data folder
         std::filesystem::path dataFolder{};   // empty: a fresh temporary folder
         std::function<std::chrono::system_clock::time_point()> wallClock{};  // empty: the system clock
         DependencyStatus analyticsDependency = DependencyStatus::Available;
         uint64_t seed = 1;
         std::function<AdNetworks(Engine&)> adNetworks{};  // empty: the simulated networks
         std::function<std::unique_ptr<UrlOpener>(Engine&)> urlOpener{};  // empty: the logging stand-in
+        std::function<std::unique_ptr<PrefsStore>(Engine&)> prefsStore{};  // a fake store, over inMemoryStore
+        std::function<std::unique_ptr<WebClient>(Engine&)> webClient{};    // empty: libcurl
     };
 
     TestEngine();

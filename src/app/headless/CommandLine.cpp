@@ -12,9 +12,12 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/WavFile.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/curl/CurlWebClient.h"
 #include "platform/engine/Engine.h"
 #include "platform/sim/AdSimulation.h"
 #include "platform/sim/SimulatedSdks.h"
+#include "platform/sqlite/SqlitePrefsStore.h"
+#include "platform/store/MemoryPrefsStore.h"
 
 namespace fs = std::filesystem;
 
@@ -123,6 +126,8 @@ EngineConfig GameEngineConfig(const LaunchOptions& options) {
     config.seed = options.seedGiven ? options.seed : std::random_device{}();
     config.registerTypes = RegisterGameTypes;
     SimulatedSdks::Choose(config);
+    SqlitePrefsStore::Choose(config);
+    CurlWebClient::Choose(config);
     config.logSinks.push_back([](const LogEntry& entry) { std::cerr << Log::Format(entry) << '\n'; });
     return config;
 }
@@ -181,7 +186,7 @@ int CheckContent(const LaunchOptions& options) {
     int errors = 0;
     {
         EngineConfig config = GameEngineConfig(quiet);
-        config.inMemoryStore = true;
+        MemoryPrefsStore::Choose(config);
         Engine engine(config);
         if (!engine.Start()) {
             errors = 1;

@@ -4,6 +4,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/PlatformTypes.h"
+#include "platform/net/WebClient.h"
 #include "platform/reflect/Registry.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneManager.h"
@@ -42,9 +43,9 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _random(_confi
     _audio.Attach(_log, _config.contentFolder);
     _routines = std::make_unique<RoutineScheduler>(_clock.TimeRef(), _clock.UnscaledTimeRef());
     _scenes = std::make_unique<SceneManager>(*this);
-    _prefs = _config.inMemoryStore ? PrefsStore::InMemory(_log) : PrefsStore::Open(_config.dataFolder / "prefs.db", _log);
-    assert(_config.appAnalytics && _config.gameAnalytics && _config.notifications && _config.adNetworks &&
-           _config.urlOpener && "the front-end chooses every SDK");
+    assert(_config.prefsStore && _config.appAnalytics && _config.gameAnalytics && _config.notifications &&
+           _config.adNetworks && _config.urlOpener && _config.webClient && "the front-end chooses every SDK");
+    _prefs = _config.prefsStore(*this);
     _appAnalytics = _config.appAnalytics(*this);
     _gameAnalytics = _config.gameAnalytics(*this);
     _notifications = _config.notifications(*this);
@@ -60,10 +61,20 @@ const AdNetworks& Engine::AdNetworksChosen() {
     return _adNetworks;
 }
 
+WebClient& Engine::Web() {
+    if (!_webClient) {
+        _webClient = _config.webClient(*this);
+        assert(_webClient && "the web client chosen is there");
+    }
+    return *_webClient;
+}
+
 Engine::~Engine() {
     _scenes->DestroyAll();
     _scenes.reset();
     _services.clear();
+    // Stops a request in flight before anything its result would reach goes.
+    _webClient.reset();
     _routines.reset();
     _content.reset();
     _notifications.reset();

@@ -1,7 +1,7 @@
 #pragma once
 // The engine owns every platform service: log, clock, random source, registry, content, scenes,
-// routines, saved store, application, input, audio and the SDKs. One engine lives at a time and is
-// reachable as Engine::Current() while it does; tests build a fresh one and throw it away.
+// routines, saved store, application, input, audio, web client and the SDKs. One engine lives at a
+// time and is reachable as Engine::Current() while it does; tests build a fresh one and throw it away.
 //
 // A frame (Tick): main-thread work posted by SDKs, first-frame notifications, physics steps, every
 // frame, due routines and timed calls, late frame, services, then deferred destroys and scene load.
@@ -37,26 +37,30 @@ class Registry;
 class RoutineScheduler;
 class SceneManager;
 class UrlOpener;
+class WebClient;
 
 struct EngineConfig {
     std::filesystem::path contentFolder;
     std::filesystem::path dataFolder;
     uint64_t seed = 0;
-    bool inMemoryStore = false;                       // tests that need no file
     DependencyStatus analyticsDependency = DependencyStatus::Available;  // what the analytics check answers
     std::function<std::chrono::system_clock::time_point()> wallClock;    // device time; system clock by default
     std::function<void(Registry&)> registerTypes;     // the game's types
     std::vector<Log::Sink> logSinks;                  // attached before any service opens, so they see its errors
     bool logFile = true;                              // also write recess.log in the data folder
 
-    // The SDKs, chosen by the front-end: the simulations and file sinks (SimulatedSdks) or a test's
-    // fakes. Analytics and notifications are made with the engine; the ad networks when the game
-    // first asks for them, once the content's settings are loaded. Every one must be set.
+    // The SDKs, chosen by the front-end: the simulations and file sinks (SimulatedSdks), the saved
+    // store (SqlitePrefsStore, MemoryPrefsStore), the web client (CurlWebClient) or a test's fakes.
+    // The store, analytics and notifications are made with the engine; the ad networks and the web
+    // client when the game first asks for them, once the content's settings are loaded. Every one
+    // must be set.
+    std::function<std::unique_ptr<PrefsStore>(Engine&)> prefsStore;
     std::function<std::unique_ptr<AppAnalytics>(Engine&)> appAnalytics;
     std::function<std::unique_ptr<GameAnalytics>(Engine&)> gameAnalytics;
     std::function<std::unique_ptr<NotificationService>(Engine&)> notifications;
     std::function<AdNetworks(Engine&)> adNetworks;
     std::function<std::unique_ptr<UrlOpener>(Engine&)> urlOpener;
+    std::function<std::unique_ptr<WebClient>(Engine&)> webClient;
 };
 
 class Engine {
@@ -93,6 +97,7 @@ public:
     NotificationService& Notifications() { return *_notifications; }
     MainAdNetwork& MainAdNetworkService() { return *AdNetworksChosen().main; }
     SecondAdNetwork& SecondAdNetworkService() { return *AdNetworksChosen().second; }
+    WebClient& Web();
     // What the game's static names (Instance, event hubs, shared flags) stand for; cleared as the engine ends.
     EngineSlots& Slots() { return _slots; }
     std::chrono::system_clock::time_point WallClock() const;
@@ -117,6 +122,7 @@ private:
     std::unique_ptr<GameAnalytics> _gameAnalytics;
     std::unique_ptr<NotificationService> _notifications;
     std::unique_ptr<UrlOpener> _urlOpener;
+    std::unique_ptr<WebClient> _webClient;
     const AdNetworks& AdNetworksChosen();
     AdNetworks _adNetworks;
     std::vector<std::unique_ptr<EngineService>> _services;

@@ -1,5 +1,5 @@
 #pragma once
-// One bounded GET with libcurl, run to its end on the calling (worker) thread; used by WebClient.
+// One bounded GET with libcurl, run to its end on the calling (worker) thread; used by CurlWebClient.
 #include <atomic>
 #include <filesystem>
 #include <string>

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/net/WebClient.h"
+#include "platform/curl/CurlWebClient.h"
 #include "support/ImageFixtures.h"
 #include "support/LoopbackServer.h"
 #include "support/TestEngine.h"
@@ -48,7 +48,7 @@ TEST(WebClient, DeliversTheBodyOnTheMainThreadOnly) {
     LoopbackServer server;
     server.Serve("/hello", "hello there", "text/plain");
     Pump pump;
-    WebClient client(pump.queue);
+    CurlWebClient client(pump.queue);
     auto request = client.Get(server.Url("/hello"), Quick());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(request->IsDone()) << "nothing arrives before the main thread drains its queue";
@@ -96,7 +96,7 @@ TEST(WebClient, EveryFaultEndsInTimeWithAnErrorAndAtMostTheCapRead) {
         {"/broken", Quick(), "500", 3},
     };
     Pump pump;
-    WebClient client(pump.queue);
+    CurlWebClient client(pump.queue);
     for (const Fault& fault : faults) {
         auto request = client.Get(server.Url(fault.path), fault.limits);
         pump.Until(request);
@@ -112,7 +112,7 @@ TEST(WebClient, EveryFaultEndsInTimeWithAnErrorAndAtMostTheCapRead) {
 
 TEST(WebClient, FetchesOnlyHttpAndHttpsAddresses) {
     Pump pump;
-    WebClient client(pump.queue);
+    CurlWebClient client(pump.queue);
     for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "", "/etc/passwd"}) {
         auto request = client.Get(url, Quick());
         pump.Until(request);
@@ -132,7 +132,7 @@ TEST(WebClient, AFileDownloadReplacesTheFileOnlyWhenComplete) {
     fs::path folder = TestEngine::MakeTempFolder("web-file");
     fs::path file = folder / "cp.json";
     Pump pump;
-    WebClient client(pump.queue);
+    CurlWebClient client(pump.queue);
     auto first = client.GetToFile(server.Url("/feed"), file, Quick());
     pump.Until(first);
     ASSERT_TRUE(first->Succeeded()) << first->Error();
@@ -157,7 +157,7 @@ TEST(WebClient, ATextureDownloadDecodesThePictureOrFails) {
     server.Serve("/huge.png", ImageFixtures::PngDeclaring(100000, 100000), "image/png");
     server.Serve("/page.png", "<html></html>", "text/html");
     Pump pump;
-    WebClient client(pump.queue);
+    CurlWebClient client(pump.queue);
     auto good = client.GetTexture(server.Url("/a.png"), Quick());
     pump.Until(good);
     ASSERT_TRUE(good->Succeeded()) << good->Error();
@@ -178,7 +178,7 @@ TEST(WebClient, DestroyingTheClientStopsARequestInFlightAtOnce) {
     MainThreadQueue queue;
     auto start = std::chrono::steady_clock::now();
     {
-        WebClient client(queue);
+        CurlWebClient client(queue);
         auto request = client.Get(server.Url("/silent"), WebLimits{});
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }

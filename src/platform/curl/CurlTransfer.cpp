@@ -1,4 +1,4 @@
-#include "platform/net/CurlTransfer.h"
+#include "platform/curl/CurlTransfer.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,8 +1,7 @@
-#include "platform/store/PrefsStore.h"
+#include "platform/sqlite/SqlitePrefsStore.h"
 
 #include <sqlite3.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include <random>
 #include <system_error>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
 namespace fs = std::filesystem;
@@ -32,14 +32,6 @@ struct Failure {
 };
 
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
-
-bool SameValue(const PrefValue& a, const PrefValue& b) {
-    if (a.index() != b.index()) return false;
-    // Bitwise for floats, so -0 replaces 0 and NaN is not compared away.
-    if (const float* fa = std::get_if<float>(&a))
-        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
-    return a == b;
-}
 
 std::string UtcStamp() {
     std::time_t now = std::time(nullptr);
@@ -108,7 +100,7 @@ constexpr int ForeignWal = -1;  // a Failure code of our own: the -wal belongs t
 
 }  // namespace
 
-struct PrefsStore::Database {
+struct SqlitePrefsStore::Database {
     sqlite3* db = nullptr;
     sqlite3_stmt* set = nullptr;
     sqlite3_stmt* remove = nullptr;
@@ -148,7 +140,7 @@ struct PrefsStore::Database {
         return failure;
     }
 
-    Failure Load(std::map<std::string, PrefValue>& values) {
+    Failure Load(MemoryPrefsStore& values) {
         sqlite3_stmt* load = nullptr;
         int rc = sqlite3_prepare_v2(db, LoadSql, -1, &load, nullptr);
         if (rc != SQLITE_OK) return Fail(rc);
@@ -159,21 +151,19 @@ struct PrefsStore::Database {
                 case StoredInt: {
                     sqlite3_int64 value = sqlite3_column_int64(load, 2);
                     if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
-                        values.insert_or_assign(std::move(key), static_cast<int>(value));
+                        values.Set(key, static_cast<int>(value));
                     break;
                 }
                 case StoredFloat:
                     // SQLite keeps NaN as NULL.
-                    values.insert_or_assign(std::move(key),
-                                            sqlite3_column_type(load, 2) == SQLITE_NULL
-                                                ? std::numeric_limits<float>::quiet_NaN()
-                                                : static_cast<float>(sqlite3_column_double(load, 2)));
+                    values.Set(key, sqlite3_column_type(load, 2) == SQLITE_NULL
+                                        ? std::numeric_limits<float>::quiet_NaN()
+                                        : static_cast<float>(sqlite3_column_double(load, 2)));
                     break;
                 case StoredString: {
                     const unsigned char* text = sqlite3_column_text(load, 2);
                     size_t size = static_cast<size_t>(sqlite3_column_bytes(load, 2));
-                    values.insert_or_assign(std::move(key),
-                                            text ? std::string(reinterpret_cast<const char*>(text), size) : std::string());
+                    values.Set(key, text ? std::string(reinterpret_cast<const char*>(text), size) : std::string());
                     break;
                 }
                 default: break;
@@ -228,7 +218,7 @@ struct PrefsStore::Database {
     }
 
     // Opens, checks and loads the file; on any failure the caller drops this Database.
-    Failure Connect(const fs::path& file, std::map<std::string, PrefValue>& values) {
+    Failure Connect(const fs::path& file, MemoryPrefsStore& values) {
         // Read before SQLite replays any -wal into what it shows.
         const std::uint32_t fileIdentity = HeaderIdentity(file);
         int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -283,27 +273,26 @@ struct PrefsStore::Database {
     }
 };
 
-PrefsStore::PrefsStore(fs::path path, Log& log, std::unique_ptr<Database> database,
-                       std::map<std::string, PrefValue> values)
-    : _path(std::move(path)), _log(log), _database(std::move(database)), _values(std::move(values)) {}
-
-PrefsStore::~PrefsStore() = default;
-
-std::unique_ptr<PrefsStore> PrefsStore::InMemory(Log& log) {
-    return std::unique_ptr<PrefsStore>(new PrefsStore({}, log, nullptr, {}));
+void SqlitePrefsStore::Choose(EngineConfig& config) {
+    config.prefsStore = [](Engine& engine) { return Open(engine.Config().dataFolder / "prefs.db", engine.GetLog()); };
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& file, Log& log) {
-    auto attempt = [&file](std::map<std::string, PrefValue>& values, Failure& failure) {
+SqlitePrefsStore::SqlitePrefsStore(Log& log, std::unique_ptr<Database> database, MemoryPrefsStore values)
+    : _log(log), _database(std::move(database)), _values(std::move(values)) {}
+
+SqlitePrefsStore::~SqlitePrefsStore() = default;
+
+std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const fs::path& file, Log& log) {
+    auto attempt = [&file](MemoryPrefsStore& values, Failure& failure) {
         auto database = std::make_unique<Database>();
-        values.clear();
+        values = MemoryPrefsStore();
         failure = database->Connect(file, values);
         if (failure.code != SQLITE_OK) database.reset();
         return database;
     };
     auto inMemory = [&](const std::string& why) {
         log.Error("PrefsStore: " + why + "; keeping prefs in memory only, they will not be saved");
-        return std::unique_ptr<PrefsStore>(new PrefsStore(file, log, nullptr, {}));
+        return std::make_unique<MemoryPrefsStore>();
     };
 
     if (file.has_parent_path()) {
@@ -311,10 +300,10 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& file, Log& log) {
         fs::create_directories(file.parent_path(), ignored);
     }
 
-    std::map<std::string, PrefValue> values;
+    MemoryPrefsStore values;
     Failure failure;
     if (auto database = attempt(values, failure))
-        return std::unique_ptr<PrefsStore>(new PrefsStore(file, log, std::move(database), std::move(values)));
+        return std::unique_ptr<PrefsStore>(new SqlitePrefsStore(log, std::move(database), std::move(values)));
 
     std::error_code ec;
     if (failure.code == ForeignWal) {
@@ -339,7 +328,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& file, Log& log) {
             log.Error("PrefsStore: " + Quoted(file) + ": " + Quoted(WithSuffix(file, "-wal")) +
                       " belongs to another database; moved it aside to " + Quoted(WithSuffix(aside, "-wal")) +
                       " and kept the saved values");
-            return std::unique_ptr<PrefsStore>(new PrefsStore(file, log, std::move(database), std::move(values)));
+            return std::unique_ptr<PrefsStore>(new SqlitePrefsStore(log, std::move(database), std::move(values)));
         }
     }
     bool exists = fs::exists(fs::symlink_status(file, ec));
@@ -358,85 +347,47 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& file, Log& log) {
     if (auto database = attempt(values, failure)) {
         log.Error("PrefsStore: " + Quoted(file) + " is unreadable (" + reason + "); moved it aside to " +
                   Quoted(aside) + " and started a fresh store");
-        return std::unique_ptr<PrefsStore>(new PrefsStore(file, log, std::move(database), std::move(values)));
+        return std::unique_ptr<PrefsStore>(new SqlitePrefsStore(log, std::move(database), std::move(values)));
     }
     return inMemory(Quoted(file) + " is unreadable (" + reason + "), moved it aside to " + Quoted(aside) +
                     ", and a fresh store could not be created (" + failure.message + ")");
 }
 
-bool PrefsStore::HasKey(const std::string& key) const { return _values.contains(key); }
-
-int PrefsStore::GetInt(const std::string& key, int defaultValue) const {
-    auto found = _values.find(key);
-    if (found == _values.end()) return defaultValue;
-    const int* value = std::get_if<int>(&found->second);
-    return value ? *value : defaultValue;
-}
-
-float PrefsStore::GetFloat(const std::string& key, float defaultValue) const {
-    auto found = _values.find(key);
-    if (found == _values.end()) return defaultValue;
-    const float* value = std::get_if<float>(&found->second);
-    return value ? *value : defaultValue;
-}
-
-std::string PrefsStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    auto found = _values.find(key);
-    if (found == _values.end()) return defaultValue;
-    const std::string* value = std::get_if<std::string>(&found->second);
-    return value ? *value : defaultValue;
-}
-
-void PrefsStore::SetInt(const std::string& key, int value) { Set(key, value); }
-void PrefsStore::SetFloat(const std::string& key, float value) { Set(key, value); }
-void PrefsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-
-void PrefsStore::Set(const std::string& key, PrefValue value) {
-    auto found = _values.find(key);
+void SqlitePrefsStore::Set(const std::string& key, PrefValue value) {
     // The file already holds exactly this.
-    if (found != _values.end() && SameValue(found->second, value)) return;
+    if (_values.Holds(key, value)) return;
 
-    if (_database) {
-        sqlite3_stmt* set = _database->set;
-        sqlite3_bind_text(set, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (const int* i = std::get_if<int>(&value)) {
-            sqlite3_bind_int(set, 2, StoredInt);
-            sqlite3_bind_int(set, 3, *i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            sqlite3_bind_int(set, 2, StoredFloat);
-            if (std::isnan(*f))
-                sqlite3_bind_null(set, 3);
-            else
-                sqlite3_bind_double(set, 3, *f);
-        } else {
-            const std::string& text = std::get<std::string>(value);
-            sqlite3_bind_int(set, 2, StoredString);
-            sqlite3_bind_text(set, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-        }
-        Failure failure = _database->Write(set);
-        if (failure.code != SQLITE_OK) {
-            _log.Error("PrefsStore: could not save \"" + key + "\": " + failure.message);
-            return;
-        }
+    sqlite3_stmt* set = _database->set;
+    sqlite3_bind_text(set, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(set, 2, StoredInt);
+        sqlite3_bind_int(set, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int(set, 2, StoredFloat);
+        if (std::isnan(*f))
+            sqlite3_bind_null(set, 3);
+        else
+            sqlite3_bind_double(set, 3, *f);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_int(set, 2, StoredString);
+        sqlite3_bind_text(set, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    if (found != _values.end())
-        found->second = std::move(value);
-    else
-        _values.emplace(key, std::move(value));
+    Failure failure = _database->Write(set);
+    if (failure.code != SQLITE_OK) {
+        _log.Error("PrefsStore: could not save \"" + key + "\": " + failure.message);
+        return;
+    }
+    _values.Set(key, std::move(value));
 }
 
-void PrefsStore::DeleteKey(const std::string& key) {
-    auto found = _values.find(key);
-    if (found == _values.end()) return;
-    if (_database) {
-        sqlite3_bind_text(_database->remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        Failure failure = _database->Write(_database->remove);
-        if (failure.code != SQLITE_OK) {
-            _log.Error("PrefsStore: could not delete \"" + key + "\": " + failure.message);
-            return;
-        }
+void SqlitePrefsStore::DeleteKey(const std::string& key) {
+    if (!_values.HasKey(key)) return;
+    sqlite3_bind_text(_database->remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    Failure failure = _database->Write(_database->remove);
+    if (failure.code != SQLITE_OK) {
+        _log.Error("PrefsStore: could not delete \"" + key + "\": " + failure.message);
+        return;
     }
-    _values.erase(found);
+    _values.DeleteKey(key);
 }
-
-std::vector<std::pair<std::string, PrefValue>> PrefsStore::All() const { return {_values.begin(), _values.end()}; }

@@ -1,4 +1,4 @@
-#include "platform/store/PrefsStore.h"
+#include "platform/sqlite/SqlitePrefsStore.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -157,20 +157,19 @@ void ExpectHolds(const PrefsStore& store, const std::vector<Entry>& entries) {
 TEST_F(PrefsStoreTest, TypedValuesRoundTripAndSurviveReopen) {
     Log log;
     {
-        auto store = PrefsStore::Open(_file, log);
+        auto store = SqlitePrefsStore::Open(_file, log);
         ASSERT_TRUE(store->IsPersistent());
-        EXPECT_EQ(store->Path(), _file);
         for (const Entry& entry : TypedEntries()) SetEntry(*store, entry);
         ExpectHolds(*store, TypedEntries());
     }
-    auto reopened = PrefsStore::Open(_file, log);
+    auto reopened = SqlitePrefsStore::Open(_file, log);
     ExpectHolds(*reopened, TypedEntries());
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 TEST_F(PrefsStoreTest, ReadingAnotherTypeOrAbsentKeyGivesTheDefault) {
     Log log;
-    auto store = PrefsStore::Open(_file, log);
+    auto store = SqlitePrefsStore::Open(_file, log);
     store->SetInt("i", 5);
     store->SetFloat("f", 2.5f);
     store->SetString("s", "7");
@@ -195,7 +194,7 @@ TEST_F(PrefsStoreTest, ReadingAnotherTypeOrAbsentKeyGivesTheDefault) {
 TEST_F(PrefsStoreTest, NewTypeOrValueReplacesTheOldOneInTheFile) {
     Log log;
     {
-        auto store = PrefsStore::Open(_file, log);
+        auto store = SqlitePrefsStore::Open(_file, log);
         store->SetInt("level", 3);
         store->SetString("level", "three");
         store->SetFloat("zero", 0.0f);
@@ -206,7 +205,7 @@ TEST_F(PrefsStoreTest, NewTypeOrValueReplacesTheOldOneInTheFile) {
         EXPECT_EQ(store->GetInt("level", -1), -1);
         EXPECT_FALSE(store->HasKey("gone"));
     }
-    auto store = PrefsStore::Open(_file, log);
+    auto store = SqlitePrefsStore::Open(_file, log);
     ExpectHolds(*store, {{"level", std::string("three")}, {"zero", -0.0f}});
     EXPECT_EQ(log.ErrorCount(), 0);
 }
@@ -231,7 +230,7 @@ TEST_F(PrefsStoreTest, WritesReportedBeforeSigkillAreAllInTheFile) {
         if (child == 0) {
             close(fds[0]);
             Log childLog;
-            auto store = PrefsStore::Open(_file, childLog);
+            auto store = SqlitePrefsStore::Open(_file, childLog);
             if (!store->IsPersistent() || childLog.ErrorCount() != 0) _exit(2);
             for (int i = first; i < first + 1000000; ++i) {
                 SetEntry(*store, {"k" + std::to_string(i), valueFor(i)});
@@ -257,7 +256,7 @@ TEST_F(PrefsStoreTest, WritesReportedBeforeSigkillAreAllInTheFile) {
 
         for (int i : indexes) reported.push_back({"k" + std::to_string(i), valueFor(i)});
         Log log;
-        auto store = PrefsStore::Open(_file, log);
+        auto store = SqlitePrefsStore::Open(_file, log);
         EXPECT_EQ(log.ErrorCount(), 0) << LastError(log);
         EXPECT_TRUE(AsideFiles().empty());
         EXPECT_GE(store->GetInt("last", -1), indexes.back());
@@ -280,7 +279,7 @@ struct Corruption {
 
 void MakeStoreWithKeys(const fs::path& file, int count) {
     Log log;
-    auto store = PrefsStore::Open(file, log);
+    auto store = SqlitePrefsStore::Open(file, log);
     for (int i = 0; i < count; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'a' + i % 26));
 }
 
@@ -346,7 +345,7 @@ TEST_F(PrefsStoreTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
 
         Log log;
         {
-            auto store = PrefsStore::Open(_file, log);
+            auto store = SqlitePrefsStore::Open(_file, log);
             ASSERT_EQ(log.ErrorCount(), 1);
             auto asides = AsideFiles();
             ASSERT_EQ(asides.size(), 1u);
@@ -363,7 +362,7 @@ TEST_F(PrefsStoreTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
             EXPECT_TRUE(store->All().empty());
             store->SetInt("afterRepair", 11);
         }
-        auto reopened = PrefsStore::Open(_file, log);
+        auto reopened = SqlitePrefsStore::Open(_file, log);
         EXPECT_EQ(reopened->GetInt("afterRepair"), 11);
         EXPECT_EQ(log.ErrorCount(), 1) << LastError(log);
     }
@@ -372,9 +371,9 @@ TEST_F(PrefsStoreTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
 TEST_F(PrefsStoreTest, SecondAsideInTheSameSecondKeepsTheFirst) {
     Log log;
     WriteBytes(_file, Garbage(2000, 4));
-    PrefsStore::Open(_file, log).reset();
+    SqlitePrefsStore::Open(_file, log).reset();
     WriteBytes(_file, Garbage(2000, 5));
-    PrefsStore::Open(_file, log).reset();
+    SqlitePrefsStore::Open(_file, log).reset();
     EXPECT_EQ(log.ErrorCount(), 2);
     auto asides = AsideFiles();
     ASSERT_EQ(asides.size(), 2u);
@@ -388,11 +387,10 @@ TEST_F(PrefsStoreTest, UnwritableFolderFallsBackToMemory) {
     for (fs::path file : {_dir / "plainFile" / "prefs.db", fs::path("/proc/recess-prefs-test/prefs.db")}) {
         SCOPED_TRACE(file.string());
         Log log;
-        auto store = PrefsStore::Open(file, log);
+        auto store = SqlitePrefsStore::Open(file, log);
         ASSERT_EQ(log.ErrorCount(), 1);
         EXPECT_NE(LastError(log).find(file.string()), std::string::npos) << LastError(log);
         EXPECT_FALSE(store->IsPersistent());
-        EXPECT_EQ(store->Path(), file);
         store->SetInt("coins", 3);
         store->SetString("name", "Kid");
         store->DeleteKey("name");
@@ -406,7 +404,7 @@ TEST_F(PrefsStoreTest, UnwritableFolderFallsBackToMemory) {
 // Another connection holding the write lock makes every write fail the way a full disk would.
 TEST_F(PrefsStoreTest, FailedWriteIsLoggedAndKeepsThePreviousValue) {
     Log log;
-    auto store = PrefsStore::Open(_file, log);
+    auto store = SqlitePrefsStore::Open(_file, log);
     store->SetInt("coins", 1);
     store->SetString("name", "Kid");
     const std::vector<Entry> before = {{"coins", 1}, {"name", std::string("Kid")}};
@@ -442,7 +440,7 @@ TEST_F(PrefsStoreTest, FailedWriteIsLoggedAndKeepsThePreviousValue) {
     EXPECT_EQ(store->GetInt("coins"), 9);
     store.reset();
     int errors = log.ErrorCount();
-    auto reopened = PrefsStore::Open(_file, log);
+    auto reopened = SqlitePrefsStore::Open(_file, log);
     ExpectHolds(*reopened, {{"coins", 9}, {"name", std::string("Kid")}});
     EXPECT_EQ(log.ErrorCount(), errors);
 }
@@ -459,7 +457,7 @@ const std::vector<Entry>& SavedEntries() {
 
 void MakeStoreWith(const fs::path& file, const std::vector<Entry>& entries) {
     Log log;
-    auto store = PrefsStore::Open(file, log);
+    auto store = SqlitePrefsStore::Open(file, log);
     for (const Entry& entry : entries) SetEntry(*store, entry);
 }
 
@@ -518,7 +516,7 @@ const std::vector<DamagedStore>& DamagedStores() {
          [](const fs::path& file, const fs::path& scratch, std::multiset<std::string>& aside) {
              fs::path other = scratch / "prefs.db";
              Log log;
-             auto store = PrefsStore::Open(other, log);
+             auto store = SqlitePrefsStore::Open(other, log);
              store->SetInt("Coins", 5);
              store->SetString("PlayerName", "Someone else");
              std::string wal = ReadBytes(other.string() + "-wal");
@@ -539,7 +537,7 @@ const std::vector<DamagedStore>& DamagedStores() {
              WriteBytes(file, Garbage(3000, 21));
              aside.insert(Garbage(3000, 21));
              Log log;
-             PrefsStore::Open(file, log).reset();
+             SqlitePrefsStore::Open(file, log).reset();
              EXPECT_EQ(log.ErrorCount(), 1);
              WriteBytes(file, Garbage(3000, 22));
              aside.insert(Garbage(3000, 22));
@@ -565,7 +563,7 @@ TEST_F(PrefsStoreTest, DamagedStoreKeepsItsValuesOrIsMovedAsideWithOneErrorLine)
         if (HasFatalFailure()) return;
 
         Log log;
-        auto store = PrefsStore::Open(open, log);
+        auto store = SqlitePrefsStore::Open(open, log);
         EXPECT_EQ(log.ErrorCount(), damaged.errorLines) << LastError(log);
         if (damaged.errorLines > 0) {
             EXPECT_NE(LastError(log).find(open.string()), std::string::npos) << LastError(log);
@@ -583,7 +581,7 @@ TEST_F(PrefsStoreTest, DamagedStoreKeepsItsValuesOrIsMovedAsideWithOneErrorLine)
         store.reset();
         if (!damaged.persistent) continue;
         Log again;
-        auto reopened = PrefsStore::Open(open, again);
+        auto reopened = SqlitePrefsStore::Open(open, again);
         EXPECT_EQ(again.ErrorCount(), 0) << LastError(again);
         EXPECT_EQ(reopened->GetInt("afterwards"), 1);
         if (damaged.keepsValues) {
