@@ -234,7 +234,7 @@ def build_clips(rig):
         rig.animation_data.action = action
         for t, pose in keys:
             resolved = _resolve(pose)
-            frame = 1 + t * FPS
+            frame = t * FPS
             for pb in bones:
                 if not pb.bone.use_deform:
                     continue
@@ -249,5 +249,5 @@ def build_clips(rig):
                 kp.interpolation = "LINEAR"
         track = rig.animation_data.nla_tracks.new()
         track.name = name
-        track.strips.new(name, 1, action)
+        track.strips.new(name, 0, action)
         rig.animation_data.action = None

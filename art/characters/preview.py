@@ -24,7 +24,7 @@ for track in rig.animation_data.nla_tracks:
     track.mute = True
 scene = bpy.context.scene
 scene.render.fps = 30
-scene.frame_set(1 + round(seconds * 30))
+scene.frame_set(round(seconds * 30))
 for path, socket in zip(args[4:], ("HeadTop", "Eyes")):
     before = set(scene.objects)
     bpy.ops.import_scene.gltf(filepath=path)
