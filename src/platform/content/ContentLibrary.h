@@ -63,7 +63,8 @@ public:
     SceneNode* InstantiateResource(const std::string& path, SceneNode* parent);
     void ReleaseUnusedResources();
 
-    // Loads every file and resolves every reference, without keeping anything; returns the error count.
+    // Loads every file (models/ too) and resolves every reference, without keeping anything; returns
+    // the error count.
     int CheckAll();
     int ErrorCount() const { return _errors; }
 
@@ -76,6 +77,7 @@ public:
 private:
     friend class ContentBuilder;
     void LoadAssetFile(const std::filesystem::path& relative);
+    void CheckModels();
     std::vector<SceneNode*> BuildSceneNodes(const nlohmann::json& scene, ContentBuilder& builder, SceneNode* root);
     SceneNode* BuildNode(const nlohmann::json& node, const std::string& file, SceneNode* parent, bool activate);
 
