@@ -157,5 +157,6 @@ TEST(Chapter1Scenario, FailingWithNoInterstitialShowsLevelFailOneFrameLater) {
     EXPECT_EQ(run.dumps[0]["menus"], json::array());
     EXPECT_TRUE(run.dumps[0]["countdown"].is_null());
     EXPECT_EQ(run.dumps[1]["menus"], json::array({"LevelFail"}));
+    EXPECT_TRUE(run.dumps[1]["failReason"].is_null());  // a level with no fail text shows no reason
 }
 }  // namespace

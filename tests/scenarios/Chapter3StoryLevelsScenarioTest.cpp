@@ -152,14 +152,15 @@ TEST(Chapter3StoryLevels, LosingTheSpyTaskOrTheKarateFinalFailsTheLevel) {
         const char* type;
         const char* field;
         json before;
+        const char* reason;  // on the fail screen
     };
     const Loss losses[] = {
         {5, "click OK\nwait 0.5\nwalk MiaMark\nwait 14\nwalk Card\nwait 1.2\ndump\nwait 6\ndump\n", "SpyDetector", "alert",
-         false},
+         false, "The hall monitor caught you!"},
         {4,
          "click OK\nwait 0.5\nwalk Belt\nwait 1.2\nwalk KitBagMark\nwait 2.5\nwalk HallDoor\nwait 5\nwalk CoachMark\n"
          "wait 14\nwalk RingMark\nwait 1.5\nclick AnnouncementOk\nwait 10\ndump\nwait 6\ndump\n",
-         "KarateMatch", "opponentHealth", 100.0},
+         "KarateMatch", "opponentHealth", 100.0, "You were knocked out!"},
     };
     for (const Loss& loss : losses) {
         SCOPED_TRACE("level " + std::to_string(loss.level));
@@ -176,6 +177,7 @@ TEST(Chapter3StoryLevels, LosingTheSpyTaskOrTheKarateFinalFailsTheLevel) {
         const json& lost = run.dumps[1];
         EXPECT_EQ(lost["playState"]["over"], true);
         EXPECT_EQ(lost["menus"], json::array({"LevelFail"}));
+        EXPECT_EQ(lost["failReason"], loss.reason);
         EXPECT_EQ(lost["prefs"]["mode2_UnlockLevel"], loss.level);
     }
 }

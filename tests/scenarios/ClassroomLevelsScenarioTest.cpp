@@ -113,7 +113,7 @@ TEST(ClassroomLevels, Level5CheckingJudgesOnlyIdenticalAnswersRight) {
     EXPECT_EQ(d[4]["minigame"]["mark"], "cross");
     EXPECT_EQ(d[4]["minigame"]["right"], 1);
     EXPECT_EQ(d[5]["minigame"]["done"], true);
-    EXPECT_EQ(d[5]["minigame"]["result"], "3");
+    EXPECT_EQ(d[5]["minigame"]["result"], "4");  // 12, 7, hot and green; jupiter and 6 are wrong
     EXPECT_NE(run.errors.find("_currentQuestionIndex: 5"), std::string::npos);
 }
 }  // namespace

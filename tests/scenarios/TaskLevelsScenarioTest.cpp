@@ -34,13 +34,13 @@ TEST(TaskLevelsScenario, TheSpyFollowsThroughTheCorridorAndThePlayerGetsAway) {
     EXPECT_EQ(d[0]["scene"], "SchoolCorridor");
     EXPECT_EQ(d[0]["menus"], json::array({"ObjectivesScreen"}));
     EXPECT_EQ(d[0]["level"]["resource"], "Levels/Chapter 2/SchoolCorridor/Level2");
-    // The prefect starts outside its radius and closes in while the player reads the task.
+    // The prefect starts outside its radius: no warning while the player reads the task.
     EXPECT_EQ(d[1]["menus"], json::array({"HUD"}));
     EXPECT_EQ(d[1]["minigame"]["type"], "SpyDetector");
     EXPECT_EQ(d[1]["minigame"]["done"], false);
     EXPECT_EQ(d[1]["minigame"]["result"], nullptr);
-    EXPECT_LT(d[1]["minigame"]["distance"].get<double>(), 5.5);
-    EXPECT_EQ(d[1]["minigame"]["alert"], true);
+    EXPECT_GT(d[1]["minigame"]["distance"].get<double>(), 6.0);
+    EXPECT_EQ(d[1]["minigame"]["alert"], false);
     EXPECT_EQ(d[2]["task"], "Pin your poster on the notice board");
     EXPECT_EQ(d[3]["task"], "Slip into the music room");
     for (int i = 1; i < 4; ++i) {
@@ -51,15 +51,19 @@ TEST(TaskLevelsScenario, TheSpyFollowsThroughTheCorridorAndThePlayerGetsAway) {
     EXPECT_EQ(d[4]["prefs"]["mode1_UnlockLevel"], 4);
 }
 
-TEST(TaskLevelsScenario, WalkingIntoTheSpyFailsTheLevel) {
-    HeadlessRun run = PlayInline(1, 3, "click OK\nwait 0.5\naxis Vertical -1\nwait 2\naxis Vertical 0\nwait 1\ndump\n");
+TEST(TaskLevelsScenario, WalkingIntoTheSpyFailsTheLevelAndTheFailScreenSaysWhy) {
+    // A newcomer standing still for 2.5 s after OK is not caught yet.
+    HeadlessRun run = PlayInline(1, 3, "click OK\nwait 2.5\ndump\naxis Vertical -1\nwait 2\naxis Vertical 0\nwait 1\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 1u) << run.output << run.errors;
-    EXPECT_EQ(run.dumps[0]["menus"], json::array({"LevelFail"}));
-    EXPECT_EQ(run.dumps[0]["playState"]["over"], true);
-    EXPECT_LT(run.dumps[0]["minigame"]["distance"].get<double>(), 0.55);
-    EXPECT_EQ(run.dumps[0]["minigame"]["done"], true);
-    EXPECT_EQ(run.dumps[0]["minigame"]["result"], "caught");
+    ASSERT_EQ(run.dumps.size(), 2u) << run.output << run.errors;
+    EXPECT_EQ(run.dumps[0]["playState"]["over"], false);
+    EXPECT_TRUE(run.dumps[0]["failReason"].is_null());
+    EXPECT_EQ(run.dumps[1]["menus"], json::array({"LevelFail"}));
+    EXPECT_EQ(run.dumps[1]["playState"]["over"], true);
+    EXPECT_LT(run.dumps[1]["minigame"]["distance"].get<double>(), 0.55);
+    EXPECT_EQ(run.dumps[1]["minigame"]["done"], true);
+    EXPECT_EQ(run.dumps[1]["minigame"]["result"], "caught");
+    EXPECT_EQ(run.dumps[1]["failReason"], "The prefect caught you!");
 }
 
 TEST(TaskLevelsScenario, ThePhotoIsZoomedCapturedShownAndTheLevelCompletes) {
@@ -72,6 +76,7 @@ TEST(TaskLevelsScenario, ThePhotoIsZoomedCapturedShownAndTheLevelCompletes) {
     EXPECT_EQ(d[1]["minigame"], (json{{"type", "PhotoCapturing"}, {"done", false}, {"result", nullptr}, {"zoom", 0.0},
                                         {"fieldOfView", 34.0}, {"captureReady", false}}));
     EXPECT_EQ(d[1]["menus"], json::array());
+    EXPECT_EQ(d[1]["task"], "Zoom in on your friends and take the photo");
     EXPECT_EQ(d[2]["minigame"]["fieldOfView"], 33.6);
     EXPECT_EQ(d[2]["minigame"]["captureReady"], false);
     EXPECT_EQ(d[3]["minigame"], (json{{"type", "PhotoCapturing"}, {"done", false}, {"result", nullptr}, {"zoom", 0.8},
@@ -113,6 +118,23 @@ TEST(TaskLevelsScenario, TheLunchListIsBoughtAtTheCounterAndTheLevelCompletesAtT
     EXPECT_EQ(d[4]["prefs"]["mode0_UnlockLevel"], 7);
 }
 
+TEST(TaskLevelsScenario, WithoutAdvertsAnOffListPurchaseNeverStrandsTheShopper) {
+    // 50 saved: the cashier gives the list's 110. A pizza (80) off the list leaves too little for
+    // the milk (30); the refused milk brings the 30 the rest of the list costs, and a second press buys it.
+    HeadlessRun run = PlayInline(0, 6,
+                                 "pref Coins int 50\nclick OK\nwait 0.5\nwalk CounterMark\nwait 9\ndump\n"
+                                 "click Food6\nclick Food2\nclick Food0\nclick Food4\nwait 1.5\ndump\n"
+                                 "click Food4\nwait 1.5\nwalk FriendsTable\nwait 2\ndump\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 3u) << run.output << run.errors;
+    EXPECT_EQ(run.dumps[0]["coins"], 160);
+    EXPECT_EQ(run.dumps[1]["coins"], 30);
+    EXPECT_EQ(run.dumps[1]["subMenus"], json::array());  // no "no coins" offer that only an advert could answer
+    EXPECT_EQ(run.dumps[1]["foodStore"]["list"][2], (json{{"item", "Milk"}, {"purchased", false}}));
+    EXPECT_EQ(run.dumps[2]["menus"], json::array({"LevelComplete"}));
+    EXPECT_EQ(run.dumps[2]["coins"], 0);
+}
+
 TEST(TaskLevelsScenario, AStoreClosedBeforeTheListIsBoughtOpensAgainAtTheTill) {
     HeadlessRun run = PlayInline(0, 6,
                                  "click OK\nwait 0.5\nwalk CounterMark\nwait 9\nclick CloseStore\nwait 1.5\ndump\n"
@@ -121,6 +143,8 @@ TEST(TaskLevelsScenario, AStoreClosedBeforeTheListIsBoughtOpensAgainAtTheTill) {
     EXPECT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 3u) << run.output << run.errors;
     EXPECT_EQ(run.dumps[0]["menus"], json::array({"HUD"}));
+    // The task moved on while the talk and the store hid the task line.
+    EXPECT_EQ(run.dumps[0]["task"], "Buy a sandwich, an apple and some milk");
     EXPECT_EQ(run.dumps[1]["menus"], json::array({"GamePlayStore"}));
     EXPECT_EQ(run.dumps[2]["menus"], json::array({"LevelComplete"}));
     EXPECT_EQ(run.dumps[2]["coins"], 890);

@@ -1,6 +1,7 @@
 #include "app/headless/GameCommands.h"
 
 #include "app/headless/AdCommands.h"
+#include "app/headless/AudioCommands.h"
 #include "app/headless/AutoplayCommands.h"
 #include "app/headless/CrossPromoCommands.h"
 #include "app/headless/EconomyCommands.h"
@@ -27,4 +28,5 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddAutoplayCommands(runner);
     AddWidgetCommands(runner);
     AddLevelEntryCommand(runner);
+    AddAudioCommands(runner);
 }
