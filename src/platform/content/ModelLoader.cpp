@@ -23,6 +23,15 @@ bool KeepImage(tinygltf::Image* image, const int, std::string*, std::string*, in
     return true;
 }
 
+// A model's data lives in its own file: buffers and images outside it are never opened.
+bool NoFile(const std::string&, void*) { return false; }
+std::string SamePath(const std::string& path, void*) { return path; }
+bool NoRead(std::vector<unsigned char>*, std::string* err, const std::string& path, void*) {
+    if (err) *err += "refers to \"" + path + "\" outside the file\n";
+    return false;
+}
+bool NoWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
+
 class Reader {
 public:
     Reader(const tinygltf::Model& model, const std::string& name, std::vector<std::string>& errors)
@@ -407,6 +416,7 @@ std::optional<CharacterModel> ModelLoader::LoadBinary(const std::string& name, c
                                                       std::vector<std::string>& errors) {
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(KeepImage, nullptr);
+    loader.SetFsCallbacks(tinygltf::FsCallbacks{NoFile, SamePath, NoRead, NoWrite, nullptr});
     tinygltf::Model model;
     std::string err, warn;
     bool ok = false;

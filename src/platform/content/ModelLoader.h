@@ -3,7 +3,8 @@
 // rest pose, the meshes with their skin weights and morph targets, and every animation as a clip.
 // Static meshes (hair, glasses) come out in the file's model space.
 //
-// A file that cannot be read, or whose data does not fit its own buffers, is refused: nullopt and
+// Everything must be inside the one file (a .glb, or a .gltf with data URIs): a reference to
+// another file is refused rather than opened. A file that cannot be read, or whose data does not fit its own buffers, is refused: nullopt and
 // one line per fault in `errors`, each starting with the file's path. Nothing throws.
 #include <filesystem>
 #include <optional>
