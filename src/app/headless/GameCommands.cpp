@@ -14,6 +14,7 @@
 #include "app/headless/SliderCommands.h"
 #include "app/headless/WardrobeCommands.h"
 #include "app/headless/WidgetCommands.h"
+#include "app/headless/WorldCommands.h"
 
 void AddGameCommands(HeadlessRunner& runner) {
     AddMenuCommands(runner);
@@ -29,4 +30,5 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddWidgetCommands(runner);
     AddLevelEntryCommand(runner);
     AddAudioCommands(runner);
+    AddWorldCommands(runner);
 }
