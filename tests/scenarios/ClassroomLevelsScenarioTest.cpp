@@ -1,6 +1,5 @@
-// Chapter 1, levels 3 to 5 in the class room, each played by its script from the objectives screen
-// to "LevelComplete" on player inputs only. The run first saves the progress that unlocks the level
-// and opens it through the menus, as a player would.
+// Chapter 1, levels 3 to 5 in the class room: what the mini-games show as each walkthrough plays
+// its level from the objectives screen to "LevelComplete" on player inputs only.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,21 +10,17 @@ namespace {
 using nlohmann::json;
 
 HeadlessRun PlayClassroomLevel(int level) {
-    std::string before = "pref mode0_UnlockLevel int " + std::to_string(level) +
-                         "\nwait 3.5\nclick Chapter 1\nclick Play\nclick Render#" + std::to_string(level) + "\nwait 4\n";
-    return HeadlessRun::ScriptFile(ScenarioScript("chapter1-level" + std::to_string(level) + ".script"), "--seed 7",
-                                   before);
+    return HeadlessRun::Walkthrough("chapter1-level" + std::to_string(level) + ".script");
 }
 
 void ExpectStartAndCompletion(const HeadlessRun& run, int level) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
-    ASSERT_GE(run.dumps.size(), 2u) << run.output;
-    const json& first = run.dumps.front();
+    json first = run.At("objectives");
     EXPECT_EQ(first["menus"], json::array({"ObjectivesScreen"}));
     EXPECT_EQ(first["level"]["resource"], "Levels/Chapter 1/ClassRoom/Level" + std::to_string(level - 1));
     EXPECT_TRUE(first["minigame"].is_null());
-    const json& last = run.dumps.back();
+    json last = run.At("complete");
     EXPECT_EQ(last["menus"], json::array({"LevelComplete"}));
     EXPECT_EQ(last["playState"]["complete"], true);
     EXPECT_EQ(last["prefs"]["mode0_UnlockLevel"], level + 1);
@@ -34,62 +29,56 @@ void ExpectStartAndCompletion(const HeadlessRun& run, int level) {
 TEST(ClassroomLevels, Level3QuizOfSixSumsWithOneSlip) {
     HeadlessRun run = PlayClassroomLevel(3);
     ExpectStartAndCompletion(run, 3);
-    ASSERT_EQ(run.dumps.size(), 8u) << run.output;
-    const auto& d = run.dumps;
-    EXPECT_EQ(d[1]["menus"], json::array());
-    EXPECT_EQ(d[1]["minigame"]["type"], "Quiz");
-    EXPECT_EQ(d[1]["minigame"]["board"], (json{{"first", "12"}, {"op", "+"}, {"second", "7"}, {"answer", ""}}));
-    EXPECT_EQ(d[1]["minigame"]["answers"], json::array({"18", "19"}));
-    EXPECT_EQ(d[1]["minigame"]["chancesLeft"], 2);
+    EXPECT_EQ(run.At("first sum")["menus"], json::array());
+    EXPECT_EQ(run.At("first sum")["minigame"]["type"], "Quiz");
+    EXPECT_EQ(run.At("first sum")["minigame"]["board"], (json{{"first", "12"}, {"op", "+"}, {"second", "7"}, {"answer", ""}}));
+    EXPECT_EQ(run.At("first sum")["minigame"]["answers"], json::array({"18", "19"}));
+    EXPECT_EQ(run.At("first sum")["minigame"]["chancesLeft"], 2);
     // Written on the board and counted; the buttons are gone while it is checked.
-    EXPECT_EQ(d[2]["minigame"]["board"]["answer"], "19");
-    EXPECT_EQ(d[2]["minigame"]["right"], 1);
-    EXPECT_EQ(d[2]["minigame"]["answers"], json::array());
-    EXPECT_EQ(d[3]["minigame"]["question"], 1);
-    EXPECT_EQ(d[3]["minigame"]["board"]["answer"], "");
-    EXPECT_EQ(d[4]["minigame"]["chancesLeft"], 1);
-    EXPECT_EQ(d[4]["minigame"]["right"], 1);
-    EXPECT_EQ(d[4]["minigame"]["board"]["op"], "×");
-    EXPECT_EQ(d[5]["minigame"]["question"], 5);
-    EXPECT_EQ(d[5]["minigame"]["right"], 4);
-    EXPECT_EQ(d[6]["minigame"]["done"], true);
-    EXPECT_EQ(d[6]["minigame"]["result"], "5");
-    EXPECT_EQ(d[6]["menus"], json::array());
+    EXPECT_EQ(run.At("19 written")["minigame"]["board"]["answer"], "19");
+    EXPECT_EQ(run.At("19 written")["minigame"]["right"], 1);
+    EXPECT_EQ(run.At("19 written")["minigame"]["answers"], json::array());
+    EXPECT_EQ(run.At("second sum")["minigame"]["question"], 1);
+    EXPECT_EQ(run.At("second sum")["minigame"]["board"]["answer"], "");
+    EXPECT_EQ(run.At("slip")["minigame"]["chancesLeft"], 1);
+    EXPECT_EQ(run.At("slip")["minigame"]["right"], 1);
+    EXPECT_EQ(run.At("slip")["minigame"]["board"]["op"], "×");
+    EXPECT_EQ(run.At("three more sums")["minigame"]["question"], 5);
+    EXPECT_EQ(run.At("three more sums")["minigame"]["right"], 4);
+    EXPECT_EQ(run.At("last sum")["minigame"]["done"], true);
+    EXPECT_EQ(run.At("last sum")["minigame"]["result"], "5");
+    EXPECT_EQ(run.At("last sum")["menus"], json::array());
 }
 
 TEST(ClassroomLevels, Level4AssignmentTicksTheRightOptionAfterAWrongChoice) {
     HeadlessRun run = PlayClassroomLevel(4);
     ExpectStartAndCompletion(run, 4);
-    ASSERT_EQ(run.dumps.size(), 7u) << run.output;
-    const auto& d = run.dumps;
-    EXPECT_EQ(d[1]["minigame"]["type"], "Assignment");
-    EXPECT_EQ(d[1]["minigame"]["answers"], json::array({"B", "K", "A", "T"}));
-    EXPECT_EQ(d[1]["minigame"]["marks"], json::array({nullptr, nullptr, nullptr, nullptr}));
-    EXPECT_EQ(d[2]["minigame"]["marks"], json::array({"cross", "cross", "tick", "cross"}));
-    EXPECT_EQ(d[2]["minigame"]["right"], 1);
-    EXPECT_EQ(d[3]["minigame"]["question"], 1);
-    EXPECT_EQ(d[4]["minigame"]["marks"], json::array({"cross", "cross", "cross", "tick"}));
-    EXPECT_EQ(d[4]["minigame"]["right"], 2);
-    EXPECT_EQ(d[5]["minigame"]["done"], true);
-    EXPECT_EQ(d[5]["minigame"]["result"], "5");
-    EXPECT_EQ(d[5]["minigame"]["answers"], json::array());
+    EXPECT_EQ(run.At("first question")["minigame"]["type"], "Assignment");
+    EXPECT_EQ(run.At("first question")["minigame"]["answers"], json::array({"B", "K", "A", "T"}));
+    EXPECT_EQ(run.At("first question")["minigame"]["marks"], json::array({nullptr, nullptr, nullptr, nullptr}));
+    EXPECT_EQ(run.At("vowel answered")["minigame"]["marks"], json::array({"cross", "cross", "tick", "cross"}));
+    EXPECT_EQ(run.At("vowel answered")["minigame"]["right"], 1);
+    EXPECT_EQ(run.At("next question")["minigame"]["question"], 1);
+    EXPECT_EQ(run.At("even number missed")["minigame"]["marks"], json::array({"cross", "cross", "cross", "tick"}));
+    EXPECT_EQ(run.At("even number missed")["minigame"]["right"], 2);
+    EXPECT_EQ(run.At("last answers")["minigame"]["done"], true);
+    EXPECT_EQ(run.At("last answers")["minigame"]["result"], "5");
+    EXPECT_EQ(run.At("last answers")["minigame"]["answers"], json::array());
 }
 
 TEST(ClassroomLevels, Level5CheckingJudgesOnlyIdenticalAnswersRight) {
     HeadlessRun run = PlayClassroomLevel(5);
     ExpectStartAndCompletion(run, 5);
-    ASSERT_EQ(run.dumps.size(), 7u) << run.output;
-    const auto& d = run.dumps;
-    EXPECT_EQ(d[1]["menus"], json::array());
-    EXPECT_EQ(d[1]["minigame"]["type"], "CheckAssignment");
-    EXPECT_EQ(d[1]["minigame"]["notes"], "12");
-    EXPECT_EQ(d[1]["minigame"]["written"], "12");
-    EXPECT_EQ(d[2]["minigame"]["mark"], "tick");
-    EXPECT_EQ(d[3]["minigame"]["written"], "jupiter");
-    EXPECT_EQ(d[4]["minigame"]["mark"], "cross");
-    EXPECT_EQ(d[4]["minigame"]["right"], 1);
-    EXPECT_EQ(d[5]["minigame"]["done"], true);
-    EXPECT_EQ(d[5]["minigame"]["result"], "3");
+    EXPECT_EQ(run.At("first answer")["menus"], json::array());
+    EXPECT_EQ(run.At("first answer")["minigame"]["type"], "CheckAssignment");
+    EXPECT_EQ(run.At("first answer")["minigame"]["notes"], "12");
+    EXPECT_EQ(run.At("first answer")["minigame"]["written"], "12");
+    EXPECT_EQ(run.At("12 checked")["minigame"]["mark"], "tick");
+    EXPECT_EQ(run.At("12 ticked")["minigame"]["written"], "jupiter");
+    EXPECT_EQ(run.At("jupiter crossed")["minigame"]["mark"], "cross");
+    EXPECT_EQ(run.At("jupiter crossed")["minigame"]["right"], 1);
+    EXPECT_EQ(run.At("last four checked")["minigame"]["done"], true);
+    EXPECT_EQ(run.At("last four checked")["minigame"]["result"], "3");
     EXPECT_NE(run.errors.find("_currentQuestionIndex: 5"), std::string::npos);
 }
 }  // namespace

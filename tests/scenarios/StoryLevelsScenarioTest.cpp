@@ -131,7 +131,7 @@ const std::vector<StoryLevel> StoryLevelTable = {
     {1, 2, "Levels/Chapter 1/ClassRoom/Level1", 3, {1, 3},
      {{"LibraryDoor", L, 0}, {"LibrarianMark", C, 2}, {"complete", C, 2}}},
     {1, 3, "Levels/Chapter 1/ClassRoom/Level2", 4, {1, 4},
-     {{"first sum", C, 1}, {"19 written", C, 1}, {"19 checked", C, 1}, {"slip", C, 1}, {"three more sums", C, 1}, {"last sum", C, 1}, {"complete", C, 1}}},
+     {{"first sum", C, 1}, {"19 written", C, 1}, {"second sum", C, 1}, {"slip", C, 1}, {"three more sums", C, 1}, {"last sum", C, 1}, {"complete", C, 1}}},
     {1, 4, "Levels/Chapter 1/ClassRoom/Level3", 5, {1, 5},
      {{"first question", C, 1}, {"vowel answered", C, 1}, {"next question", C, 1}, {"even number missed", C, 1}, {"last answers", C, 1}, {"complete", C, 1}}},
     {1, 5, "Levels/Chapter 1/ClassRoom/Level4", 6, {1, 6},

@@ -79,19 +79,20 @@ HeadlessRun HeadlessRun::Walkthrough(const std::string& name, const std::string&
     return ScriptFile(script, "--seed " + seed + " " + options);
 }
 
-nlohmann::json HeadlessRun::At(const std::string& mark) const {
+const nlohmann::json& HeadlessRun::At(const std::string& mark) const {
+    static const nlohmann::json missing;
     const nlohmann::json* found = nullptr;
     for (const nlohmann::json& dump : dumps) {
         if (!dump.contains("mark") || dump["mark"] != mark) continue;
         if (found) {
             ADD_FAILURE() << "the mark '" << mark << "' names more than one dump";
-            return nlohmann::json::object();
+            return missing;
         }
         found = &dump;
     }
     if (!found) {
         ADD_FAILURE() << "no dump after the mark '" << mark << "'; the run printed:\n" << output << errors;
-        return nlohmann::json::object();
+        return missing;
     }
     return *found;
 }

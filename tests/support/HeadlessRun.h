@@ -19,8 +19,8 @@ struct HeadlessRun {
     static HeadlessRun ScriptFile(const std::filesystem::path& script, const std::string& options = "",
                                   const std::string& before = "");
     // The dump printed after the script's `mark NAME`. A missing or repeated mark fails the test
-    // (and gives an empty object), so a script that stops early cannot pass for one that got there.
-    nlohmann::json At(const std::string& mark) const;
+    // (and gives null, which throws when indexed), so a script that stops early cannot pass for one that got there.
+    const nlohmann::json& At(const std::string& mark) const;
     // A walkthrough, tests/scenarios/<name>, with the seed its "# seed N" line names (else 1), as
     // scripts/walkthroughs plays it.
     static HeadlessRun Walkthrough(const std::string& name, const std::string& options = "");
