@@ -11,9 +11,11 @@ const char* const Script = R"(wait 3.5
 click Chapter 1
 click HairsTab
 click Item1
+mark preview
 dump
 click BuyCoinsButton
 click Close
+mark bought
 dump
 click DressesTab
 click Item4
@@ -21,6 +23,7 @@ click BuyCoinsButton
 click Close
 click Item2
 click BuyCoinsButton
+mark poor
 dump
 click Close
 click Play
@@ -28,21 +31,23 @@ click Render#1
 wait 10.5
 click OK
 wait 1
+mark level
 dump
 walk TryPickup
 axis Horizontal 0
 axis Vertical 0
 frames 5
+mark offer
 dump
 wait 3.6
+mark tried
 dump
 )";
 
 TEST(WardrobeScenario, BoughtLookIsWornInLevelOneAndThePickupLendsAHair) {
     HeadlessRun run = HeadlessRun::Script(Script);
     EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 6u) << run.output << run.errors;
-    const json& preview = run.dumps[0]["wardrobe"];
+    const json& preview = run.At("preview")["wardrobe"];
     EXPECT_EQ(preview["category"], 1);
     EXPECT_EQ(preview["item"], 1);
     EXPECT_EQ(preview["price"], "200");
@@ -50,28 +55,28 @@ TEST(WardrobeScenario, BoughtLookIsWornInLevelOneAndThePickupLendsAHair) {
     EXPECT_EQ(preview["locked"], json::array({1, 2, 3, 4, 5}));
     EXPECT_EQ(preview["selected"], 0);
     EXPECT_EQ(preview["look"]["hair"], 1);
-    EXPECT_EQ(run.dumps[0]["prefs"].value("playerHairNo", 0), 0);
+    EXPECT_EQ(run.At("preview")["prefs"].value("playerHairNo", 0), 0);
 
-    const json& bought = run.dumps[1];
+    const json& bought = run.At("bought");
     EXPECT_EQ(bought["coins"], 800);
     EXPECT_EQ(bought["prefs"]["playerHairNo"], 1);
     EXPECT_EQ(bought["prefs"]["playerHairNo1"], 1);
     EXPECT_EQ(bought["wardrobe"]["buyButtons"], false);
 
-    const json& poor = run.dumps[2];
+    const json& poor = run.At("poor");
     EXPECT_EQ(poor["coins"], 0);
     EXPECT_EQ(poor["prefs"]["currentPlayerNo"], 4);
     EXPECT_EQ(poor["subMenus"], json::array({"noCoins"}));
     EXPECT_FALSE(poor["prefs"].contains("currentPlayerNo2"));
 
-    const json& level = run.dumps[3];
+    const json& level = run.At("level");
     EXPECT_EQ(level["scene"], "ClassRoom");
     EXPECT_EQ(level["player"]["look"], json({{"body", 1}, {"texture", 4}, {"hair", 1}, {"glasses", nullptr}}));
 
-    const json& offer = run.dumps[4]["tryPopUp"];
-    EXPECT_EQ(offer["collection"], 1) << run.dumps[4];
+    const json& offer = run.At("offer")["tryPopUp"];
+    EXPECT_EQ(offer["collection"], 1) << run.At("offer");
     EXPECT_NE(offer["item"], 1);
-    const json& tried = run.dumps[5];
+    const json& tried = run.At("tried");
     EXPECT_EQ(tried["ads"]["showing"]["format"], "interstitial");
     EXPECT_EQ(tried["player"]["look"]["hair"], offer["item"]);
     EXPECT_FALSE(tried["player"]["look"]["hair"].is_null());
