@@ -16,15 +16,20 @@
 #include "platform/scene/SceneNode.h"
 #include "platform/sim/AdSimulation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/TextLabel.h"
+#include "player/ImageFader.h"
 #include "player/OnClickEvents.h"
+#include "ui/GamePlayUIManager.h"
 
 namespace {
 using P = GamePrefsHandler;
 
 constexpr double EntryTimeout = 60.0;     // unscaled seconds, from a cold start through every menu
 constexpr double MainMenuLookTime = 1.2;  // an unlocked chapter is announced a second after the menu shows
+constexpr double SettleTime = 0.6;        // the objective stays typed and the fader clear this long
 constexpr int LevelsPerChapter = 10;
 
 int SavedUnlock(int mode) {
@@ -108,9 +113,30 @@ private:
 
     bool InTheLevel() const { return P::CurrentMode() == _mode && P::CurrentLevel() == _level - 1; }
 
-    bool Arrived() const {
-        return _eyes.SceneName() != P::Menu && _eyes.MenuShown(P::ObjectivesScreen) && InTheLevel() &&
-               Tap(Find("OK"), false);
+    static bool FaderShowing() {
+        ImageFader* fader = ImageFader::Instance;
+        Image* image = fader ? fader->img.Get() : nullptr;
+        return image && fader->Node().ActiveInHierarchy() && image->GetColor().a > 0.01f;
+    }
+
+    static std::string ObjectiveText() {
+        GamePlayUIManager* screens = GamePlayUIManager::Instance;
+        TextLabel* label = screens ? screens->objectiveText.Get() : nullptr;
+        return label ? label->Text() : std::string();
+    }
+
+    // The screen a player reads: the objective typed out in full, the fader gone, OK within reach.
+    bool Arrived() {
+        const double now = _runner.GetEngine().GetClock().UnscaledTime();
+        const bool readable = _eyes.SceneName() != P::Menu && _eyes.MenuShown(P::ObjectivesScreen) && InTheLevel() &&
+                              Tap(Find("OK"), false) && !FaderShowing();
+        const std::string text = readable ? ObjectiveText() : std::string();
+        if (!readable || text != _objective) {
+            _objective = text;
+            _readableSince = readable ? now : -1;
+            return false;
+        }
+        return now - _readableSince >= SettleTime;
     }
 
     SceneNode* Find(const std::string& target, size_t index = 0) const {
@@ -148,7 +174,14 @@ private:
             Tap(Find("OK"));
             return;
         }
-        TapFirst({"Home"}) || TapFirst({"TryClose"}) || TapFirst({"Pause"});
+        if (TapFirst({"Home"})) return;
+        // The end screen's wheel comes first: what it won is collected, or its claim passed over.
+        if (_eyes.MenuShown(P::LevelComplete)) {
+            nlohmann::ordered_json spin = _eyes.Field("spin");
+            if (spin.is_object() && !spin.value("spinning", false)) TapFirst({"Collect", "CrossClaim", "SpinButton"});
+            return;
+        }
+        TapFirst({"TryClose"}) || TapFirst({"Pause"});
     }
 
     void InTheMenus() {
@@ -213,6 +246,8 @@ private:
     int _mode;
     int _level;
     bool _stale = false;
+    std::string _objective;
+    double _readableSince = -1;
     std::vector<std::string> _menusSeen;
     double _menusSince = 0;
     std::string _error;
