@@ -1,5 +1,5 @@
-// The picture decoder on arbitrary bytes: a texture of the declared size within the limit, or an
-// error text; never a crash.
+// The picture decoder on arbitrary bytes, as sent and shrunk to fit a side (the last byte picks it):
+// a texture within the limits, or an error text; never a crash.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -7,10 +7,12 @@
 #include "platform/image/ImageDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ImageDecoder::Result result = ImageDecoder::Decode(std::span(data, size), 512);
+    const int fitSide = size > 0 ? data[size - 1] % 64 : 0;
+    const int limit = fitSide > 0 ? fitSide : 512;
+    ImageDecoder::Result result = ImageDecoder::Decode(std::span(data, size), 512, fitSide);
     if (result.texture) {
         const PixelImage& texture = *result.texture;
-        if (texture.width <= 0 || texture.height <= 0 || texture.width > 512 || texture.height > 512 ||
+        if (texture.width <= 0 || texture.height <= 0 || texture.width > limit || texture.height > limit ||
             texture.rgba.size() != static_cast<size_t>(texture.width) * texture.height * 4)
             __builtin_trap();
     } else if (result.error.empty()) {

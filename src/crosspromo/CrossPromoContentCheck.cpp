@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "crosspromo/CPHandler.h"
 #include "crosspromo/StoreLink.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/WebClient.h"
+#include "platform/net/WebSettings.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -32,6 +34,12 @@ int CrossPromoContentCheck::Run(Engine& engine) {
         engine.GetLog().Error(line);
         ++problems;
     };
+    std::vector<std::string> settingErrors;
+    WebSettings::Read(content.Settings(), settingErrors);
+    std::string pictureError;
+    CPHandler::PictureBytesSetting(content.Settings(), pictureError);
+    if (!pictureError.empty()) settingErrors.push_back(pictureError);
+    for (const std::string& error : settingErrors) report(error);
     for (const char* key : {"crossPromotionFeed", "connectionCheck"}) {
         if (!WebClient::IsAllowedAddress(content.Setting(key)))
             report(std::string("settings: \"") + key + "\" needs an http:// or https:// address");

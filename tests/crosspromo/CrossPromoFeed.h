@@ -2,6 +2,7 @@
 // A running game (bundled content) whose cross-promotion addresses point at a loopback server
 // the test scripts, and helpers to let frames run while the downloads move on in real time.
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -14,8 +15,12 @@
 #include "support/TestEngine.h"
 
 struct CrossPromoFeed {
+    // A data folder of the test's own lets a second game start on what the first one left.
+    explicit CrossPromoFeed(std::filesystem::path dataFolder = {})
+        : engine(TestEngine::Options{.bundledContent = true, .dataFolder = std::move(dataFolder)}) {}
+
     LoopbackServer server;
-    TestEngine engine{TestEngine::Options{.bundledContent = true}};
+    TestEngine engine;
 
     // A feed element whose pictures are served at /<id>/large.png and /<id>/small.png.
     nlohmann::json Element(const std::string& name, const std::string& bundleID, int priority = 0) {
@@ -28,6 +33,11 @@ struct CrossPromoFeed {
 
     // Serves the feed (and a connection check unless `online` is false) and starts the game.
     void Start(const std::string& feed, bool online = true) {
+        Prepare(feed, online);
+        ASSERT_TRUE(engine.Start());
+    }
+    // The same, leaving the start to the test (after more settings).
+    void Prepare(const std::string& feed, bool online = true) {
         server.Serve("/online", "ok", "text/plain");
         server.Serve("/cp.json", feed);
         engine->Content().OverrideSetting("links", "crossPromotionFeed", server.Url("/cp.json"));
@@ -35,7 +45,6 @@ struct CrossPromoFeed {
                                    : "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()) + "/online";
         engine->Content().OverrideSetting("links", "connectionCheck", check);
         engine->Content().OverrideSetting("web", "webRequestTimeoutSeconds", "5");
-        ASSERT_TRUE(engine.Start());
     }
 
     CPHandler& Handler() { return *CPHandler::Instance; }

@@ -6,6 +6,16 @@
 
 #include "app/desktop/TextLayout.h"
 #include "app/desktop/UiFont.h"
+#include "crosspromo/CPHandler.h"
+#include "crosspromo/CP_Interstitial.h"
+#include "crosspromo/CP_Single.h"
+#include "crosspromo/GameName.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "support/LoopbackServer.h"
+#include "support/TestEngine.h"
 
 namespace {
 using H = TextLayout::HorizontalAlign;
@@ -99,6 +109,76 @@ TEST_F(TextLayoutTest, BestFitShrinksAButtonLabelIntoItsButton) {
                    font.Ascent(wrapped.size) + font.Descent(wrapped.size);
     EXPECT_LE(height, box.height + 0.5f);
     for (const auto& line : wrapped.lines) EXPECT_LE(line.width, box.width + 0.5f);
+}
+
+struct SpillCase {
+    const char* name;
+    std::string text;
+    Rect area;
+    float size;
+};
+
+TEST_F(TextLayoutTest, BestFitTextTooLongEvenAtTheLeastSizeIsCutWithAnEllipsis) {
+    const std::string ellipsis = "\xE2\x80\xA6";
+    std::string words;
+    for (int i = 0; i < 40; ++i) words += "Rocket Racers ";
+    const SpillCase cases[] = {
+        {"one long word", std::string(300, 'W'), Rect(0, 0, 260, 44), 32},  // a promotion tile's name
+        {"many words", words, Rect(0, 0, 480, 80), 48},                      // the interstitial's name
+        {"line breaks", "One\nTwo\nThree\nFour\nFive\nSix", Rect(0, 0, 300, 40), 36},
+        {"a long word among short ones", "Go " + std::string(60, 'x') + " now", Rect(0, 0, 200, 200), 30},
+    };
+    for (const SpillCase& c : cases) {
+        TextLayout::Result laid = Arrange(c.text, c.area, c.size, H::Center, V::Middle, true);
+        ASSERT_FALSE(laid.lines.empty()) << c.name;
+        EXPECT_EQ(laid.size, 14) << c.name << ": the least size first";
+        float height = font.LineHeight(laid.size) * static_cast<float>(laid.lines.size() - 1) + font.Ascent(laid.size) +
+                       font.Descent(laid.size);
+        EXPECT_LE(height, c.area.height + 0.5f) << c.name;
+        bool cut = false;
+        for (const auto& line : laid.lines) {
+            EXPECT_LE(line.width, c.area.width + 0.5f) << c.name << ": " << line.text;
+            if (!line.text.ends_with(ellipsis)) continue;
+            cut = true;
+            EXPECT_GT(line.text.size(), ellipsis.size()) << c.name << ": as much as fits is kept";
+        }
+        EXPECT_TRUE(cut) << c.name;
+    }
+    // Text that fits at some size is never cut.
+    TextLayout::Result fits = Arrange("Rocket Racers", Rect(0, 0, 260, 44), 32, H::Center, V::Middle, true);
+    ASSERT_EQ(fits.lines.size(), 1u);
+    EXPECT_EQ(fits.lines[0].text, "Rocket Racers");
+}
+
+TEST_F(TextLayoutTest, TheLongestFeedNameFitsBothPromotionPanels) {
+    TestEngine engine(TestEngine::Options{.bundledContent = true});
+    engine->Content().OverrideSetting("links", "connectionCheck",
+                                      "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()) + "/");
+    ASSERT_TRUE(engine.Start());
+    engine.Seconds(4);
+    CPHandler::Instance->ShowInterstitialCP();
+    engine.Frames(1);
+    const std::string name = GameName::FromFeed(std::string(300, 'W'));
+    std::vector<TextLabel*> labels;
+    engine->Scenes().ForEachNode([&](SceneNode& node) {
+        if (auto* tile = node.GetComponent<CP_Single>(); tile && tile->IsActiveAndEnabled()) labels.push_back(tile->gameNameText.Get());
+        if (auto* panel = node.GetComponent<CP_Interstitial>(); panel && panel->IsActiveAndEnabled())
+            labels.push_back(panel->gameNameText.Get());
+    });
+    ASSERT_EQ(labels.size(), 2u) << "the main menu's tile and the interstitial";
+    for (TextLabel* label : labels) {
+        ASSERT_NE(label, nullptr);
+        Rect area = RectTransform::RectOf(label->Node());
+        TextLayout::Options options;
+        options.bestFit = label->bestFit;
+        options.minSize = static_cast<float>(label->bestFitMinSize);
+        TextLayout::Result laid = TextLayout::Arrange(font, name, area, static_cast<float>(label->fontSize), options);
+        ASSERT_FALSE(laid.lines.empty());
+        float height = font.LineHeight(laid.size) * static_cast<float>(laid.lines.size() - 1) + font.Ascent(laid.size) +
+                       font.Descent(laid.size);
+        EXPECT_LE(height, area.height + 0.5f) << label->Node().Name();
+        for (const auto& line : laid.lines) EXPECT_LE(line.width, area.width + 0.5f) << label->Node().Name();
+    }
 }
 
 std::vector<UiFont::Glyph> Glyphs(const UiFont& font, const std::string& text) {

@@ -15,6 +15,34 @@ bool Fits(const UiFont& font, const std::vector<std::string>& lines, float size,
     return std::all_of(lines.begin(), lines.end(),
                        [&](const std::string& line) { return font.Width(line, size) <= area.width + 0.5f; });
 }
+// The lines the area holds at this size, at least one.
+size_t LinesHeld(const UiFont& font, float size, const Rect& area) {
+    float room = area.height + 0.5f - font.Ascent(size) - font.Descent(size);
+    if (room < 0) return 1;
+    return static_cast<size_t>(room / font.LineHeight(size)) + 1;
+}
+
+void DropLastCharacter(std::string& line) {
+    while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) line.pop_back();
+    if (!line.empty()) line.pop_back();
+}
+
+// Lines past the area's height are left out and the last one kept, like any line wider than the
+// area, ends in an ellipsis where it is cut.
+void Ellipsize(const UiFont& font, std::vector<std::string>& lines, float size, const Rect& area) {
+    static const std::string ellipsis = "\xE2\x80\xA6";
+    size_t held = LinesHeld(font, size, area);
+    bool cutShort = lines.size() > held;
+    if (cutShort) lines.resize(held);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string& line = lines[i];
+        bool wide = font.Width(line, size) > area.width + 0.5f;
+        if (!wide && !(cutShort && i + 1 == lines.size())) continue;
+        while (!line.empty() && font.Width(line + ellipsis, size) > area.width + 0.5f) DropLastCharacter(line);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        line += ellipsis;
+    }
+}
 }  // namespace
 
 std::vector<std::string> TextLayout::Lines(const UiFont& font, const std::string& text, float size, float width) {
@@ -72,6 +100,7 @@ TextLayout::Result TextLayout::Arrange(const UiFont& font, const std::string& te
         if (!found) {
             size = floor;
             lines = Lines(font, text, size, width);
+            Ellipsize(font, lines, size, area);
         }
     }
     result.size = size;

@@ -2,7 +2,8 @@
 // Lays a label's text out in its rectangle: lines broken at "\n" and, when wrapping, at spaces so
 // each fits the width; the block aligned horizontally and vertically; and, for a best-fit label, the
 // largest size no greater than the authored one at which the text fits: first on its own lines down
-// to 70% of the size, then wrapped down to the least size.
+// to 70% of the size, then wrapped down to the least size; text that does not fit even then is cut
+// with an ellipsis (the lines the height holds, each no wider than the area).
 #include <string>
 #include <vector>
 

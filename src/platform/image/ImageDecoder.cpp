@@ -1,5 +1,6 @@
 #include "platform/image/ImageDecoder.h"
 
+#include "platform/image/BoxFilter.h"
 #include "platform/image/JpegReader.h"
 #include "platform/image/PngReader.h"
 
@@ -12,10 +13,18 @@ bool ImageDecoder::IsJpeg(std::span<const uint8_t> bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-ImageDecoder::Result ImageDecoder::Decode(std::span<const uint8_t> bytes, int maxSide) {
-    if (IsPng(bytes)) return PngReader::Read(bytes, maxSide);
-    if (IsJpeg(bytes)) return JpegReader::Read(bytes, maxSide);
-    return {nullptr, "not a PNG or JPEG image"};
+ImageDecoder::Result ImageDecoder::Decode(std::span<const uint8_t> bytes, int maxSide, int fitSide) {
+    Result result;
+    if (IsPng(bytes)) {
+        result = PngReader::Read(bytes, maxSide);
+    } else if (IsJpeg(bytes)) {
+        result = JpegReader::Read(bytes, maxSide, fitSide);
+    } else {
+        return {nullptr, "not a PNG or JPEG image"};
+    }
+    if (result.texture && fitSide > 0 && (result.texture->width > fitSide || result.texture->height > fitSide))
+        result.texture = std::make_shared<PixelImage>(BoxFilter::Fit(std::move(*result.texture), fitSide));
+    return result;
 }
 
 std::string ImageDecoder::SizeError(unsigned width, unsigned height, int maxSide) {

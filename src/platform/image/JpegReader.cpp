@@ -1,5 +1,6 @@
 #include "platform/image/JpegReader.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,7 @@ struct JpegState {
     char message[JMSG_LENGTH_MAX] = {};
     std::span<const uint8_t> bytes;
     int maxSide = 0;
+    int fitSide = 0;
     PixelImage* texture = nullptr;
 };
 
@@ -56,6 +58,13 @@ bool Decode(JpegState& state) {
         return false;
     }
     state.info.out_color_space = JCS_EXT_RGBA;
+    if (state.fitSide > 0) {
+        unsigned longer = std::max(state.info.image_width, state.info.image_height);
+        unsigned denominator = 1;
+        while (denominator < 8 && longer / (denominator * 2) >= static_cast<unsigned>(state.fitSide)) denominator *= 2;
+        state.info.scale_num = 1;
+        state.info.scale_denom = denominator;
+    }
     jpeg_start_decompress(&state.info);
     PixelImage& texture = *state.texture;
     texture.width = static_cast<int>(state.info.output_width);
@@ -71,7 +80,7 @@ bool Decode(JpegState& state) {
 
 }  // namespace
 
-ImageDecoder::Result JpegReader::Read(std::span<const uint8_t> bytes, int maxSide) {
+ImageDecoder::Result JpegReader::Read(std::span<const uint8_t> bytes, int maxSide, int fitSide) {
     auto texture = std::make_shared<PixelImage>();
     auto state = std::make_unique<JpegState>();
     state->info.err = jpeg_std_error(&state->errors);
@@ -81,6 +90,7 @@ ImageDecoder::Result JpegReader::Read(std::span<const uint8_t> bytes, int maxSid
     state->info.client_data = state.get();
     state->bytes = bytes;
     state->maxSide = maxSide;
+    state->fitSide = fitSide;
     state->texture = texture.get();
     bool decoded = Decode(*state);
     jpeg_destroy_decompress(&state->info);

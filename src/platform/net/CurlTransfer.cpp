@@ -1,5 +1,6 @@
 #include "platform/net/CurlTransfer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -20,6 +21,7 @@ struct Sink {
     std::FILE* file = nullptr;
     size_t received = 0;
     bool overCap = false;
+    bool truncated = false;  // the rest of the body was not wanted
     bool writeFailed = false;
 };
 
@@ -28,8 +30,12 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& sink = *static_cast<Sink*>(user);
     size_t bytes = size * count;
     if (bytes > sink.limits->maxBodyBytes - sink.received) {
-        sink.overCap = true;
-        return CURL_WRITEFUNC_ERROR;
+        if (!sink.limits->ignoreBodyBeyondCap) {
+            sink.overCap = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        bytes = sink.limits->maxBodyBytes - sink.received;
+        sink.truncated = true;
     }
     if (sink.file) {
         if (std::fwrite(data, 1, bytes, sink.file) != bytes) {
@@ -40,17 +46,33 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         sink.memory->append(data, bytes);
     }
     sink.received += bytes;
-    return bytes;
+    return sink.truncated ? CURL_WRITEFUNC_ERROR : size * count;
 }
 
 struct EasyDeleter {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
 
-long Milliseconds(double seconds) { return seconds <= 0 ? 1 : static_cast<long>(seconds * 1000.0); }
-
 fs::path TemporaryFor(const fs::path& target) {
     return target.parent_path() / ("." + target.filename().string() + ".download");
+}
+
+// Settings are range-checked where they are read; this only keeps the conversion defined.
+long Milliseconds(double seconds) {
+    return seconds > 0.001 ? static_cast<long>(std::min(seconds, 86400.0) * 1000.0) : 1;
+}
+
+// A picture worth keeping goes to its cache file whole or not at all.
+void WriteWhole(const fs::path& file, const std::string& bytes) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    fs::path temporary = TemporaryFor(file);
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) return;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    bool kept = std::fclose(out) == 0 && written;
+    if (kept) fs::rename(temporary, file, ec);
+    if (!kept || ec) fs::remove(temporary, ec);
 }
 
 }  // namespace
@@ -101,7 +123,8 @@ WebRequest::Result CurlTransfer::Run(void* multiHandle, const WebRequest& reques
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeoutSeconds));
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(limits.requestTimeoutSeconds));
     curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+    if (!limits.ignoreBodyBeyondCap)
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorText);
@@ -138,7 +161,7 @@ WebRequest::Result CurlTransfer::Run(void* multiHandle, const WebRequest& reques
         error = "the response is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
     } else if (sink.writeFailed) {
         error = "cannot write " + temporary.string();
-    } else if (code != CURLE_OK) {
+    } else if (code != CURLE_OK && !(sink.truncated && code == CURLE_WRITE_ERROR)) {
         error = errorText[0] ? errorText : curl_easy_strerror(code);
     }
     if (!error.empty()) {
@@ -163,11 +186,14 @@ WebRequest::Result CurlTransfer::Run(void* multiHandle, const WebRequest& reques
         }
         case WebRequest::Kind::PixelImage: {
             auto bytes = std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size());
-            ImageDecoder::Result image = ImageDecoder::Decode(bytes, limits.maxImageSide);
+            ImageDecoder::Result image = ImageDecoder::Decode(bytes, limits.maxImageSide, limits.fitImageSide);
             if (!image.texture) return finish(image.error);
             result.texture = std::move(image.texture);
+            if (!request.File().empty()) WriteWhole(request.File(), body);
             break;
         }
+        case WebRequest::Kind::PixelImageFile:  // read by the client, never fetched
+            break;
     }
     return finish("");
 }

@@ -1,20 +1,19 @@
 #include "platform/net/WebClient.h"
 
+#include <fstream>
 #include <mutex>
+#include <span>
 
 #include <curl/curl.h>
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/image/ImageDecoder.h"
 #include "platform/net/CurlTransfer.h"
+#include "platform/net/WebSettings.h"
 
 namespace {
-
-double SettingSeconds(const nlohmann::json& settings, const char* key, double fallback) {
-    auto it = settings.find(key);
-    return it != settings.end() && it->is_number() && it->get<double>() > 0 ? it->get<double>() : fallback;
-}
 
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -26,14 +25,35 @@ bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
     return true;
 }
 
+WebRequest::Result ReadPicture(const std::filesystem::path& file, const WebLimits& limits) {
+    WebRequest::Result result;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        result.error = "cannot read " + file.string();
+        return result;
+    }
+    std::string bytes(limits.maxBodyBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (bytes.size() > limits.maxBodyBytes) {
+        result.error = file.string() + " is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
+        return result;
+    }
+    result.bytesReceived = bytes.size();
+    auto span = std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    ImageDecoder::Result image = ImageDecoder::Decode(span, limits.maxImageSide, limits.fitImageSide);
+    result.texture = std::move(image.texture);
+    result.error = std::move(image.error);
+    return result;
+}
+
 }  // namespace
 
 WebClient& WebClient::Of(Engine& engine) {
     if (auto* client = engine.Service<WebClient>()) return *client;
-    WebLimits defaults;
-    const auto& settings = engine.Content().Settings();
-    defaults.connectTimeoutSeconds = SettingSeconds(settings, "webConnectTimeoutSeconds", defaults.connectTimeoutSeconds);
-    defaults.requestTimeoutSeconds = SettingSeconds(settings, "webRequestTimeoutSeconds", defaults.requestTimeoutSeconds);
+    std::vector<std::string> errors;
+    WebLimits defaults = WebSettings::Read(engine.Content().Settings(), errors);
+    for (const std::string& error : errors) engine.GetLog().Error(error);
     return engine.AddService(std::make_unique<WebClient>(engine.MainThread(), defaults));
 }
 
@@ -68,14 +88,20 @@ std::shared_ptr<WebRequest> WebClient::GetToFile(const std::string& url, const s
     return Enqueue(WebRequest::Kind::File, url, file, limits);
 }
 
-std::shared_ptr<WebRequest> WebClient::GetTexture(const std::string& url, const WebLimits& limits) {
-    return Enqueue(WebRequest::Kind::PixelImage, url, {}, limits);
+std::shared_ptr<WebRequest> WebClient::GetTexture(const std::string& url, const WebLimits& limits,
+                                                  const std::filesystem::path& cacheFile) {
+    return Enqueue(WebRequest::Kind::PixelImage, url, cacheFile, limits);
+}
+
+std::shared_ptr<WebRequest> WebClient::ReadTexture(const std::filesystem::path& file, const WebLimits& limits) {
+    return Enqueue(WebRequest::Kind::PixelImageFile, file.string(), file, limits);
 }
 
 std::shared_ptr<WebRequest> WebClient::Enqueue(WebRequest::Kind kind, const std::string& url,
                                                const std::filesystem::path& file, const WebLimits& limits) {
     auto request = std::make_shared<WebRequest>(kind, url, file);
-    if (!IsAllowedAddress(url) || !_multi) {
+    bool local = kind == WebRequest::Kind::PixelImageFile;
+    if ((!local && !IsAllowedAddress(url)) || !_multi) {
         WebRequest::Result refused;
         refused.error = _multi ? "only http and https addresses are fetched" : "the web client is not available";
         // Delivered like any other result: never before the caller starts waiting.
@@ -99,7 +125,9 @@ void WebClient::Work() {
             job = std::move(_jobs.front());
             _jobs.pop_front();
         }
-        WebRequest::Result result = CurlTransfer::Run(_multi, *job.request, job.limits, _stop);
+        WebRequest::Result result = job.request->GetKind() == WebRequest::Kind::PixelImageFile
+                                        ? ReadPicture(job.request->File(), job.limits)
+                                        : CurlTransfer::Run(_multi, *job.request, job.limits, _stop);
         if (_stop) return;
         _mainThread.Post([request = job.request, result] { request->Complete(result); });
     }

@@ -39,7 +39,11 @@ public:
     std::shared_ptr<WebRequest> Get(const std::string& url, const WebLimits& limits);
     std::shared_ptr<WebRequest> GetToFile(const std::string& url, const std::filesystem::path& file,
                                           const WebLimits& limits);
-    std::shared_ptr<WebRequest> GetTexture(const std::string& url, const WebLimits& limits);
+    // With a cache file, the bytes of a picture that decoded are also written there (whole or not at all).
+    std::shared_ptr<WebRequest> GetTexture(const std::string& url, const WebLimits& limits,
+                                           const std::filesystem::path& cacheFile = {});
+    // A picture from a local file (such a cache), decoded on the worker under the same limits.
+    std::shared_ptr<WebRequest> ReadTexture(const std::filesystem::path& file, const WebLimits& limits);
 
     // Only http:// and https:// addresses are fetched.
     static bool IsAllowedAddress(const std::string& url);

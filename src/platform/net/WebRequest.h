@@ -11,13 +11,14 @@
 
 class WebRequest {
 public:
-    enum class Kind { Text, File, PixelImage };
+    // PixelImageFile: a picture read from a local file (a cache), on the same worker and terms.
+    enum class Kind { Text, File, PixelImage, PixelImageFile };
 
     struct Result {
         std::string error;        // empty when the request succeeded
         long responseCode = 0;    // the last response's HTTP status, 0 without one
         std::string text;         // Kind::Text: the body
-        std::shared_ptr<PixelImage> texture;  // Kind::PixelImage: the decoded picture
+        std::shared_ptr<PixelImage> texture;  // Kind::PixelImage(File): the decoded picture
         size_t bytesReceived = 0; // body bytes accepted (never more than the cap)
         double seconds = 0;       // wall time the request took
     };
