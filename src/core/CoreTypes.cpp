@@ -1,11 +1,13 @@
 #include "core/CoreTypes.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "core/BGSound.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/GamePrefsHandler.h"
 #include "core/Level.h"
 #include "core/MissionObjectives.h"
 #include "core/Mode.h"
@@ -50,10 +52,20 @@ bool HasPickup(Engine& engine, const PickableItem& item) {
     }
     return false;
 }
+
+// The settings file that holds `key`, for messages.
+std::string SettingsFileWith(Engine& engine, const char* key) {
+    for (const std::filesystem::path& relative : engine.Content().JsonFilesIn("settings")) {
+        const nlohmann::json* settings = engine.Content().ReadFile(relative);
+        if (settings && settings->is_object() && settings->contains(key)) return relative.generic_string();
+    }
+    return "settings";
+}
 }  // namespace
 
-// The game relies on three modes of ten levels, each starting in a scene of the scene table, and on
-// every carried item having a template to re-create it in the hand.
+// The game relies on the scene table naming its scenes at their build indexes, on three modes of ten
+// levels, each starting in a scene of the table, and on every carried item having a template to
+// re-create it in the hand.
 int CheckCoreContent(Engine& engine) {
     constexpr size_t Modes = 3;
     constexpr size_t LevelsPerMode = 10;
@@ -62,6 +74,19 @@ int CheckCoreContent(Engine& engine) {
         engine.GetLog().Error(line);
         ++problems;
     };
+    const std::vector<std::string>& table = engine.Scenes().SceneTable();
+    const std::string tableFile = SettingsFileWith(engine, "scenes");
+    constexpr size_t Scenes = std::size(GamePrefsHandler::SceneNames);
+    if (table.size() != Scenes) {
+        report(tableFile + ": field scenes: has " + std::to_string(table.size()) + " scenes, the game needs " +
+               std::to_string(Scenes));
+    }
+    for (size_t i = 0; i < std::min(table.size(), Scenes); ++i) {
+        if (table[i] != GamePrefsHandler::SceneNames[i]) {
+            report(tableFile + ": field scenes[" + std::to_string(i) + "]: '" + table[i] + "' where the game needs '" +
+                   GamePrefsHandler::SceneNames[i] + "' (build index " + std::to_string(i) + ")");
+        }
+    }
     for (MissionObjectives* missions : engine.Content().AssetsOfType<MissionObjectives>()) {
         const std::string asset = "MissionObjectives '" + missions->Id() + "'";
         if (missions->modes.size() != Modes) {

@@ -23,6 +23,9 @@ public:
     static constexpr const char* SchoolCorridor = "SchoolCorridor";
     static constexpr const char* Cafeteria = "Cafeteria";
     static constexpr const char* SchoolExterior = "SchoolExterior";
+    // What the content's scene table must hold, by build index.
+    static constexpr const char* SceneNames[] = {Splash,  Menu,           ClassRoom, DanceFloor,
+                                                 Library, SchoolCorridor, Cafeteria, SchoolExterior};
 
     // Menu names
     static constexpr const char* Loading = "Loading";

@@ -52,9 +52,13 @@ bool HasGameplayManager(Engine& engine, const std::string& scene) {
 }
 }  // namespace
 
-// A level that cannot be set up in its location returns to the menu when played; these are warnings
-// so that a story still being authored passes the check.
+// A level that cannot be set up in its location returns to the menu when played, so it cannot be played.
 int CheckLevelContent(Engine& engine) {
+    int problems = 0;
+    auto report = [&](const std::string& line) {
+        engine.GetLog().Error(line);
+        ++problems;
+    };
     std::map<std::string, bool> playable;
     for (MissionObjectives* missions : engine.Content().AssetsOfType<MissionObjectives>()) {
         for (size_t m = 0; m < missions->modes.size(); ++m) {
@@ -69,12 +73,12 @@ int CheckLevelContent(Engine& engine) {
                 if (added) entry->second = HasGameplayManager(engine, scene);
                 const std::string resource = GamePlayManager::LevelResourcePath(int(m), scene, int(l));
                 if (!entry->second) {
-                    engine.GetLog().Warning(place + ": the scene " + scene + " has no gameplay manager");
+                    report(place + ": the scene " + scene + " has no gameplay manager");
                 } else if (!engine.Content().ResourceExists(resource)) {
-                    engine.GetLog().Warning(place + ": the level resource " + resource + " is missing");
+                    report(place + ": the level resource " + resource + " is missing");
                 }
             }
         }
     }
-    return 0;
+    return problems;
 }

@@ -8,6 +8,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/engine/Log.h"
+#include "platform/reflect/LoadContext.h"
+#include "platform/reflect/NamedCall.h"
 #include "platform/scene/SceneNode.h"
 
 void MessageBehaviour::OnStateEnter(Animator& animator, const std::string& /*stateName*/) {
@@ -51,21 +53,34 @@ void MessageBehaviour::OnStateExit(Animator& animator, const std::string& /*stat
 void MessageBehaviour::Deliver(Animator& animator, const MesssageItem& item) {
     const char* typeName = TypeMessageName(item.typeM);
     Debug::Log(std::string("TypeMessage: ") + typeName);
-    Arg arg;
-    switch (item.typeM) {
-        case TypeMessage::Void: break;
-        case TypeMessage::Bool: arg = item.boolValue; break;
-        case TypeMessage::Int: arg = item.intValue; break;
-        case TypeMessage::Float: arg = item.floatValue; break;
-        case TypeMessage::String: arg = item.stringValue; break;
-    }
     Ref<MessageBehaviour> self(this);
-    Registry::SendMessage(animator.Node(), item.message, arg);
+    Registry::SendMessage(animator.Node(), item.Call());
     if (self && debug) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.3f", GetEngine().GetClock().Time());
         Debug::Log("<b>[Send Msg: " + item.message + "->] [" + typeName + "]</b> T:" + seconds);
     }
+}
+
+// Messages go to the components of the animated node, which is this one's.
+void MessageBehaviour::CheckMessages(MessageBehaviour& behaviour, LoadContext& context) {
+    const std::pair<const char*, const std::vector<MesssageItem>*> lists[] = {
+        {"onEnterMessage", &behaviour.onEnterMessage},
+        {"onExitMessage", &behaviour.onExitMessage},
+        {"onTimeMessage", &behaviour.onTimeMessage}};
+    for (const auto& [name, items] : lists) {
+        for (size_t i = 0; i < items->size(); ++i) {
+            const MesssageItem& item = (*items)[i];
+            if (item.message.empty()) continue;
+            NamedCall call = item.Call();
+            std::string problem = call.Problem(context.Types());
+            if (problem.empty()) problem = call.ProblemOn(behaviour.Node());
+            if (problem.empty()) continue;
+            context.field = std::string(name) + "[" + std::to_string(i) + "].message";
+            context.Error(problem);
+        }
+    }
+    context.field.clear();
 }
 
 void MessageBehaviour::Describe(TypeBuilder<MessageBehaviour>& type) {
@@ -76,5 +91,6 @@ void MessageBehaviour::Describe(TypeBuilder<MessageBehaviour>& type) {
         .Field("onTimeMessage", &MessageBehaviour::onTimeMessage)
         .Field("onEnter", &MessageBehaviour::onEnter)
         .Field("onExit", &MessageBehaviour::onExit)
-        .Field("onTime", &MessageBehaviour::onTime);
+        .Field("onTime", &MessageBehaviour::onTime)
+        .Check(&MessageBehaviour::CheckMessages);
 }

@@ -24,6 +24,8 @@ public:
     void OnStateExit(Animator& animator, const std::string& stateName) override;
 
     static void Describe(TypeBuilder<MessageBehaviour>& type);
+    // The content check: every message names an operation a component of the node takes with its argument.
+    static void CheckMessages(MessageBehaviour& behaviour, LoadContext& context);
 
 private:
     void Deliver(Animator& animator, const MesssageItem& item);

@@ -2,6 +2,7 @@
 // One message of a MessageBehaviour: the operation to call on the animated object and its argument.
 #include <string>
 
+#include "platform/reflect/NamedCall.h"
 #include "platform/reflect/Registry.h"
 #include "player/TypeMessage.h"
 
@@ -14,6 +15,8 @@ struct MesssageItem {
     std::string stringValue;
     float time = 0.0f;  // normalised state time of a time message
     bool sent = false;
+
+    NamedCall Call() const;  // a message to the animated node, with the value of its type
 
     static void Describe(TypeBuilder<MesssageItem>& type);
 };

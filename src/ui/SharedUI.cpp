@@ -222,15 +222,10 @@ void SharedUI::BackButton() {
 
 void SharedUI::SetNextSceneIndex(int sceneIndex) { _sceneIndexToOpen = sceneIndex; }
 
+// The content's scene table, which the content check holds to the game's scene names.
 void SharedUI::SetNextSceneIndex(const std::string& sceneName) {
-    static const char* const table[] = {P::Splash,         P::Menu,      P::ClassRoom, P::DanceFloor,
-                                        P::Library,        P::SchoolCorridor, P::Cafeteria, P::SchoolExterior};
-    for (int index = 0; index < static_cast<int>(std::size(table)); ++index) {
-        if (sceneName == table[index]) {
-            _sceneIndexToOpen = index;
-            return;
-        }
-    }
+    int index = GetEngine().Scenes().BuildIndexOf(sceneName);
+    if (index >= 0) _sceneIndexToOpen = index;
 }
 
 // A location scene without a gameplay manager would leave the player on "Loading" for ever.

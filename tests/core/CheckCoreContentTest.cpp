@@ -26,8 +26,9 @@ TEST(CheckCoreContent, BundledContentPasses) {
 
 TEST(CheckCoreContent, NamesEveryBadLevelModeAndItem) {
     TestEngine engine;
-    engine.WriteSceneTable({"Start", "ClassRoom"});
-    engine.WriteContent("scenes/Start.json", R"({"nodes": []})");
+    engine.WriteSceneTable({"MySplash", "MainMenu", "ClassRoom", "DanceFloor", "Library", "SchoolCorridor",
+                            "Cafeteria", "SchoolExterior"});
+    engine.WriteContent("scenes/MySplash.json", R"({"nodes": []})");
     std::string good = ModeJson(10, "ClassRoom");
     std::string badScene = ModeJson(10, "ClassRoom", 3, "Classroom");
     std::string shortMode = ModeJson(9, "ClassRoom");

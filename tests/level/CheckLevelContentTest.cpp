@@ -9,9 +9,8 @@
 #include "support/TestEngine.h"
 
 namespace {
-// Mission entries whose location cannot set them up are warned about with their place, and do not
-// fail the check while the story is still being authored.
-TEST(CheckLevelContent, WarnsOfEveryEntryWhoseLocationCannotSetItUp) {
+// Mission entries whose location cannot set them up cannot be played: each is an error naming its place.
+TEST(CheckLevelContent, ReportsEveryEntryWhoseLocationCannotSetItUp) {
     TestEngine engine;
     engine.WriteSceneTable({"Start", "MainMenu", "ClassRoom", "Library"});
     engine.WriteContent("scenes/Start.json", R"({"nodes": []})");
@@ -29,18 +28,17 @@ TEST(CheckLevelContent, WarnsOfEveryEntryWhoseLocationCannotSetItUp) {
     ASSERT_TRUE(engine.Start());
     const size_t before = engine.LogEntries().size();
 
-    EXPECT_EQ(CheckLevelContent(*engine), 0);
-    std::vector<std::string> warnings;
+    EXPECT_EQ(CheckLevelContent(*engine), 2);
+    std::vector<std::string> errors;
     for (size_t i = before; i < engine.LogEntries().size(); ++i) {
         const LogEntry& entry = engine.LogEntries()[i];
-        if (entry.level == LogLevel::Warning) warnings.push_back(entry.text);
+        if (entry.level == LogLevel::Error) errors.push_back(entry.text);
     }
     const std::vector<std::string> expected = {
         "MissionObjectives 'Story': modes[0].levels[1] (Chapter 1 Level 2): the level resource "
         "Levels/Chapter 1/ClassRoom/Level1 is missing",
         "MissionObjectives 'Story': modes[0].levels[2] (Chapter 1 Level 3): the scene Library has no gameplay manager",
     };
-    EXPECT_EQ(warnings, expected);
-    EXPECT_TRUE(engine.Errors().empty()) << engine.Errors().front();
+    EXPECT_EQ(errors, expected);
 }
 }  // namespace

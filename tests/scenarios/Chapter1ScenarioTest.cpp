@@ -82,11 +82,11 @@ TEST(Chapter1Scenario, FreshInstallPlaysLevelOneAndTwo) {
 }
 
 // From a fresh install to the first level's HUD.
-constexpr const char* IntoLevelOne = "level 1 1\nclick OK\nwait 1\n";
+constexpr const char* IntoTheFirstLevelsHud = "level 1 1\nclick OK\nwait 1\n";
 
 TEST(Chapter1Scenario, FailingWithAnInterstitialReadyCountsDownFirst) {
     // Sample the countdown in the middle of its steps, then frame by frame around its end.
-    std::string script = std::string(IntoLevelOne) + "call @GamePlayManager GameOver\nwait 0.5\ndump\nwait 0.3\ndump\n" +
+    std::string script = std::string(IntoTheFirstLevelsHud) + "call @GamePlayManager GameOver\nwait 0.5\ndump\nwait 0.3\ndump\n" +
                          "wait 0.3\ndump\n";
     for (int i = 0; i < 30; ++i) script += "frames 1\ndump\n";
     HeadlessRun run = HeadlessRun::Script(script);
@@ -114,7 +114,7 @@ TEST(Chapter1Scenario, FailingWithAnInterstitialReadyCountsDownFirst) {
 }
 
 TEST(Chapter1Scenario, FailingWithNoInterstitialShowsLevelFailOneFrameLater) {
-    std::string script = std::string(IntoLevelOne) +
+    std::string script = std::string(IntoTheFirstLevelsHud) +
                          "call @GamePlayManager GameOver\nmark game over\ndump\nframes 1\nmark a frame later\ndump\n";
     HeadlessRun run = HeadlessRun::Script(script, "--ads none");
     EXPECT_EQ(run.status, 0) << run.errors;

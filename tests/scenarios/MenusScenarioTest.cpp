@@ -68,4 +68,20 @@ TEST(MenusScenario, ClickWithoutAMatchReportsOneError) {
     EXPECT_NE(run.status, 0);
 }
 
+// A finger on a full-screen advert touches the advert: the OK under the level's interstitial is not
+// pressed until the advert is closed.
+TEST(MenusScenario, AClickUnderAFullScreenAdvertIsAnErrorNamingTheAdvert) {
+    HeadlessRun run = HeadlessRun::Script("pref mode0_UnlockLevel int 3\nwait 3.5\nclick Chapter 1\nclick Play\n"
+                                          "click Render#3\nwait 4\nclick OK\nmark under the advert\ndump\nad close\nclick OK\nframes 2\nmark advert closed\ndump\n",
+                                          "--seed 7");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors.find("error:"), run.errors.find("error: headless: click: the press on 'OK' lands on the "
+                                                         "hopscotch interstitial advert\n"))
+        << run.errors;
+    EXPECT_EQ(run.errors.find("error:", run.errors.find("error:") + 1), std::string::npos) << run.errors;
+    EXPECT_EQ(run.At("under the advert")["menus"], nlohmann::json::array({"ObjectivesScreen"}));
+    EXPECT_EQ(run.At("under the advert")["ads"]["showing"]["format"], "interstitial");
+    EXPECT_EQ(run.At("advert closed")["menus"], nlohmann::json::array({"HUD"}));
+}
+
 }  // namespace

@@ -177,13 +177,13 @@ const std::vector<StoryLevel> StoryLevelTable = {
      {{"announcement", "KarateMatch", "announcement", 1}, {"four strikes", "KarateMatch", "opponentHealth", 20.0}, {"fight complete", "KarateMatch", "result", "Fight complete!"}}},
     {3, 5, "Levels/Chapter 3/SchoolCorridor/Level4", 6, {3, 6},
      {{"MiaMark", S, 1}, {"Card", S, 2}, {"PigeonholeMark", S, 3}, {"complete", S, 3}},
-     {{"Card", "spy", "alert", false}, {"PigeonholeMark", "spy", "alert", false}}},
+     {{"Card", "SpyDetector", "alert", false}, {"PigeonholeMark", "SpyDetector", "alert", false}}},
     {3, 6, "Levels/Chapter 3/SchoolExterior/Level5", 7, {3, 7},
      {{"CoachMark", X, 1}, {"MatchBall", X, 2}, {"shoot-out", X, 3}, {"two kicks", X, 3}, {"five kicks", X, 3}, {"complete", X, 3}},
      {{"shoot-out", "SportsMatch", "score", 0}, {"two kicks", "SportsMatch", "score", 30}, {"five kicks", "SportsMatch", "result", "Status: Winner"}}},
     {3, 7, "Levels/Chapter 3/Cafeteria/Level6", 8, {3, 8},
      {{"Cup", F, 1}, {"TableMark", F, 2}, {"MiaMark", F, 3}, {"camera", F, 4}, {"zoomed", F, 4}, {"complete", F, 4}},
-     {{"camera", "photo", "captureReady", false}, {"zoomed", "photo", "captureReady", true}}},
+     {{"camera", "PhotoCapturing", "captureReady", false}, {"zoomed", "PhotoCapturing", "captureReady", true}}},
     {3, 8, "Levels/Chapter 3/ClassRoom/Level7", 9, {3, 9},
      {{"Notes", C, 1}, {"TeacherTalk", C, 2}, {"first answer", C, 3}, {"checked", C, 3}, {"complete", C, 3}},
      {{"first answer", "CheckAssignment", "question", 0}, {"checked", "CheckAssignment", "right", 3}}},
@@ -207,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(StoryLevels, StoryLevelPlay, testing::ValuesIn(StoryLev
 TEST(StoryLevels, TheFairAndThePartyShowTheirMiniGamesAndOffers) {
     HeadlessRun project = HeadlessRun::Walkthrough("chapter2-level5.script");
     EXPECT_EQ(project.At("TryPickup")["tryPopUp"]["collection"], 3);  // glasses
+    EXPECT_EQ(project.At("TryPickup")["subMenus"], json::array({"TryPopUp"}));  // the gameplay UI manager's
     EXPECT_EQ(project.At("first question")["minigame"]["type"], "Assignment");
     EXPECT_EQ(project.At("first question")["minigame"]["answers"], json::array({"6", "7", "8", "9"}));
     // One slip out of five questions.
@@ -241,7 +242,7 @@ TEST(StoryLevels, LosingTheSpyTaskOrTheKarateFinalFailsTheLevel) {
     };
     const Loss losses[] = {
         {5, "click OK\nwait 0.5\nwalk MiaMark\nwait 14\nwalk Card\nwait 1.2\nmark playing\ndump\nwait 6\nmark lost\ndump\n",
-         "spy", "alert", false},
+         "SpyDetector", "alert", false},
         {4,
          "click OK\nwait 0.5\nwalk Belt\nwait 1.2\nwalk KitBagMark\nwait 2.5\nwalk HallDoor\nwait 5\nwalk CoachMark\n"
          "wait 14\nwalk RingMark\nwait 1.5\nclick AnnouncementOk\nwait 10\nmark playing\ndump\nwait 6\nmark lost\ndump\n",

@@ -24,7 +24,9 @@ TEST(TaskLevelsScenario, TheSpyFollowsThroughTheCorridorAndThePlayerGetsAway) {
     EXPECT_EQ(run.At("objectives")["level"]["resource"], "Levels/Chapter 2/SchoolCorridor/Level2");
     // The prefect starts outside its radius and closes in while the player reads the task.
     EXPECT_EQ(run.At("playing")["menus"], json::array({"HUD"}));
-    EXPECT_EQ(run.At("playing")["minigame"]["type"], "spy");
+    EXPECT_EQ(run.At("playing")["minigame"]["type"], "SpyDetector");
+    EXPECT_EQ(run.At("playing")["minigame"]["done"], false);
+    EXPECT_EQ(run.At("playing")["minigame"]["result"], nullptr);
     EXPECT_LT(run.At("playing")["minigame"]["distance"].get<double>(), 5.5);
     EXPECT_EQ(run.At("playing")["minigame"]["alert"], true);
     EXPECT_EQ(run.At("LockerMark")["task"], "Pin your poster on the notice board");
@@ -43,6 +45,8 @@ TEST(TaskLevelsScenario, WalkingIntoTheSpyFailsTheLevel) {
     EXPECT_EQ(run.At("caught")["menus"], json::array({"LevelFail"}));
     EXPECT_EQ(run.At("caught")["playState"]["over"], true);
     EXPECT_LT(run.At("caught")["minigame"]["distance"].get<double>(), 0.55);
+    EXPECT_EQ(run.At("caught")["minigame"]["done"], true);
+    EXPECT_EQ(run.At("caught")["minigame"]["result"], "caught");
 }
 
 TEST(TaskLevelsScenario, ThePhotoIsZoomedCapturedShownAndTheLevelCompletes) {
@@ -50,14 +54,18 @@ TEST(TaskLevelsScenario, ThePhotoIsZoomedCapturedShownAndTheLevelCompletes) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.At("objectives")["scene"], "Cafeteria");
     EXPECT_EQ(run.At("objectives")["level"]["resource"], "Levels/Chapter 2/Cafeteria/Level3");
-    EXPECT_EQ(run.At("camera")["minigame"], (json{{"type", "photo"}, {"zoom", 0.0}, {"fieldOfView", 34.0}, {"captureReady", false}}));
+    EXPECT_EQ(run.At("camera")["minigame"], (json{{"type", "PhotoCapturing"}, {"done", false}, {"result", nullptr}, {"zoom", 0.0},
+                                                  {"fieldOfView", 34.0}, {"captureReady", false}}));
     EXPECT_EQ(run.At("camera")["menus"], json::array());
     EXPECT_EQ(run.At("zoom 0.4")["minigame"]["fieldOfView"], 33.6);
     EXPECT_EQ(run.At("zoom 0.4")["minigame"]["captureReady"], false);
-    EXPECT_EQ(run.At("zoom 0.8")["minigame"], (json{{"type", "photo"}, {"zoom", 0.8}, {"fieldOfView", 32.8}, {"captureReady", true}}));
+    EXPECT_EQ(run.At("zoom 0.8")["minigame"], (json{{"type", "PhotoCapturing"}, {"done", false}, {"result", nullptr}, {"zoom", 0.8},
+                                                    {"fieldOfView", 32.8}, {"captureReady", true}}));
     // The photo shows for two seconds before the level completes.
     EXPECT_EQ(run.At("photo taken")["menus"], json::array());
     EXPECT_EQ(run.At("photo taken")["playState"]["complete"], false);
+    EXPECT_EQ(run.At("photo taken")["minigame"]["done"], true);
+    EXPECT_EQ(run.At("photo taken")["minigame"]["result"], "captured");
     EXPECT_EQ(run.At("complete")["menus"], json::array({"LevelComplete"}));
     EXPECT_EQ(run.At("complete")["prefs"]["mode1_UnlockLevel"], 5);
 }

@@ -154,6 +154,22 @@ TEST(SharedUI, NextSceneIndexByName) {
     }
 }
 
+// The content's scene table is the one read: with another order, names find its indexes.
+TEST(SharedUI, NextSceneIndexByNameFollowsTheContentsTable) {
+    TestEngine engine;
+    engine.WriteSceneTable({"Boot", "MainMenu", "Cafeteria", "Library"});
+    engine.WriteContent("scenes/Boot.json", R"({"nodes": [{"name": "Navigator", "components": [{"type": "SharedUI"}]}]})");
+    ASSERT_TRUE(engine.Start());
+    engine.Frames(1);
+    ASSERT_TRUE(SharedUI::Instance);
+    SharedUI::Instance->SetNextSceneIndex(std::string("Library"));
+    EXPECT_EQ(SharedUI::Instance->NextSceneIndex(), 3);
+    SharedUI::Instance->SetNextSceneIndex(std::string("Cafeteria"));
+    EXPECT_EQ(SharedUI::Instance->NextSceneIndex(), 2);
+    SharedUI::Instance->SetNextSceneIndex(std::string("SchoolExterior"));
+    EXPECT_EQ(SharedUI::Instance->NextSceneIndex(), 2);
+}
+
 TEST(SharedUI, GameplayRegistryReadsAbsentAfterItsSceneUnloads) {
     TestEngine engine(TestEngine::Options{.bundledContent = true});
     ASSERT_TRUE(engine.Start());

@@ -138,7 +138,10 @@ int CheckContent(const LaunchOptions& options) {
         if (!engine.Start()) {
             errors = 1;
         } else {
-            errors = engine.Content().CheckAll() + engine.Content().ErrorCount() + CheckGameContent(engine);
+            // The library's count holds the load's problems and the check's.
+            engine.Content().CheckAll();
+            const int gameProblems = CheckGameContent(engine);
+            errors = engine.Content().ErrorCount() + gameProblems;
         }
     }
     std::error_code ec;

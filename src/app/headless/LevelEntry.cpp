@@ -120,11 +120,11 @@ bool LevelEntry::Fail(const std::string& why) {
 
 bool LevelEntry::InTheLevel() const { return P::CurrentMode() == _mode && P::CurrentLevel() == _level - 1; }
 
-// The screen a player reads: the objective typed out in full, the fader gone, OK within reach.
+// The screen a player reads: no advert over it, the objective typed out in full, the fader gone, OK within reach.
 bool LevelEntry::Arrived() {
     const double now = _runner.GetEngine().GetClock().UnscaledTime();
     const bool readable = _eyes.SceneName() != P::Menu && _eyes.MenuShown(P::ObjectivesScreen) && InTheLevel() &&
-                          Reachable(Find("OK")) && !FaderShowing();
+                          !AdSimulation::Of(_runner.GetEngine()).ShowingAd() && Reachable(Find("OK")) && !FaderShowing();
     const std::string text = readable ? ObjectiveText() : std::string();
     if (!readable || text != _objective) {
         _objective = text;

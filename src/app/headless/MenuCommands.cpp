@@ -7,6 +7,7 @@
 #include "economy/CurrencyCounter.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sim/AdSimulation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
@@ -39,6 +40,11 @@ SceneNode* TapLandsOn(UiInput& ui, const SceneNode& button) {
 void Click(HeadlessRunner& runner, const std::string& arguments) {
     SceneNode* found = FindButton(runner, "click", arguments);
     if (!found) return;
+    // A full-screen advert takes every touch while it shows.
+    if (auto advert = AdSimulation::Of(runner.GetEngine()).ShowingAd()) {
+        return runner.Error("click: the press on '" + arguments + "' lands on the " + advert->network + " " +
+                            advert->format + " advert");
+    }
     UiInput& ui = UiInput::Of(runner.GetEngine());
     SceneNode* hit = TapLandsOn(ui, *found);
     if (hit != found) {
@@ -98,7 +104,10 @@ void AddMenuCommands(HeadlessRunner& runner) {
     });
     runner.AddDumpField("subMenus", [](Engine&) {
         ordered_json list = ordered_json::array();
-        if (SharedUI* navigator = SharedUI::Instance) AddActive(list, navigator->subMenus);
+        SharedUI* navigator = SharedUI::Instance;
+        if (!navigator) return list;
+        if (GamePlayUIManager* gameplay = navigator->gamePlayUIManager.Get()) AddActive(list, gameplay->subMenus);
+        AddActive(list, navigator->subMenus);
         return list;
     });
     runner.AddDumpField("specialMenus", [](Engine&) {

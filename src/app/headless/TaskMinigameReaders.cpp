@@ -21,7 +21,10 @@ MinigameReader PhotoCapturingReader() {
         PhotoCapturing* photo = Running<PhotoCapturing>(engine, "PhotoCapturing");
         if (!photo) return nullptr;
         nlohmann::ordered_json record;
-        record["type"] = "photo";
+        const bool done = DumpValues::Shown(photo->photoPanel.Get());
+        record["type"] = "PhotoCapturing";
+        record["done"] = done;
+        record["result"] = done ? nlohmann::ordered_json("captured") : nlohmann::ordered_json(nullptr);
         record["zoom"] = photo->zoomSlider ? nlohmann::ordered_json(DumpValues::Rounded(photo->zoomSlider->Value())) : nullptr;
         record["fieldOfView"] = photo->photoCamera ? nlohmann::ordered_json(DumpValues::Rounded(photo->photoCamera->fieldOfView)) : nullptr;
         record["captureReady"] = photo->CaptureReady();
@@ -34,7 +37,9 @@ MinigameReader SpyDetectorReader() {
         SpyDetector* spy = Running<SpyDetector>(engine, "SpyDetector");
         if (!spy) return nullptr;
         nlohmann::ordered_json record;
-        record["type"] = "spy";
+        record["type"] = "SpyDetector";
+        record["done"] = spy->Caught();
+        record["result"] = spy->Caught() ? nlohmann::ordered_json("caught") : nlohmann::ordered_json(nullptr);
         record["distance"] = spy->Distance() < 0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(DumpValues::Rounded(spy->Distance()));
         record["alert"] = spy->AlertShown();
         return record;

@@ -2,7 +2,9 @@
 // "minigame" dump records of the task mini-games.
 #include "app/headless/MinigameCommands.h"
 
-// {"type": "photo", "zoom", "fieldOfView", "captureReady"} while a photo task runs.
+// {"type": "PhotoCapturing", "done" (the photo is taken), "result" ("captured" or null), "zoom",
+// "fieldOfView", "captureReady"} while a photo task runs.
 MinigameReader PhotoCapturingReader();
-// {"type": "spy", "distance", "alert"} while a spy's detector runs.
+// {"type": "SpyDetector", "done" (the spy caught the player), "result" ("caught" or null), "distance",
+// "alert"} while a spy's detector runs.
 MinigameReader SpyDetectorReader();

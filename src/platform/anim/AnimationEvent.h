@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/anim/CallArgument.h"
+#include "platform/reflect/NamedCall.h"
 
 template <class T> class TypeBuilder;
 
@@ -11,6 +12,8 @@ struct AnimationEvent {
     float time = 0;
     std::string operation;
     CallArgument argument;
+
+    NamedCall Call() const { return {"", operation, argument.Value()}; }  // a message to the node
 
     static void Describe(TypeBuilder<AnimationEvent>& type);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/AnimatorCallCheck.h"
 #include "platform/anim/AnimatorIKListener.h"
 #include "platform/anim/AnimatorStateListener.h"
 #include "platform/engine/Engine.h"
@@ -14,10 +15,14 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
         .Field("speed", &Animator::speed)
         .Field("bones", &Animator::bones)
         .Op("SetTrigger", &Animator::SetTrigger)
+        .CheckArgument(&AnimatorCallCheck::TriggerProblem)
         .Op("ResetTrigger", &Animator::ResetTrigger)
+        .CheckArgument(&AnimatorCallCheck::TriggerProblem)
         .Op("Play", &Animator::Play)
+        .CheckArgument(&AnimatorCallCheck::StateProblem)
         .Op("SetSpeed", &Animator::SetSpeed)
-        .Op("SetController", &Animator::SetController);
+        .Op("SetController", &Animator::SetController)
+        .Check(&AnimatorCallCheck::CheckAnimator);
 }
 
 namespace {
@@ -232,7 +237,7 @@ bool Animator::FireEvents(const Playing& playing, double from, double to, bool f
         for (size_t i : order) {
             const AnimationEvent& event = events[i];
             if (!crossed(pass, event)) continue;
-            if (!Registry::SendMessage(Node(), event.operation, event.argument.Value())) {
+            if (!Registry::SendMessage(Node(), event.Call())) {
                 Debug::LogError(Where() + ": animation event '" + event.operation + "' of state '" + name +
                                 "' has no receiver");
             }

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/anim/AnimatorCallCheck.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneNode.h"
 
 void AnimatorController::Describe(TypeBuilder<AnimatorController>& type) {
     type.Field("states", &AnimatorController::states)
         .Field("transitions", &AnimatorController::transitions)
-        .Field("defaultState", &AnimatorController::defaultState);
+        .Field("defaultState", &AnimatorController::defaultState)
+        .Check(&AnimatorCallCheck::CheckController);
 }
 
 int AnimatorController::FindState(std::string_view name) const {

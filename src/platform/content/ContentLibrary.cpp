@@ -72,8 +72,14 @@ public:
     DataAsset* FindAsset(std::string_view id) override { return _library.FindAsset(id); }
     const TypeInfo* FindType(std::string_view name) const override { return _engine.GetRegistry().Find(name); }
     const TypeInfo* FindType(std::type_index type) const override { return _engine.GetRegistry().Find(type); }
+    const Registry& Types() const override { return _engine.GetRegistry(); }
+    bool Checking() const override { return _checking; }
+    void DeferCheck(std::function<void()> check) override {
+        if (_checking) _checks.push_back(std::move(check));
+    }
 
     void SetFileRoot(SceneNode* root) { _fileRoot = root; }
+    const std::string& File() const { return _file; }
     void SetChecking(bool checking) { _checking = checking; }
     void ResolveAll() {
         _nodePath.clear();
@@ -83,8 +89,41 @@ public:
         _deferred.clear();
     }
 
+    // The checks of a checked file: what its components need of the resolved tree below `root`, then
+    // what its calls need of their targets.
+    void RunChecks(SceneNode& root) {
+        for (SceneNode* child : root.Children()) CheckNode(*child, "");
+        _component.clear();
+        field.clear();
+        _nodePath.clear();
+        for (size_t i = 0; i < _checks.size(); ++i) _checks[i]();
+        _checks.clear();
+    }
+
+    // What a loaded asset needs of the content around it.
+    void CheckAsset(DataAsset& asset, const TypeInfo& type) {
+        _nodePath.clear();
+        _component.clear();
+        field = "asset " + asset.Id();
+        for (const TypeInfo* t = &type; t; t = t->base) {
+            if (t->check) t->check(asset, *this);
+        }
+        field.clear();
+    }
+
     // A node with every template instance expanded.
+    // A node with every template instance expanded; messages name the node by its authored path.
     json Expand(const json& node, int depth) {
+        const std::string savedPath = _nodePath;
+        std::string name = TextOf(node, "name");
+        if (name.empty()) name = node.is_object() && node.contains("template") ? TextOf(node, "template") : "Node";
+        _nodePath += "/" + name;
+        json out = ExpandHere(node, depth);
+        _nodePath = savedPath;
+        return out;
+    }
+
+    json ExpandHere(const json& node, int depth) {
         if (!node.is_object()) {
             Error("a node must be an object");
             return json::object();
@@ -112,7 +151,11 @@ public:
             return json::object();
         }
         _expanding.push_back(path);
+        // The template's own nodes are named below the instance.
+        const std::string instancePath = _nodePath;
+        _nodePath = _nodePath.substr(0, _nodePath.rfind('/'));
         json out = Expand(*source, depth + 1);
+        _nodePath = instancePath;
         _expanding.pop_back();
         for (auto& [key, value] : node.items()) {
             if (key == "template" || key == "overrides") continue;
@@ -174,6 +217,24 @@ public:
     }
 
 private:
+    void CheckNode(SceneNode& node, const std::string& parentPath) {
+        const std::string path = parentPath + "/" + node.Name();
+        _current = &node;
+        for (const auto& component : node.Components()) {
+            const TypeInfo* type = component->Type();
+            _nodePath = path;
+            _component = type ? type->name : "";
+            for (const TypeInfo* t = type; t; t = t->base) {
+                field.clear();
+                if (t->check) t->check(*component, *this);
+            }
+        }
+        field.clear();
+        _component.clear();
+        for (SceneNode* child : node.Children()) CheckNode(*child, path);
+        _current = nullptr;
+    }
+
     void ReadNodeProperties(const json& node, SceneNode& target) {
         auto read = [&](const char* key, auto& value) {
             if (!node.contains(key)) return false;
@@ -299,6 +360,7 @@ private:
     SceneNode* _fileRoot = nullptr;
     bool _checking = false;
     std::vector<std::function<void()>> _deferred;
+    std::vector<std::function<void()>> _checks;
     std::vector<std::string> _expanding;                   // templates being expanded, outermost first
     std::vector<SceneNode*> _roots;                        // template instances being built
     std::unordered_map<SceneNode*, SceneNode*> _rootOf;    // node -> the template root it belongs to
@@ -398,6 +460,7 @@ void ContentLibrary::LoadAssetFile(const fs::path& relative) {
             }
             builder.field.clear();
         }
+        _assetFiles[id] = relative.generic_string();
         _assets.emplace(id, std::move(asset));
     };
     if (list.is_array()) {
@@ -536,14 +599,26 @@ int ContentLibrary::CheckAll() {
             auto detachedRoot = std::make_unique<SceneNode>("(check)");
             if (std::string(folder) == "scenes") {
                 BuildSceneNodes(*content, builder, detachedRoot.get());
-                continue;
+            } else {
+                json expanded = builder.Expand(*content, 0);
+                expanded["$template"] = file;
+                SceneNode* built = detachedRoot->AdoptChild(builder.Build(expanded, nullptr), false);
+                builder.SetFileRoot(built);
+                builder.ResolveAll();
             }
-            json expanded = builder.Expand(*content, 0);
-            expanded["$template"] = file;
-            SceneNode* built = detachedRoot->AdoptChild(builder.Build(expanded, nullptr), false);
-            builder.SetFileRoot(built);
-            builder.ResolveAll();
+            builder.RunChecks(*detachedRoot);
         }
+    }
+    for (auto& [id, asset] : _assets) {
+        DataAsset& loaded = *asset;
+        const TypeInfo* type = _engine.GetRegistry().Find(typeid(loaded));
+        auto file = _assetFiles.find(id);
+        if (!type || file == _assetFiles.end()) continue;
+        ContentBuilder builder(*this, _engine, file->second);
+        builder.SetChecking(true);
+        builder.CheckAsset(loaded, *type);
+        SceneNode none("(none)");
+        builder.RunChecks(none);
     }
     _checkPlaceholder = nullptr;
     _cache.clear();

@@ -83,6 +83,7 @@ private:
     std::filesystem::path _root;
     nlohmann::json _settings = nlohmann::json::object();
     std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> _assets;
+    std::map<std::string, std::string, std::less<>> _assetFiles;  // id -> the file that authors it
     std::map<std::string, nlohmann::json> _cache;
     struct SettingOverride {
         std::string file, key, value;

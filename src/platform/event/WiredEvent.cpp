@@ -27,6 +27,7 @@ void WiredEvent::Invoke() const {
 
 #include "platform/reflect/FieldCodec.h"
 #include "platform/reflect/LoadContext.h"
+#include "platform/reflect/NamedCall.h"
 
 namespace {
 bool ArgFromJson(const nlohmann::json& value, ArgKind kind, Arg& arg) {
@@ -79,16 +80,14 @@ void FieldCodec<WiredEvent>::Read(const nlohmann::json& value, WiredEvent& out, 
             context.Error("\"target\", \"component\" and \"op\" must be strings");
             continue;
         }
-        std::string typeName = entry["component"].get<std::string>();
-        std::string opName = entry["op"].get<std::string>();
+        NamedCall named{entry["component"].get<std::string>(), entry["op"].get<std::string>(), {}};
+        const std::string& typeName = named.component;
+        const std::string& opName = named.operation;
         const TypeInfo* type = context.FindType(typeName);
-        if (!type || type->kind != TypeInfo::Kind::Component) {
-            context.Error("unknown component '" + typeName + "'");
-            continue;
-        }
-        const OperationInfo* operation = type->FindOperation(opName);
+        const OperationInfo* operation =
+            type && type->kind == TypeInfo::Kind::Component ? type->FindOperation(opName) : nullptr;
         if (!operation) {
-            context.Error("unknown operation '" + opName + "' on " + typeName);
+            context.Error(named.ProblemWith(type));
             continue;
         }
         WiredCall call;
@@ -100,13 +99,15 @@ void FieldCodec<WiredEvent>::Read(const nlohmann::json& value, WiredEvent& out, 
                           JsonKind(argJson));
             continue;
         }
+        named.argument = call.arg;
         out.AddCall(std::move(call));
         size_t index = out.Calls().size() - 1;
         std::string where = context.Where();
         std::string targetPath = entry["target"].get<std::string>();
         SceneNode* from = context.CurrentNode();
         WiredEvent* event = &out;
-        context.Defer([event, index, where, targetPath, from, argJson, typeName, &context] {
+        context.Defer([event, index, where, targetPath, from, argJson, named, &context] {
+            const std::string& typeName = named.component;
             WiredCall& call = event->EditCall(index);
             if (context.Unverifiable(targetPath)) return;
             SceneNode* target = context.ResolveNode(targetPath, from);
@@ -123,6 +124,9 @@ void FieldCodec<WiredEvent>::Read(const nlohmann::json& value, WiredEvent& out, 
                 if (!asset) return context.Report(where, "no asset with the id '" + argJson.get<std::string>() + "'");
                 call.argObject = asset;
             }
+            context.DeferCheck([named, target, where, &context] {
+                if (std::string problem = named.ProblemOn(*target); !problem.empty()) context.Report(where, problem);
+            });
         });
     }
     context.field = field;

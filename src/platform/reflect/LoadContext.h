@@ -8,6 +8,7 @@
 
 class SceneNode;
 class DataAsset;
+class Registry;
 struct TypeInfo;
 
 class LoadContext {
@@ -31,6 +32,11 @@ public:
     virtual DataAsset* FindAsset(std::string_view id) = 0;
     virtual const TypeInfo* FindType(std::string_view name) const = 0;
     virtual const TypeInfo* FindType(std::type_index type) const = 0;
+    virtual const Registry& Types() const = 0;
+    // True while content is only being checked: checks of what is resolved then run (DeferCheck).
+    virtual bool Checking() const = 0;
+    // Runs once every reference of the file is resolved, when content is being checked.
+    virtual void DeferCheck(std::function<void()> check) = 0;
 
     // Field path inside the current component, for messages ("modes[2].levels[0].levelSceneName").
     std::string field;

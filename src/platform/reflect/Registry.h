@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "platform/reflect/FieldCodec.h"
+#include "platform/reflect/NamedCall.h"
 #include "platform/reflect/TypeInfo.h"
 
 class SceneNode;
@@ -68,7 +69,7 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         _info.operations.push_back({name, ArgKind::None, [method](Object& target, const Arg&) {
                                         (detail::Cast<T>(&target)->*method)();
-                                    }});
+                                    }, {}});
         return *this;
     }
 
@@ -78,7 +79,22 @@ public:
         using Traits = detail::ArgTraits<detail::Plain<A>>;
         _info.operations.push_back({name, Traits::kind, [method](Object& target, const Arg& arg) {
                                         (detail::Cast<T>(&target)->*method)(Traits::Get(arg));
-                                    }});
+                                    }, {}});
+        return *this;
+    }
+
+    // What the last operation added needs of an authored argument's value.
+    TypeBuilder& CheckArgument(std::string (*check)(T& target, const Arg& arg)) {
+        assert(!_info.operations.empty() && "add the operation first");
+        _info.operations.back().checkArgument = [check](Object& target, const Arg& arg) {
+            return check(*detail::Cast<T>(&target), arg);
+        };
+        return *this;
+    }
+
+    // What a loaded object of this type needs of the content around it.
+    TypeBuilder& Check(void (*check)(T& loaded, LoadContext& context)) {
+        _info.check = [check](Object& loaded, LoadContext& context) { check(*detail::Cast<T>(&loaded), context); };
         return *this;
     }
 
@@ -125,6 +141,9 @@ public:
     static bool CallByName(::Component& target, std::string_view operation, const Arg& arg);
     // Calls the operation on every component of the node that has it; false when none has.
     static bool SendMessage(SceneNode& node, std::string_view operation, const Arg& arg);
+    static bool SendMessage(SceneNode& node, const NamedCall& message) {
+        return SendMessage(node, message.operation, message.argument);
+    }
 
 private:
     template <class T, class Base>

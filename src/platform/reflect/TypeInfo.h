@@ -25,6 +25,9 @@ struct OperationInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(Object& target, const Arg& arg)> call;
+    // What the operation needs of an authored argument's value on this target (an animator's state,
+    // say); empty when it fits. Run by the content check.
+    std::function<std::string(Object& target, const Arg& arg)> checkArgument;
 };
 
 struct TypeInfo {
@@ -38,6 +41,9 @@ struct TypeInfo {
     std::vector<OperationInfo> operations;
     std::function<std::unique_ptr<Component>()> createComponent;
     std::function<std::unique_ptr<DataAsset>()> createAsset;
+    // What a loaded component or asset needs of the content around it (the calls it makes by name),
+    // reported through the context; run by the content check once the file is built and resolved.
+    std::function<void(Object& loaded, LoadContext& context)> check;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const OperationInfo* FindOperation(std::string_view operationName) const;

@@ -4,8 +4,10 @@
 #include <cassert>
 
 #include "platform/engine/Log.h"
+#include "platform/reflect/NamedCall.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneNode.h"
 
 RoutineScheduler::RoutineScheduler(const double& gameTime, const double& unscaledTime)
     : _gameTime(gameTime), _unscaledTime(unscaledTime) {
@@ -181,7 +183,14 @@ void RoutineScheduler::ResumeDue() {
     _otherWaits = !_conditions.empty() || !_timed.empty() || !_realtime.empty();
 }
 
+// The call is checked when it is made, not when it falls due: a misspelt name is reported at its
+// cause, and nothing is scheduled.
 void RoutineScheduler::AddInvoke(Component* owner, const std::string& operation, double delay) {
+    NamedCall call{owner->TypeName(), operation, {}};
+    if (std::string problem = call.ProblemWith(owner->Type()); !problem.empty()) {
+        Debug::LogError("Invoke on " + owner->Node().Path() + ": " + problem);
+        return;
+    }
     _invokes.push_back({_gameTime + delay, _order++, Ref<Component>(owner), operation});
 }
 

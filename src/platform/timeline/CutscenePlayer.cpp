@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/timeline/TimelineCallCheck.h"
 
 void CutscenePlayer::Describe(TypeBuilder<CutscenePlayer>& type) {
     type.Field("timeline", &CutscenePlayer::timeline)
@@ -15,7 +16,8 @@ void CutscenePlayer::Describe(TypeBuilder<CutscenePlayer>& type) {
         .Op("Play", &CutscenePlayer::Play)
         .Op("Stop", &CutscenePlayer::Stop)
         .Op("Pause", &CutscenePlayer::Pause)
-        .Op("Resume", &CutscenePlayer::Resume);
+        .Op("Resume", &CutscenePlayer::Resume)
+        .Check(&TimelineCallCheck::CheckPlayer);
 }
 
 std::string CutscenePlayer::Where() const { return "CutscenePlayer on " + Node().Path(); }
@@ -159,7 +161,7 @@ bool CutscenePlayer::Fire(double from, double to, bool fromInclusive) {
             animator->Play(track.clips[entry.item].state);
         } else {
             const TimelineMarker& marker = track.markers[entry.item];
-            if (!Registry::SendMessage(*node, marker.operation, marker.argument.Value()))
+            if (!Registry::SendMessage(*node, marker.Call()))
                 Debug::LogError(Where() + ": signal '" + marker.operation + "' has no receiver on " + node->Path());
         }
         if (_serial != serial) return false;

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "platform/reflect/Registry.h"
+#include "platform/timeline/TimelineCallCheck.h"
 
 void TimelineAsset::Describe(TypeBuilder<TimelineAsset>& type) {
-    type.Field("tracks", &TimelineAsset::tracks).Field("duration", &TimelineAsset::duration);
+    type.Field("tracks", &TimelineAsset::tracks)
+        .Field("duration", &TimelineAsset::duration)
+        .Check(&TimelineCallCheck::CheckTimeline);
 }
 
 float TimelineAsset::Duration() const {

@@ -154,6 +154,18 @@ TEST(Routines, TimedCallsByNameRunAfterTheirDelay) {
     EXPECT_EQ(f.waiter->invoked, 1);
 }
 
+// A misspelt name is reported where the call is made, and nothing falls due later.
+TEST(Routines, ATimedCallOfAnUnknownOperationIsReportedWhenMade) {
+    Fixture f;
+    f.waiter->Invoke("Bmup", 0.5f);
+    EXPECT_FALSE(f.waiter->IsInvoking("Bmup"));
+    ASSERT_EQ(f.engine.Errors().size(), 1u);
+    EXPECT_NE(f.engine.Errors()[0].find("unknown operation 'Bmup' on Waiter"), std::string::npos) << f.engine.Errors()[0];
+    f.engine.Seconds(1);
+    EXPECT_EQ(f.engine.Errors().size(), 1u);
+    EXPECT_EQ(f.waiter->invoked, 0);
+}
+
 TEST(Routines, AConditionHoldingAReferenceKeepsItSafelyUntilItIsMet) {
     Fixture f;
     auto* other = f.engine->Scenes().CreateNode("Other")->AddComponent<Waiter>();
