@@ -15,6 +15,7 @@
 #include "core/PickableItemsInventory.h"
 #include "core/SettingsScript.h"
 #include "core/SoundController.h"
+#include "core/SoundEffect.h"
 #include "core/SoundSlider.h"
 #include "core/Splash.h"
 #include "core/TextValuesByDefault.h"
@@ -37,6 +38,7 @@ void RegisterCoreTypes(Registry& registry) {
     registry.Component<Splash>("Splash");
     registry.Component<SoundController>("SoundController");
     registry.Component<BGSound>("BGSound");
+    registry.Component<SoundEffect>("SoundEffect");
     registry.Component<SettingsScript>("SettingsScript");
     registry.Component<SoundSlider>("SoundSlider");
     registry.Component<TextValuesByDefault>("TextValuesByDefault");

@@ -1,5 +1,8 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/GamePrefsHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -99,6 +102,18 @@ void GameManager::Describe(TypeBuilder<GameManager>& type) {
         .Op("GetTotalLevels", &GameManager::GetTotalLevels)
         .Op("GetPlayerIndex", static_cast<int (GameManager::*)()>(&GameManager::GetPlayerIndex))
         .Op("GetItemToInstantiate", &GameManager::GetItemToInstantiate);
+}
+
+void GameManager::RecordScore(int right, int questions) {
+    if (questions <= 0) return;
+    _rightAnswers += std::clamp(right, 0, questions);
+    _questions += questions;
+}
+
+int GameManager::LevelStars() const {
+    if (_questions <= 0) return 3;
+    int stars = static_cast<int>(std::lround(5.0 * _rightAnswers / _questions));
+    return std::clamp(stars, 1, 5);
 }
 
 void GameManager::ResetTryRewards() {

@@ -13,6 +13,10 @@
 #include "player/ShopsInventory.h"
 
 class GameManager : public Component {
+private:
+    int _rightAnswers = 0;
+    int _questions = 0;
+
 public:
     static GameManager* Instance;
 
@@ -29,6 +33,12 @@ public:
     TryReward GlassesTryReward;
     TryReward HairsTryReward;
     TryReward ClothesTryReward;
+
+    // Right answers and questions of the current level's scored mini-games, for its stars.
+    void RecordScore(int right, int questions);
+    void ResetScore() { _rightAnswers = _questions = 0; }
+    // 1 to 5 by the share of right answers; 3 for a level without a score.
+    int LevelStars() const;
 
     // "Chapter 1" to "Chapter 3" for the saved modes 0 to 2, "Freshman" for anything else.
     // Forgets the hair and glasses lent for a level.

@@ -14,6 +14,7 @@ constexpr const char* ModePrefix = "mode";
 constexpr const char* PlayerPrefix = "currentPlayerNo";
 constexpr const char* HairPrefix = "playerHairNo";
 constexpr const char* GlassesPrefix = "PlayerGlassesNo";
+constexpr const char* NextFreeSpinTimeKey = "nextFreeSpinTime";
 constexpr const char* CurrentVolumeKey = "CurrentVolume";
 constexpr const char* GraphicQualityKey = "graphicQualitySetting";
 constexpr const char* UnlockAchievementPrefix = "unlockAchievement";
@@ -57,6 +58,8 @@ int GamePrefsHandler::PlayerHairNo() { return Store().GetInt(HairPrefix, 0); }
 void GamePrefsHandler::SetPlayerHairNo(int value) { Store().SetInt(HairPrefix, value); }
 void GamePrefsHandler::UnlockPlayerHair(int index) { Store().SetInt(FamilyKey(HairPrefix, index), 1); }
 bool GamePrefsHandler::IsPlayerHairUnlocked(int index) { return Store().GetInt(FamilyKey(HairPrefix, index), 0) != 0; }
+std::string GamePrefsHandler::NextFreeSpinTime() { return Store().GetString(NextFreeSpinTimeKey, "0"); }
+void GamePrefsHandler::SetNextFreeSpinTime(const std::string& value) { Store().SetString(NextFreeSpinTimeKey, value); }
 int GamePrefsHandler::PlayerGlassesNo() { return Store().GetInt(GlassesPrefix, -1); }
 void GamePrefsHandler::SetPlayerGlassesNo(int value) { Store().SetInt(GlassesPrefix, value); }
 void GamePrefsHandler::UnlockPlayerGlasses(int index) { Store().SetInt(FamilyKey(GlassesPrefix, index), 1); }

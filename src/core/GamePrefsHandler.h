@@ -93,6 +93,10 @@ public:
     static void UnlockPlayerGlasses(int index);
     static bool IsPlayerGlassesUnlocked(int index);
 
+    // Seconds since the Unix epoch when the menu wheel's next free round is due, in decimal.
+    static std::string NextFreeSpinTime();
+    static void SetNextFreeSpinTime(const std::string& value);
+
     static int CurrentVolume();
     static void SetCurrentVolume(int value);
     static int GraphicQualitySetting();

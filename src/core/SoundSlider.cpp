@@ -15,7 +15,7 @@ void SoundSlider::OnFrame() {
     const SceneNode* bar = Node().Parent();
     if (!ui.IsPointerDown() || !bar) return;
     Vector2 pointer = ui.ScreenToReference(GetEngine().GetInput().PointerPosition());
-    if (!RectTransform::RectOf(*bar).Contains(pointer)) return;
+    if (!RectTransform::DrawnRectOf(*bar).Contains(pointer)) return;
     value = Mathf::InverseLerp(minValue, maxValue, pointer.x);
     if (Image* image = _filledImage.Get()) image->SetFillAmount(value);
 }

@@ -14,4 +14,12 @@ void NoCoinMenu::CloseMenu() {
     Node().SetActive(false);
 }
 
-void NoCoinMenu::Describe(TypeBuilder<NoCoinMenu>& type) { type.Op("CloseMenu", &NoCoinMenu::CloseMenu); }
+void NoCoinMenu::GetCoins() {
+    if (SoundController::Instance) SoundController::Instance->PlayBtnClickSound();
+    // The store replaces this pop-up; its Back or Close returns to the screen below.
+    if (SharedUI::Instance) SharedUI::Instance->SubMenu(GamePrefsHandler::CoinsStore);
+}
+
+void NoCoinMenu::Describe(TypeBuilder<NoCoinMenu>& type) {
+    type.Op("CloseMenu", &NoCoinMenu::CloseMenu).Op("GetCoins", &NoCoinMenu::GetCoins);
+}

@@ -1,5 +1,8 @@
 #include "economy/SpinWheelManager.h"
 
+#include <charconv>
+#include <chrono>
+
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/GamePrefsHandler.h"
@@ -8,6 +11,10 @@
 #include "economy/WheelRewardCollector.h"
 #include "economy/WheelSlot.h"
 #include "level/GamePlayManager.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "player/ShopsInventory.h"
 #include "platform/ui/Button.h"
 #include "services/AdsCaller.h"
 #include "services/Callbacks.h"
@@ -20,11 +27,156 @@ bool InGameplay() { return GamePlayUIManager::Instance != nullptr; }
 void Show(const Ref<SceneNode>& node, bool shown) {
     if (SceneNode* n = node.Get()) n->SetActive(shown);
 }
+
+void SetInteractable(SceneNode* node, bool interactable) {
+    if (Button* button = node ? node->GetComponent<Button>() : nullptr; button && button->Interactable() != interactable)
+        button->SetInteractable(interactable);
+}
+
+std::string TwoDigits(long long value) { return (value <= 9 ? "0" : "") + std::to_string(value); }
+
+// The wardrobe icon of an item prize, for slots authored without one.
+Sprite* ItemIcon(SpinWheelRewardType type, int index) {
+    ShopsInventory* inventory = GameManager::Instance ? GameManager::Instance->shopsInventory.Get() : nullptr;
+    int category = type == SpinWheelRewardType::Clothes ? ShopsInventory::Dresses
+                   : type == SpinWheelRewardType::Hairs ? ShopsInventory::Hairs
+                   : type == SpinWheelRewardType::Glasses ? ShopsInventory::Glasses
+                                                          : -1;
+    const Shop* shop = inventory && category >= 0 ? inventory->ShopAt(category) : nullptr;
+    if (!shop || index < 0 || index >= static_cast<int>(shop->sprite.size())) return nullptr;
+    return shop->sprite[static_cast<size_t>(index)].Get();
+}
 }  // namespace
+
+std::string SpinWheelManager::Countdown(long long seconds) {
+    seconds = std::max(seconds, 0LL);
+    return TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" + TwoDigits(seconds % 60);
+}
+
+void SpinWheelManager::OnCreated() {
+    const nlohmann::json& settings = GetEngine().Content().Settings();
+    auto it = settings.find("menuSpinCooldownSeconds");
+    if (it == settings.end()) return;
+    if (it->is_number() && it->get<double>() >= 0 && it->get<double>() <= 1e9) {
+        _cooldownSeconds = static_cast<long long>(it->get<double>());
+    } else {
+        Debug::LogError("settings/game.json: menuSpinCooldownSeconds must be a number of seconds from 0 to 1000000000; " +
+                        std::to_string(_cooldownSeconds) + " is used");
+    }
+}
+
+bool SpinWheelManager::IsMenuWheel() const { return !InGameplay(); }
+
+long long SpinWheelManager::Now() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(GetEngine().WallClock().time_since_epoch()).count();
+}
+
+long long SpinWheelManager::FreeSpinIn() const {
+    const std::string saved = GamePrefsHandler::NextFreeSpinTime();
+    long long due = 0;
+    auto [end, error] = std::from_chars(saved.data(), saved.data() + saved.size(), due);
+    if (error != std::errc() || end != saved.data() + saved.size()) {
+        if (saved == _reportedSpinTime) return 0;
+        _reportedSpinTime = saved;
+        Debug::LogWarning("Saved nextFreeSpinTime '" + saved + "' is not a number of seconds; a free round is due");
+        return 0;
+    }
+    // A clock set backwards would push the next round further away than one cooldown.
+    return std::clamp(due - Now(), 0LL, _cooldownSeconds);
+}
+
+void SpinWheelManager::SpinFreeRound() {
+    PrizeWheel* wheel = wheelController.Get();
+    if (!wheel) return;
+    if (InGameplay()) {
+        wheel->StartRound();
+        return;
+    }
+    if (FreeSpinIn() > 0 || wheel->IsSpinning()) return;
+    // One free round per cooldown, however often the wheel is reopened.
+    wheel->AllowAnotherRound();
+    if (!wheel->StartRound()) return;
+    ResetPrize();
+    GamePrefsHandler::SetNextFreeSpinTime(std::to_string(Now() + _cooldownSeconds));
+    RefreshMenuButtons();
+}
+
+void SpinWheelManager::SpinForAdvert() {
+    SoundController::Click();
+    Callbacks::AdType = Callbacks::SpinWheelSpin;
+    if (AdsCaller::Instance) AdsCaller::Instance->ShowRewardedAd();
+}
+
+void SpinWheelManager::AdvertRoundWatched() {
+    PrizeWheel* wheel = wheelController.Get();
+    if (!wheel || wheel->IsSpinning()) return;
+    wheel->AllowAnotherRound();
+    if (wheel->StartRound()) ResetPrize();
+    RefreshMenuButtons();
+}
+
+void SpinWheelManager::RefreshMenuButtons() {
+    PrizeWheel* wheel = wheelController.Get();
+    const bool spinning = wheel && wheel->IsSpinning();
+    const long long wait = FreeSpinIn();
+    if (Button* button = spinButton.Get(); button && button->Interactable() != (wait == 0 && !spinning))
+        button->SetInteractable(wait == 0 && !spinning);
+    if (TextLabel* label = spinButtonLabel.Get()) {
+        std::string text = wait > 0 ? Countdown(wait) : "Spin";
+        if (label->Text() != text) label->SetText(text);
+    }
+    if (SceneNode* video = spinVideoButton.Get()) {
+        if (video->ActiveSelf() != (wait > 0)) video->SetActive(wait > 0);
+        SetInteractable(video, !spinning);
+    }
+}
+
+void SpinWheelManager::ShowPrize(const WheelSlot* won) {
+    _prizeShown = won != nullptr;
+    if (!won) {
+        Show(prizePanel, false);
+        return;
+    }
+    std::string text;
+    switch (won->rewardType) {
+        case SpinWheelRewardType::Coins: text = "+" + std::to_string(won->amount) + " coins"; break;
+        case SpinWheelRewardType::Clothes: text = "New dress!"; break;
+        case SpinWheelRewardType::Hairs: text = "New hair!"; break;
+        case SpinWheelRewardType::Glasses: text = "New glasses!"; break;
+        case SpinWheelRewardType::NONE: break;
+    }
+    if (TextLabel* label = prizeLabel.Get()) label->SetText(text);
+    if (Image* image = prizeIcon.Get()) {
+        Sprite* icon = won->rewardType == SpinWheelRewardType::Coins ? nullptr
+                       : won->icon.Get()                             ? won->icon.Get()
+                                                                     : ItemIcon(won->rewardType, won->index);
+        image->SetSprite(icon);
+        image->Node().SetActive(icon != nullptr);
+    }
+    Show(prizeCoin, won->rewardType == SpinWheelRewardType::Coins);
+    Show(prizePanel, true);
+}
+
+void SpinWheelManager::ResetPrize() {
+    _prizePaid = false;
+    ShowPrize(nullptr);
+}
+
+void SpinWheelManager::PrizePaid() {
+    _prizePaid = true;
+    ShowPrize(nullptr);
+}
+
+std::string SpinWheelManager::ShownPrize() const {
+    if (!_prizeShown || !prizePanel || !prizePanel->ActiveInHierarchy()) return "";
+    return prizeLabel ? prizeLabel->Text() : "";
+}
 
 void SpinWheelManager::OnEnabled() {
     EventManager::OnSaveDataOnSpinStopEvent.Subscribe(this, &SpinWheelManager::UpdateDataSaveBool);
     EventManager::OnSpinGameClaimEvent.Subscribe(this, &SpinWheelManager::ClaimReward);
+    Callbacks::OnSpinWheelSpin.Subscribe(this, &SpinWheelManager::AdvertRoundWatched);
+    ResetPrize();
     WheelRewardCollector* collector = rewardCollector.Get();
     if (collector) collector->isToNotSaveDataOnSpinStop = isToNotSaveDataOnSpinStop;
     UpdateData();
@@ -45,22 +197,30 @@ void SpinWheelManager::OnEnabled() {
         }
     }
     if (collector) collector->IsGamePlay = InGameplay();
+    if (!InGameplay()) {
+        RefreshMenuButtons();
+    } else {
+        Show(spinVideoButton, false);
+    }
 }
 
 void SpinWheelManager::OnDisabled() {
     EventManager::OnSaveDataOnSpinStopEvent.Unsubscribe(this, &SpinWheelManager::UpdateDataSaveBool);
     EventManager::OnSpinGameClaimEvent.Unsubscribe(this, &SpinWheelManager::ClaimReward);
+    Callbacks::OnSpinWheelSpin.Unsubscribe(this, &SpinWheelManager::AdvertRoundWatched);
 }
 
 void SpinWheelManager::OnFrame() {
-    // Nothing is paid while the wheel turns.
-    bool spinning = wheelController.Get() && wheelController->IsSpinning();
-    for (const Ref<SceneNode>* node : {&CollectBtn, &ClaimBtn}) {
-        if (SceneNode* n = node->Get()) {
-            if (Button* button = n->GetComponent<Button>(); button && button->Interactable() == spinning)
-                button->SetInteractable(!spinning);
-        }
+    // Nothing is paid while the wheel turns, and nothing is collected before a round has run.
+    PrizeWheel* wheel = wheelController.Get();
+    const bool spinning = wheel && wheel->IsSpinning();
+    const bool played = wheel && wheel->RoundPlayed();
+    SetInteractable(CollectBtn.Get(), played && !spinning);
+    SetInteractable(ClaimBtn.Get(), !spinning);
+    if (played && !spinning && !_prizeShown && !_prizePaid) {
+        if (auto* won = dynamic_cast<WheelSlot*>(wheel->Winner())) ShowPrize(won);
     }
+    if (!InGameplay()) RefreshMenuButtons();
 }
 
 Routine SpinWheelManager::StartRoundLater() {
@@ -111,6 +271,10 @@ void SpinWheelManager::FillSlots() {
 
 void SpinWheelManager::GameCompleteReward() {
     SoundController::Click();
+    PayCompletionCoins();
+}
+
+void SpinWheelManager::PayCompletionCoins() {
     if (_isGameCompleteRewardGiven) return;
     GamePlayManager* gameplay = GamePlayManager::Instance;
     if (!gameplay) return;
@@ -127,6 +291,7 @@ void SpinWheelManager::AddReward(bool isRewardOnAd) {
         int coins = collector->CoinsReward;
         collector->CoinsReward = 0;
         CurrencyCounter::Reward(coins);
+        PrizePaid();
         return;
     }
     if (!isToNotSaveDataOnSpinStop) return;
@@ -166,6 +331,7 @@ void SpinWheelManager::ClaimReward() {
         collector->HairsRewardIndex.clear();
         collector->GlassesRewardIndex.clear();
     }
+    PrizePaid();
     OnClaimReward.Invoke();
 }
 
@@ -234,6 +400,15 @@ void SpinWheelManager::Describe(TypeBuilder<SpinWheelManager>& type) {
         .Field("wheelController", &SpinWheelManager::wheelController)
         .Field("OnClaimReward", &SpinWheelManager::OnClaimReward)
         .Field("isToNotSaveDataOnSpinStop", &SpinWheelManager::isToNotSaveDataOnSpinStop)
+        .Field("spinButton", &SpinWheelManager::spinButton)
+        .Field("spinButtonLabel", &SpinWheelManager::spinButtonLabel)
+        .Field("spinVideoButton", &SpinWheelManager::spinVideoButton)
+        .Field("prizePanel", &SpinWheelManager::prizePanel)
+        .Field("prizeLabel", &SpinWheelManager::prizeLabel)
+        .Field("prizeIcon", &SpinWheelManager::prizeIcon)
+        .Field("prizeCoin", &SpinWheelManager::prizeCoin)
+        .Op("SpinFreeRound", &SpinWheelManager::SpinFreeRound)
+        .Op("SpinForAdvert", &SpinWheelManager::SpinForAdvert)
         .Op("UpdateData", &SpinWheelManager::UpdateData)
         .Op("GameCompleteReward", &SpinWheelManager::GameCompleteReward)
         .Op("AddReward", &SpinWheelManager::AddReward)

@@ -98,6 +98,8 @@ void GamePlayManager::ReturnToMenu() {
 
 void GamePlayManager::CurrentLevelSettings() {
     Engine& engine = GetEngine();
+    // A new level starts its score afresh; a level moving on to another location keeps it.
+    if (GameManager::Instance && !P::GetBool("SceneChangerTask")) GameManager::Instance->ResetScore();
     std::string path = LevelResourcePath();
     SceneNode* levelNode = engine.Content().InstantiateResource(path, nullptr);
     LevelBasedParams* level = levelNode ? levelNode->GetComponentInChildren<LevelBasedParams>(true) : nullptr;

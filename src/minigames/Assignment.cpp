@@ -1,5 +1,6 @@
 #include "minigames/Assignment.h"
 
+#include "minigames/AnswerScore.h"
 #include "platform/scene/SceneNode.h"
 
 const Assignment::AssignmentQuestion* Assignment::Current() const {
@@ -102,8 +103,9 @@ void Assignment::SetNextQuestion() {
 void Assignment::End() {
     Node().SetActive(false);
     if (SceneNode* panel = AnswerPanel()) panel->SetActive(false);
+    AnswerScore::Show(rightAnswersText.Get(), rightAnswersWordsText.Get(), _rightAnswersCount,
+                      static_cast<int>(assignmentQuestions.size()));
     if (TextLabel* label = rightAnswersText.Get()) {
-        label->SetText(std::to_string(_rightAnswersCount));
         if (SceneNode* screen = label->Node().Parent()) screen->SetActive(true);
     }
 }
@@ -125,6 +127,7 @@ void Assignment::Describe(TypeBuilder<Assignment>& type) {
         .Field("questionText", &Assignment::questionText)
         .Field("questionNoText", &Assignment::questionNoText)
         .Field("rightAnswersText", &Assignment::rightAnswersText)
+        .Field("rightAnswersWordsText", &Assignment::rightAnswersWordsText)
         .Field("assignmentQuestions", &Assignment::assignmentQuestions)
         .Op("SetQuestion", &Assignment::SetQuestion)
         .Op("SetNextQuestion", &Assignment::SetNextQuestion);

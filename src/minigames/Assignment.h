@@ -31,6 +31,7 @@ public:
     Ref<Sprite> checkSprite, crossSprite;
     Ref<TextLabel> questionText, questionNoText;
     Ref<TextLabel> rightAnswersText;  // its parent is the end screen
+    Ref<TextLabel> rightAnswersWordsText;  // "right answer(s)" beside the count
     std::vector<AssignmentQuestion> assignmentQuestions;
 
     void SetQuestion();

@@ -1,5 +1,6 @@
 #include "minigames/CheckAssignment.h"
 
+#include "minigames/AnswerScore.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/SceneNode.h"
 #include "ui/GamePlayUIManager.h"
@@ -76,8 +77,9 @@ void CheckAssignment::SetNextQuestion() {
 void CheckAssignment::End() {
     Node().SetActive(false);
     if (Button* button = checkButton.Get()) button->Node().SetActive(false);
+    AnswerScore::Show(rightAnswersCountText.Get(), rightAnswersWordsText.Get(), _rightAnswersCount,
+                      static_cast<int>(assignmentQuestions.size()));
     if (TextLabel* label = rightAnswersCountText.Get()) {
-        label->SetText(std::to_string(_rightAnswersCount));
         if (SceneNode* screen = label->Node().Parent()) screen->SetActive(true);
     }
 }
@@ -102,6 +104,7 @@ void CheckAssignment::Describe(TypeBuilder<CheckAssignment>& type) {
         .Field("assignmentAnswerText", &CheckAssignment::assignmentAnswerText)
         .Field("notesAnswerText", &CheckAssignment::notesAnswerText)
         .Field("rightAnswersCountText", &CheckAssignment::rightAnswersCountText)
+        .Field("rightAnswersWordsText", &CheckAssignment::rightAnswersWordsText)
         .Field("assignmentQuestions", &CheckAssignment::assignmentQuestions)
         .Op("CheckAnswer", &CheckAssignment::CheckAnswer)
         .Op("SetNextQuestion", &CheckAssignment::SetNextQuestion);

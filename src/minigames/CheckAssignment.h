@@ -34,6 +34,7 @@ public:
     std::vector<Ref<TextLabel>> questionNoText;  // the first two show its number
     Ref<TextLabel> assignmentAnswerText, notesAnswerText;
     Ref<TextLabel> rightAnswersCountText;  // its parent is the end screen
+    Ref<TextLabel> rightAnswersWordsText;  // "right answer(s)" beside the count
     std::vector<AssignmentQuestion> assignmentQuestions;
 
     void CheckAnswer();

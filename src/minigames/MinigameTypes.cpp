@@ -3,6 +3,7 @@
 #include "minigames/Assignment.h"
 #include "minigames/BallScript.h"
 #include "minigames/CheckAssignment.h"
+#include "minigames/CustomTaskCheck.h"
 #include "minigames/DanceCompetition.h"
 #include "minigames/KarateMatch.h"
 #include "minigames/MinigameContentCheck.h"
@@ -40,5 +41,6 @@ void RegisterMinigameTypes(Registry& registry) {
 }
 
 int CheckMinigameContent(Engine& engine) {
-    return MinigameContentCheck(engine).Run() + CheckSportsContent(engine) + ShoppingListCheck(engine).Run();
+    return MinigameContentCheck(engine).Run() + CheckSportsContent(engine) + ShoppingListCheck(engine).Run() +
+           CustomTaskCheck(engine).Run();
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "minigames/AnswerScore.h"
 #include "core/SoundController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -182,8 +183,8 @@ void Quiz::SetNextQuestion() {
 void Quiz::ShowQuizCompletePopup() {
     Node().SetActive(false);
     if (SceneNode* panel = AnswerPanel()) panel->SetActive(false);
+    AnswerScore::Show(rightAnswersText.Get(), rightAnswersWordsText.Get(), _rightAnswersCount, static_cast<int>(questions.size()));
     if (TextLabel* label = rightAnswersText.Get()) {
-        label->SetText(std::to_string(_rightAnswersCount));
         if (SceneNode* screen = label->Node().Parent()) screen->SetActive(true);
     }
 }
@@ -227,6 +228,7 @@ void Quiz::Describe(TypeBuilder<Quiz>& type) {
         .Field("totalChances", &Quiz::totalChances)
         .Field("spawnObject", &Quiz::spawnObject)
         .Field("rightAnswersText", &Quiz::rightAnswersText)
+        .Field("rightAnswersWordsText", &Quiz::rightAnswersWordsText)
         .Field("duster", &Quiz::duster)
         .Field("girlAnimator", &Quiz::girlAnimator)
         .Op("SetQuestion", &Quiz::SetQuestion)

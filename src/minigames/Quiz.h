@@ -59,6 +59,7 @@ public:
     int totalChances = 0;
     Ref<SpawnObject> spawnObject;
     Ref<TextLabel> rightAnswersText;  // its parent is the end screen
+    Ref<TextLabel> rightAnswersWordsText;  // "right answer(s)" beside the count
     Ref<Animator> duster;
     Ref<Animator> girlAnimator;
 

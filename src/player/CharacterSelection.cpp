@@ -82,8 +82,14 @@ void CharacterSelection::OnMainButtonClick(int i) {
         if (SceneNode* mark = categoryButtons[tab].Get()) mark->SetActive(static_cast<int>(tab) == i);
     }
     RefreshPreview();
+    // What was only previewed on the tab left behind goes; the saved look comes back.
+    RestoreSavedLook();
     ShowGrid(i);
     ShowBuyButtons(false);
+    if (const Shop* shop = CurrentShop()) {
+        _currentItemIndex = WardrobeSaves::Selection(shop->shopType);
+        ShowPrice(*shop, _currentItemIndex);
+    }
     if (ScrollRect* scroll = scrollRect.Get(); scroll && i >= 0 && i < static_cast<int>(itemsContainers.size()))
         scroll->content = itemsContainers[i].Get();
 }
@@ -145,6 +151,36 @@ void CharacterSelection::RefreshPreview() {
     ShopType type = TypeOf(_currentShopTypeIndex);
     _currentItemIndex = WardrobeSaves::Selection(type);
     ShowBuyButtons(!WardrobeSaves::IsUnlocked(type, _currentItemIndex));
+}
+
+void CharacterSelection::RestoreSavedLook() {
+    PlayerCustomization* shown = player.Get();
+    if (!shown) return;
+    shown->ApplyProp(ItemTemplate(ShopsInventory::Hairs, P::PlayerHairNo()), ShopType::Hairs);
+    int glasses = P::PlayerGlassesNo();
+    if (glasses >= 0 && P::IsPlayerGlassesUnlocked(glasses)) {
+        shown->ApplyProp(ItemTemplate(ShopsInventory::Glasses, glasses), ShopType::Glasses);
+    } else {
+        shown->HideTempProp(ShopsInventory::Glasses);
+    }
+}
+
+void CharacterSelection::ShowPrice(const Shop& shop, int k) {
+    TextLabel* label = productPriceText.Get();
+    if (!label) return;
+    bool priced = k >= 0 && k < static_cast<int>(shop.price.size()) && !WardrobeSaves::IsUnlocked(shop.shopType, k);
+    label->SetText(priced ? std::to_string(shop.price[static_cast<size_t>(k)]) : "");
+}
+
+void CharacterSelection::ClearTry(ShopType type) {
+    GameManager* game = GameManager::Instance;
+    if (!game) return;
+    switch (type) {
+        case ShopType::Dresses: game->ClothesTryReward = TryReward{}; break;
+        case ShopType::Hairs: game->HairsTryReward = TryReward{}; break;
+        case ShopType::Glasses: game->GlassesTryReward = TryReward{}; break;
+        case ShopType::None: break;
+    }
 }
 
 void CharacterSelection::ShowGrid(int i) {
@@ -232,13 +268,16 @@ void CharacterSelection::OnItemClick(int k) {
     SoundController::Click();
     const Shop* shop = CurrentShop();
     if (!shop || k < 0 || k >= shop->ItemCount()) return;
-    MarkSelection(_currentShopTypeIndex, k);
     _currentItemIndex = k;
     bool unlocked = WardrobeSaves::IsUnlocked(shop->shopType, k);
-    if (unlocked) WardrobeSaves::Select(shop->shopType, k);
+    // The tick marks the saved choice, so a locked item that is only previewed does not take it.
+    if (unlocked) {
+        WardrobeSaves::Select(shop->shopType, k);
+        ClearTry(shop->shopType);
+        MarkSelection(_currentShopTypeIndex, k);
+    }
     ShowBuyButtons(!unlocked);
-    int price = k < static_cast<int>(shop->price.size()) ? shop->price[k] : 0;
-    if (TextLabel* label = productPriceText.Get()) label->SetText(std::to_string(price));
+    ShowPrice(*shop, k);
 
     if (_currentShopTypeIndex == ShopsInventory::Dresses) {
         std::string bodyTemplate = _shopsInventory->GetPlayerTemplate(k);
@@ -293,7 +332,10 @@ void CharacterSelection::UnlockCurrentItem() {
     if (SoundController::Instance) SoundController::Instance->PlayBuySound();
     ShowBuyButtons(false);
     WardrobeSaves::UnlockAndSelect(TypeOf(_currentShopTypeIndex), _currentItemIndex);
+    ClearTry(TypeOf(_currentShopTypeIndex));
     MarkLock(_currentShopTypeIndex, _currentItemIndex);
+    MarkSelection(_currentShopTypeIndex, _currentItemIndex);
+    if (const Shop* shop = CurrentShop()) ShowPrice(*shop, _currentItemIndex);
 }
 
 void CharacterSelection::NextBtnClicked() {

@@ -69,6 +69,11 @@ private:
     void MarkSelection(int category, int k);
     void ShowBuyButtons(bool show);
     void UnlockCurrentItem();
+    void RestoreSavedLook();
+    // The item's price while it is locked; nothing once it is owned.
+    void ShowPrice(const Shop& shop, int k);
+    // A choice made in the wardrobe ends a loan of the same kind.
+    static void ClearTry(ShopType type);
     // Shows the preview body for dress `dress`, creating it the first time; the created body's set-up
     // differs between the menu opening (step 3) and a dress click (step 5).
     bool SwitchToExistingBody(const std::string& bodyTemplate, int dress);

@@ -1,6 +1,7 @@
 #include "player/ImageFader.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/scene/SceneNode.h"
 
 ImageFader* ImageFader::Instance = nullptr;
 
@@ -10,29 +11,43 @@ void ImageFader::OnDestroyed() {
     if (Instance == this) Instance = nullptr;
 }
 
+// The scene starts as authored, dark, and fades in.
 void ImageFader::OnFirstFrame() { FadeOut(); }
+
+float ImageFader::Alpha() const {
+    const Image* image = img.Get();
+    return image && image->IsActiveAndEnabled() ? image->GetColor().a : 0.0f;
+}
 
 void ImageFader::SetAlpha(float alpha) {
     if (Image* image = img.Get()) image->SetColor(Color(0.0f, 0.0f, 0.0f, alpha));
 }
 
+void ImageFader::Start(Routine fade) {
+    StopRoutine(_fade);
+    _fade = StartRoutine(std::move(fade));
+}
+
 void ImageFader::FadeIn() {
+    float from = Alpha();
     Node().SetActive(true);
-    StartRoutine(FadeInRoutine());
+    Start(FadeInRoutine(from));
 }
 
 void ImageFader::FadeOut() {
+    float from = Alpha();
     Node().SetActive(true);
-    StartRoutine(FadeOutRoutine());
+    Start(FadeOutRoutine(from));
 }
 
 void ImageFader::FadeInOut(float delay) {
+    float from = Alpha();
     Node().SetActive(true);
-    StartRoutine(FadeInOutRoutine(delay));
+    Start(FadeInOutRoutine(from, delay));
 }
 
-Routine ImageFader::FadeInRoutine() {
-    float a = 0.0f;
+Routine ImageFader::FadeInRoutine(float from) {
+    float a = from;
     do {
         SetAlpha(a);
         co_await NextFrame{};
@@ -40,8 +55,8 @@ Routine ImageFader::FadeInRoutine() {
     } while (a <= 1.0f);
 }
 
-Routine ImageFader::FadeOutRoutine() {
-    float a = 1.0f;
+Routine ImageFader::FadeOutRoutine(float from) {
+    float a = from;
     do {
         SetAlpha(a);
         co_await NextFrame{};
@@ -51,8 +66,8 @@ Routine ImageFader::FadeOutRoutine() {
     Node().SetActive(false);
 }
 
-Routine ImageFader::FadeInOutRoutine(float delay) {
-    co_await FadeInRoutine();
+Routine ImageFader::FadeInOutRoutine(float from, float delay) {
+    co_await FadeInRoutine(from);
     SetAlpha(1.0f);
     co_await Seconds(delay);
     float a = 1.0f;

@@ -1,5 +1,7 @@
 #pragma once
-// The single full-screen black fader of scene and cut-scene transitions.
+// The single full-screen black fader of scene and cut-scene transitions. One fade runs at a time: a
+// new fade takes over from the one running and starts from the darkness the screen shows, so no
+// frame is drawn darker (or lighter) than a fade leads to. A fader that is not showing is clear.
 #include "platform/reflect/Registry.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -15,6 +17,8 @@ public:
     void FadeIn();
     void FadeOut();
     void FadeInOut(float delay);
+    // The darkness drawn now: 0 when the fader is not showing.
+    float Alpha() const;
 
     void OnCreated() override;
     void OnFirstFrame() override;
@@ -24,7 +28,10 @@ public:
 
 private:
     void SetAlpha(float alpha);
-    Routine FadeInRoutine();
-    Routine FadeOutRoutine();
-    Routine FadeInOutRoutine(float delay);
+    void Start(Routine fade);
+    Routine FadeInRoutine(float from);
+    Routine FadeOutRoutine(float from);
+    Routine FadeInOutRoutine(float from, float delay);
+
+    RoutineHandle _fade;
 };

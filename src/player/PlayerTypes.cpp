@@ -9,6 +9,7 @@
 #include "player/Dialogue.h"
 #include "player/DialoguesPanel.h"
 #include "player/FillToPercentage.h"
+#include "player/FootstepSounds.h"
 #include "player/FollowAI.h"
 #include "player/IKPoints.h"
 #include "player/ImageFader.h"
@@ -36,6 +37,7 @@ void RegisterPlayerTypes(Registry& registry) {
     registry.Record<Dialogue>("Dialogue");
     registry.Record<MesssageItem>("MesssageItem");
     registry.Component<PlayerController>("PlayerController");
+    registry.Component<FootstepSounds>("FootstepSounds");
     registry.Component<Controls>("Controls");
     registry.Component<vPickupItem>("vPickupItem");
     registry.Component<PickupHold>("PickupHold");

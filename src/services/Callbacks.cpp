@@ -12,6 +12,7 @@ Signal<int> Callbacks::OnRewardLevel;
 Signal<> Callbacks::OnRewardMode;
 Signal<> Callbacks::OnRewardItem;
 Signal<> Callbacks::OnRewardWheel;
+Signal<> Callbacks::OnSpinWheelSpin;
 Signal<> Callbacks::OnSkipLevel;
 Signal<> Callbacks::OnTryLevel;
 Signal<> Callbacks::OnGift;
@@ -47,6 +48,7 @@ const SignalRow SignalRows[] = {
     {Callbacks::Coins12000, &Callbacks::OnRewardCoins_12000, "12000 Coins"},
     {Callbacks::Coins15000, &Callbacks::OnRewardCoins_15000, "15000 Coins"},
     {Callbacks::SkipLevel, &Callbacks::OnSkipLevel, "Reward Skip Level"},
+    {Callbacks::SpinWheelSpin, &Callbacks::OnSpinWheelSpin, "Spin Wheel Spin"},
 };
 
 const HubRow HubRows[] = {

@@ -27,6 +27,7 @@ public:
     static constexpr const char* Coins15000 = "15000Coins";
     static constexpr const char* SkipLevel = "SkipLevel";
     static constexpr const char* SpinWheelClaim = "SpinWheel_Claim";
+    static constexpr const char* SpinWheelSpin = "SpinWheel_Spin";
     static constexpr const char* InGameGlasses = "InGame_Glasses";
     static constexpr const char* InGameHairs = "InGame_Hairs";
     static constexpr const char* InGameClothes = "InGame_Clothes";
@@ -38,6 +39,7 @@ public:
     static Signal<> OnRewardMode;
     static Signal<> OnRewardItem;
     static Signal<> OnRewardWheel;
+    static Signal<> OnSpinWheelSpin;  // one more round of the menu wheel
     static Signal<> OnSkipLevel;
     static Signal<> OnTryLevel;
     static Signal<> OnGift;

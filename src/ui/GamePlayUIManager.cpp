@@ -4,6 +4,7 @@
 #include "core/GamePrefsHandler.h"
 #include "core/MissionObjectives.h"
 #include "core/SoundController.h"
+#include "economy/SpinWheelManager.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelBasedParams.h"
 #include "platform/content/ContentLibrary.h"
@@ -151,25 +152,34 @@ void GamePlayUIManager::PauseBtnClicked() {
     if (!P::GetBool(P::Tutorial)) {
         if (Tutorial* tutorial = GetEngine().Scenes().FindObjectOfType<Tutorial>()) tutorial->Node().SetActive(false);
     }
+    _shownAtPause.Record(*this, SharedUI::Instance);
     if (SharedUI::Instance) SharedUI::Instance->SwitchMenu(P::Pause);
     EnableRadarArrows(false);
     if (GamePlayManager::Instance) GamePlayManager::Instance->SetGameToPlay(1);
+    // Mini-games, followers and every timed step wait on game time.
+    GetEngine().GetClock().SetTimeScale(0.0f);
 }
 
 void GamePlayUIManager::PauseScreenBtnClicked(const std::string& btnName) {
     SoundController::Click();
     if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("banner");
     GamePlayManager* manager = GamePlayManager::Instance;
+    // Leaving the level needs the clock: the loading screen waits on game time. A skip waits for its
+    // reward on the pause screen, paused.
+    if (btnName != "SkipLevel") GetEngine().GetClock().SetTimeScale(1.0f);
     if (btnName == "Resume") {
         if (manager) manager->SetGameToPlay(0);
         LevelBasedParams* level = manager ? manager->currentLevel.Get() : nullptr;
-        if (level && level->isCustomTask) {
+        if (_shownAtPause.Recorded()) {
+            _shownAtPause.Restore();
+        } else if (level && level->isCustomTask) {
             if (SharedUI::Instance) SharedUI::Instance->HideAll();
+            if (SharedUI::Instance) SharedUI::Instance->SpecialMenus(P::CoinsBar);
         } else {
             EnableRadarArrows(true);
             if (SharedUI::Instance) SharedUI::Instance->SwitchMenu(_lastPanelName);
+            if (SharedUI::Instance) SharedUI::Instance->SpecialMenus(P::CoinsBar);
         }
-        if (SharedUI::Instance) SharedUI::Instance->SpecialMenus(P::CoinsBar);
         if (!P::GetBool(P::Tutorial) && level && level->playArea) {
             if (SceneNode* canvas = level->playArea->FindInDescendants("TutorialCanvas")) canvas->SetActive(true);
         }
@@ -199,9 +209,17 @@ void GamePlayUIManager::GameOverScreenBtnClicked(const std::string& btnName) {
     }
 }
 
+void GamePlayUIManager::PayCompletionCoins() {
+    SceneNode* screen = GetMenu(P::LevelComplete);
+    if (SpinWheelManager* wheel = screen ? screen->GetComponentInChildren<SpinWheelManager>(true) : nullptr)
+        wheel->PayCompletionCoins();
+}
+
 void GamePlayUIManager::GameCompleteScreenBtnClicked(const std::string& btnName) {
     GetEngine().GetClock().SetTimeScale(1.0f);
     SoundController::Click();
+    // However the player leaves, even before the wheel has opened, the level's coins are paid once.
+    PayCompletionCoins();
     if (AdsCaller::Instance) AdsCaller::Instance->ShowInterstitialAd("admobMax");
     GameManager* game = GameManager::Instance;
     if (btnName == "Next") {

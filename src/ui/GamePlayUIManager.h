@@ -1,7 +1,7 @@
 #pragma once
 // A gameplay scene's registry of in-level menus and pop-ups, and the handlers of its screens: the
-// typed-out objective, the HUD, pause and resume to the remembered panel, and the buttons of the
-// level-complete and level-fail screens.
+// typed-out objective, the HUD, pause (the clock stopped) and resume to exactly what showed before,
+// and the buttons of the level-complete and level-fail screens.
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "platform/ui/TextLabel.h"
 #include "ui/AllMenus.h"
 #include "ui/CollectionType.h"
+#include "ui/ShownScreens.h"
 
 class Controls;
 class DialoguesPanel;
@@ -49,6 +50,8 @@ public:
     void GameOverScreenBtnClicked(const std::string& btnName);
     void GameCompleteScreenBtnClicked(const std::string& btnName);
     void DisableAttackObject();
+    // The level's completion coins, through the level-complete wheel, unless it has paid them.
+    void PayCompletionCoins();
     const std::string& LastPanelName() const { return _lastPanelName; }
     // Pending scene from the saved current level's location, then "Loading".
     static void LoadCurrentLevel();
@@ -66,4 +69,5 @@ private:
     void AskSkipLevel();
 
     std::string _lastPanelName = "HUD";
+    ShownScreens _shownAtPause;
 };

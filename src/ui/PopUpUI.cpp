@@ -2,23 +2,32 @@
 
 #include "core/GameManager.h"
 #include "core/SoundController.h"
+#include "level/GamePlayManager.h"
 #include "platform/engine/Engine.h"
 #include "services/AdmobManager.h"
+#include "ui/StarRating.h"
 
 void PopUpUI::OnEnabled() {
     OnEnableEventFunction();
     if (tag == "LevelComplete") {
         if (SoundController::Instance) SoundController::Instance->PlayGameCompleteSound();
-        if (GameManager* game = GameManager::Instance) {
-            game->CoinsReward += 500;
-            if (TextLabel* label = _collectBarText.Get()) label->SetText(std::to_string(game->CoinsReward));
-        }
+        if (GameManager* game = GameManager::Instance) game->CoinsReward += 500;
+        // What this completion pays, not the run's running total.
+        _shownCoins = GamePlayManager::Instance ? GamePlayManager::Instance->coinsReward : 500;
+        if (TextLabel* label = _collectBarText.Get()) label->SetText("+" + std::to_string(_shownCoins));
+        _shownStars = GameManager::Instance ? GameManager::Instance->LevelStars() : 3;
+        if (StarRating* rating = Node().GetComponentInChildren<StarRating>(true)) rating->Show(_shownStars);
         GameManager::ResetTryRewards();
     } else if (tag == "LevelFail") {
         if (SoundController::Instance) SoundController::Instance->PlayGameOverSound();
         GameManager::ResetTryRewards();
         if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("rectBanner");
     }
+}
+
+// The level-fail screen's rectangle advert goes with it, however it closes (Replay, Skip Level, Home).
+void PopUpUI::OnDisabled() {
+    if (tag == "LevelFail") HideRectBanner();
 }
 
 void PopUpUI::HideRectBanner() {

@@ -18,10 +18,17 @@ public:
     void PlayBtnSound();
     void OnEnableEventFunction();
 
+    // What the level-complete screen shows: the coins this completion pays and its stars.
+    int ShownCoins() const { return _shownCoins; }
+    int ShownStars() const { return _shownStars; }
+
     void OnEnabled() override;
+    void OnDisabled() override;
 
     static void Describe(TypeBuilder<PopUpUI>& type);
 
 private:
     Ref<TextLabel> _collectBarText;
+    int _shownCoins = 0;
+    int _shownStars = 0;
 };

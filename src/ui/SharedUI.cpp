@@ -137,7 +137,15 @@ void SharedUI::ReturnToPreviousMenu() {
 }
 
 void SharedUI::ApplyExitBackRule() {
-    if (GetActiveMenu(P::LevelSelection) || GetActiveMenu(P::LevelComplete) || GetActiveMenu(P::ModeSelection) ||
+    // Leaving the level-complete screen goes through its own buttons, which pay the completion coins;
+    // Back shows there only to close the coins store.
+    const bool levelComplete = GetActiveMenu(P::LevelComplete);
+    if (levelComplete && !IsSubMenuActive(P::CoinsStore)) {
+        SetNodeActive(exitButton, false);
+        SetNodeActive(backButton, false);
+        return;
+    }
+    if (GetActiveMenu(P::LevelSelection) || levelComplete || GetActiveMenu(P::ModeSelection) ||
         GetActiveMenu(P::CharacterSelection)) {
         SetNodeActive(exitButton, false);
         SetNodeActive(backButton, true);
@@ -152,7 +160,11 @@ void SharedUI::ApplyPauseSettingsRule() {
     const bool menuScreen = GetActiveMenu(P::LevelSelection) || GetActiveMenu(P::MainMenu) ||
                             GetActiveMenu(P::ModeSelection) || GetActiveMenu(P::CharacterSelection) ||
                             GetActiveMenu(P::CoinsStore);
-    SetNodeActive(pauseButton, !menuScreen);
+    // Where a press on it would open nothing: the splash's and every other loading screen, the
+    // settings and exit questions, the pause screen itself, and a level already complete.
+    const bool nothingToPause = GetActiveMenu(P::Loading) || GetActiveMenu(P::Setting) || GetActiveMenu(P::Exit) ||
+                                GetActiveMenu(P::Pause) || GetActiveMenu(P::LevelComplete);
+    SetNodeActive(pauseButton, !menuScreen && !nothingToPause);
     SetNodeActive(settingButton, menuScreen);
 }
 
@@ -210,11 +222,13 @@ void SharedUI::BackButton() {
     if (IsSubMenuActive(P::CoinsStore)) {
         CloseSubMenu();
         SpecialMenus(P::CoinsBar);
+        ApplyExitBackRule();
     } else if (GetActiveMenu(P::ModeSelection) || GetActiveMenu(P::CharacterSelection)) {
         SwitchMenu(P::MainMenu);
     } else if (GetActiveMenu(P::LevelSelection)) {
         SwitchMenu(P::CharacterSelection);
     } else if (GetActiveMenu(P::LevelComplete)) {
+        if (GamePlayUIManager* gameplay = gamePlayUIManager.Get()) gameplay->PayCompletionCoins();
         SetNextSceneIndex(1);
         SwitchMenu(P::Loading);
     }

@@ -14,6 +14,7 @@
 #include "ui/PopUpUI.h"
 #include "ui/SharedUI.h"
 #include "ui/SkipLevel.h"
+#include "ui/StarRating.h"
 #include "ui/Tutorial.h"
 
 void RegisterUiTypes(Registry& registry) {
@@ -31,6 +32,7 @@ void RegisterUiTypes(Registry& registry) {
     registry.Component<PlayerProfile>("PlayerProfile");
     registry.Component<LevelSelectionScript>("LevelSelectionScript");
     registry.Component<PopUpUI>("PopUpUI");
+    registry.Component<StarRating>("StarRating");
 }
 
 int CheckUiContent(Engine& /*engine*/) { return 0; }

@@ -46,6 +46,7 @@ TEST(GamePrefsHandler, FreshInstallReadsEveryDefault) {
     };
     for (const auto& read : reads) EXPECT_EQ(read.read(), read.expected) << read.what;
     EXPECT_EQ(GamePrefsHandler::PlayerName(), "Nerisa");
+    EXPECT_EQ(GamePrefsHandler::NextFreeSpinTime(), "0");
     EXPECT_TRUE(engine->Prefs().All().empty()) << "reading must not write";
 }
 

@@ -48,13 +48,15 @@ protected:
     DesktopControls controls{*engine};
 };
 
-TEST_F(LevelKeysTest, EscapeOpensThePauseScreenAndAgainDoesNothingMore) {
+TEST_F(LevelKeysTest, EscapeOpensThePauseScreenAndAgainResumes) {
     Press(DesktopKey::Back);
     EXPECT_TRUE(SharedUI::Instance->GetActiveMenu("Pause"));
     EXPECT_TRUE(GamePlayManager::Instance->gamePauseFlag);
     Press(DesktopKey::Back);
-    EXPECT_TRUE(SharedUI::Instance->GetActiveMenu("Pause"));
-    EXPECT_FALSE(GamePlayManager::Instance->IsGameReadyToPlay());
+    EXPECT_FALSE(SharedUI::Instance->GetActiveMenu("Pause"));
+    EXPECT_TRUE(SharedUI::Instance->GetActiveMenu("HUD"));
+    EXPECT_TRUE(GamePlayManager::Instance->IsGameReadyToPlay());
+    EXPECT_EQ(engine->GetClock().TimeScale(), 1.0f);
 }
 
 TEST_F(LevelKeysTest, ShiftRunsWhileHeldAndWalksWhenLetGo) {

@@ -111,6 +111,49 @@ TEST_F(WidgetLayerTest, CanvasesDrawBySortingOrderAndTheFaderLast) {
     EXPECT_TRUE(Black(960, 800)) << "the fader over both";
 }
 
+// A widget's local scale, and its parents', grows what is drawn about its pivot, and the pointer
+// meets the drawn rectangle.
+TEST_F(WidgetLayerTest, ScaleGrowsTheDrawnRectangleAboutThePivotAndThePointerFollows) {
+    ASSERT_TRUE(Start(R"({"name": "Pulse", "scale": [1.5, 1.5, 1], "components": [
+          {"type": "RectTransform", "anchoredPosition": [-500, 0], "sizeDelta": [200, 200]},
+          {"type": "Image", "color": "#FFFFFF"}, {"type": "Button"}]},
+        {"name": "Frame", "scale": [2, 2, 1], "components": [
+          {"type": "RectTransform", "anchoredPosition": [400, 0], "sizeDelta": [200, 200], "pivot": [0, 0]},
+          {"type": "Image", "color": "#00FF00"}], "children": [)" +
+                      Box("Dot", R"("sizeDelta": [40, 40])", R"({"type": "Image", "color": "#FF0000"}, {"type": "Button"})") +
+                      "]}"));
+    Draw();
+    struct Point {
+        float x, y;
+        const char* colour;  // "white", "green", "red" or "black"
+        const char* hit;     // the node the pointer meets there, or "" for none
+    };
+    const Point points[] = {
+        {590, 540, "white", "Pulse"},  // beyond the unscaled 100 from the centre, inside 150
+        {460, 670, "white", "Pulse"},
+        {630, 540, "black", ""},
+        {1700, 600, "green", "Frame"},  // the frame doubled from its bottom-left corner
+        {1362, 545, "green", "Frame"},
+        {1800, 600, "black", ""},
+        {1350, 600, "black", ""},
+        {1590, 770, "red", "Dot"},  // the child moved and grown with its parent
+        {1460, 640, "green", "Frame"},  // where the child would sit unscaled
+    };
+    UiInput& ui = UiInput::Of(*engine);
+    for (const Point& p : points) {
+        SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
+        const uint8_t* pixel = At(p.x, p.y);
+        std::string colour = Black(p.x, p.y)                                    ? "black"
+                             : pixel[0] > 200 && pixel[1] > 200 && pixel[2] > 200 ? "white"
+                             : pixel[0] > 200 && pixel[1] < 60                    ? "red"
+                             : pixel[1] > 200 && pixel[0] < 60                    ? "green"
+                                                                                  : "other";
+        EXPECT_EQ(colour, p.colour);
+        SceneNode* hit = ui.HitTest(ui.ReferenceToScreen(Vector2(p.x, p.y)));
+        EXPECT_EQ(hit ? hit->Name() : "", p.hit);
+    }
+}
+
 TEST_F(WidgetLayerTest, AScrollViewClipsItsContent) {
     ASSERT_TRUE(Start(R"({"name": "View", "components": [
         {"type": "RectTransform", "sizeDelta": [600, 300]},

@@ -197,28 +197,31 @@ TEST_F(PlayingLevel, TaskLineStopsAtTheLastTask) {
     EXPECT_EQ(controls->TaskText(), "Sit down");
 }
 
-TEST_F(PlayingLevel, PauseAndResumeReturnToTheRememberedPanel) {
+TEST_F(PlayingLevel, PauseStopsTheClockAndResumeShowsWhatShowedBefore) {
     GamePlayUIManager& screens = world.Screens();
     SharedUI::Instance->SwitchMenu("DialoguesPanel");
     screens.PauseBtnClicked();
     EXPECT_TRUE(world.MenuActive("Pause"));
     EXPECT_TRUE(world.Manager().gamePauseFlag);
     EXPECT_FALSE(world.Manager().IsGameReadyToPlay());
+    EXPECT_EQ(world.engine->GetClock().TimeScale(), 0.0f);
     screens.PauseScreenBtnClicked("Resume");
     EXPECT_TRUE(world.MenuActive("DialoguesPanel"));
+    EXPECT_FALSE(world.MenuActive("Pause"));
     EXPECT_TRUE(world.Manager().IsGameReadyToPlay());
-    EXPECT_TRUE(SharedUI::Instance->IsSpecialMenuActive("CoinsBar"));
+    EXPECT_EQ(world.engine->GetClock().TimeScale(), 1.0f);
+    EXPECT_FALSE(SharedUI::Instance->IsSpecialMenuActive("CoinsBar")) << "the talk had no coins bar";
 
-    // Nothing of the three shown: the panel remembered before is kept.
+    // A mini-game had put every menu away: Resume leaves them away, though a panel is remembered.
     screens.HideAll();
     screens.PauseBtnClicked();
     screens.PauseScreenBtnClicked("Resume");
-    EXPECT_TRUE(world.MenuActive("DialoguesPanel"));
+    EXPECT_EQ(screens.LastPanelName(), "DialoguesPanel");
+    for (const char* menu : {"HUD", "Pause", "DialoguesPanel", "GamePlayStore"}) EXPECT_FALSE(world.MenuActive(menu)) << menu;
 }
 
-TEST_F(PlayingLevel, ResumingACustomTaskHidesEveryMenuButShowsTheCoinsBar) {
+TEST_F(PlayingLevel, AResumeWithoutAPauseFollowsTheCustomTaskFlag) {
     world.Manager().currentLevel->SetCustomTaskFlag(true);
-    world.Screens().PauseBtnClicked();
     world.Screens().PauseScreenBtnClicked("Resume");
     for (const char* menu : {"HUD", "Pause", "DialoguesPanel", "GamePlayStore"}) EXPECT_FALSE(world.MenuActive(menu)) << menu;
     EXPECT_TRUE(SharedUI::Instance->IsSpecialMenuActive("CoinsBar"));

@@ -43,7 +43,8 @@ inline std::string QuizScene(const std::string& questions, int chances) {
      "firstValue": ["F0", "F1"], "secondValue": ["S0", "S1"], "answerValue": ["A0", "A1"], "operation": "Op",
      "questionsLeft": "QL", "chancesLeft": "CL", "numbers": [)" + numbers + R"(],
      "operations": [{"spriteValue": "+", "sprite": "Plus"}], "questions": )" + questions + R"(,
-     "totalChances": )" + std::to_string(chances) + R"(, "rightAnswersText": "/End/Count", "duster": "Duster"}],
+     "totalChances": )" + std::to_string(chances) + R"(, "rightAnswersText": "/End/Count",
+     "rightAnswersWordsText": "/End/Words", "duster": "Duster"}],
    "children": [)" + Digit("F0") + "," + Digit("F1") + "," + Digit("S0") + "," + Digit("S1") + "," + Digit("A0") + "," +
            Digit("A1") + "," + Digit("Op") + "," + Digit("QL") + "," + Digit("CL") + R"(,
      {"name": "Duster", "components": [{"type": "Animator", "controller": "Duster"},
@@ -52,7 +53,8 @@ inline std::string QuizScene(const std::string& questions, int chances) {
           [{"target": "..", "component": "Quiz", "op": "SetNextQuestion"}]]}]}]},
   {"name": "Panel", "active": false, "children": [)" + ButtonNode("AnswerBtn1") + "," + ButtonNode("AnswerBtn2") + R"(]},
   {"name": "Flash", "active": false, "components": [{"type": "Image"}]},
-  {"name": "End", "active": false, "children": [{"name": "Count", "components": [{"type": "TextLabel"}]}]}
+  {"name": "End", "active": false, "children": [{"name": "Count", "components": [{"type": "TextLabel"}]},
+     {"name": "Words", "components": [{"type": "TextLabel", "text": "right answers"}]}]}
 ]})";
 }
 

@@ -93,6 +93,26 @@ TEST_F(QuizTest, RightAnswersCountAndTheLastQuestionEndsOnTheScore) {
     EXPECT_EQ(quiz->RightAnswersCount(), 2);
 }
 
+// The end screen's words agree with the count.
+TEST_F(QuizTest, TheEndScreenSaysOneRightAnswerAndOtherCountsInThePlural) {
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* count;
+        const char* words;
+    };
+    for (const Case& c : {Case{"16", "17", "0", "right answers"}, Case{"15", "17", "1", "right answer"},
+                          Case{"15", "16", "2", "right answers"}}) {
+        engine.reset();
+        Open(Questions(2), 1);
+        Answer(c.first);
+        Answer(c.second, 5.1);
+        ASSERT_TRUE(End().ActiveInHierarchy()) << c.count;
+        EXPECT_EQ(quiz->rightAnswersText->Text(), c.count);
+        EXPECT_EQ(quiz->rightAnswersWordsText->Text(), c.words) << c.count;
+    }
+}
+
 TEST_F(QuizTest, TheBoardHidesLeadingZerosAndWritesTheChosenAnswer) {
     Open("[" + QuizQuestion(7, 5, 12, 13) + ", " + QuizQuestion(3, 4, 7, 8) + ", " + QuizQuestion(0, 0, 0, 1) + "]");
     EXPECT_EQ(Shown(0), "7");

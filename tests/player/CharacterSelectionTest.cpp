@@ -54,7 +54,9 @@ TEST(CharacterSelection, ALockedHairIsPreviewedAndBoughtOnlyWithEnoughCoins) {
         EXPECT_EQ(menu->productPriceText->Text(), std::to_string(price));
         EXPECT_TRUE(menu->BuyButtonsShown());
         EXPECT_EQ(P::PlayerHairNo(), 0);
-        EXPECT_TRUE(Marked(Item(engine, "Hairs", 3), "SelectionIcon"));
+        // The tick stays on the saved hair while a locked one is only previewed.
+        EXPECT_FALSE(Marked(Item(engine, "Hairs", 3), "SelectionIcon"));
+        EXPECT_TRUE(Marked(Item(engine, "Hairs", 0), "SelectionIcon"));
 
         P::SetCoins(price - c.coinsBelowPrice);
         ASSERT_TRUE(TapPanel(engine, "BuyCoinsButton"));
@@ -66,6 +68,9 @@ TEST(CharacterSelection, ALockedHairIsPreviewedAndBoughtOnlyWithEnoughCoins) {
         EXPECT_EQ(P::IsPlayerHairUnlocked(3), c.bought);
         EXPECT_EQ(menu->BuyButtonsShown(), !c.bought);
         EXPECT_EQ(Marked(Item(engine, "Hairs", 3), "Lock"), !c.bought);
+        EXPECT_EQ(Marked(Item(engine, "Hairs", 3), "SelectionIcon"), c.bought);
+        EXPECT_EQ(Marked(Item(engine, "Hairs", 0), "SelectionIcon"), !c.bought);
+        EXPECT_EQ(menu->productPriceText->Text(), c.bought ? "" : std::to_string(price));
     }
 }
 

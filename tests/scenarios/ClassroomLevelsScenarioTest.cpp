@@ -48,6 +48,29 @@ TEST(ClassroomLevels, Level3QuizOfSixSumsWithOneSlip) {
     EXPECT_EQ(run.At("last sum")["minigame"]["done"], true);
     EXPECT_EQ(run.At("last sum")["minigame"]["result"], "5");
     EXPECT_EQ(run.At("last sum")["menus"], json::array());
+    EXPECT_EQ(run.At("complete")["levelComplete"], (json{{"coins", 500}, {"stars", 4}}));  // 5 of 6 right
+}
+
+// The stars follow the share of right answers: a lost quiz shows one, a perfect one five.
+TEST(ClassroomLevels, Level3StarsFollowTheQuizScore) {
+    struct Case {
+        const char* buttons;  // the answer pressed for each sum, with --seed 7
+        int right;
+        int stars;
+    };
+    for (const Case& c : {Case{"1 1 2", 0, 1}, Case{"2 2 1 2 1 1", 6, 5}}) {
+        std::string script = "click OK\nwait 0.5\nwalk BoardMark\nwait 3.5\n";
+        for (const char* b = c.buttons; *b; ++b) {
+            if (*b != ' ') script += std::string("click AnswerBtn") + *b + "\nwait 6.2\n";
+        }
+        script += "mark quiz over\ndump\nclick ContinueButton\nwait 1.5\nmark complete\ndump\n";
+        HeadlessRun run = HeadlessRun::Script("level 1 3\n" + script, "--seed 7");
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(run.At("quiz over")["minigame"]["done"], true) << c.buttons;
+        EXPECT_EQ(run.At("quiz over")["minigame"]["right"], c.right) << c.buttons;
+        EXPECT_EQ(run.At("complete")["menus"], json::array({"LevelComplete"}));
+        EXPECT_EQ(run.At("complete")["levelComplete"], (json{{"coins", 500}, {"stars", c.stars}})) << c.buttons;
+    }
 }
 
 TEST(ClassroomLevels, Level4AssignmentTicksTheRightOptionAfterAWrongChoice) {

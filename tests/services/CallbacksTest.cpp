@@ -40,6 +40,7 @@ TEST_F(CallbacksTest, EachRewardTypeRaisesItsEventAndReportsItsPlacement) {
         {"12000Coins", &Callbacks::OnRewardCoins_12000, "12000 Coins"},
         {"15000Coins", &Callbacks::OnRewardCoins_15000, "15000 Coins"},
         {"SkipLevel", &Callbacks::OnSkipLevel, "Reward Skip Level"},
+        {"SpinWheel_Spin", &Callbacks::OnSpinWheelSpin, "Spin Wheel Spin"},
         {"SpinWheel_Claim", &EventManager::OnSpinGameClaimEvent, "SpinWheel_Claim"},
         {"InGame_Glasses", &EventManager::OnInGameGlassesRewardEvent, "InGame_Glasses"},
         {"InGame_Hairs", &EventManager::OnInGameHairsRewardEvent, "InGame_Hairs"},

@@ -24,8 +24,9 @@ const MenuRow kRows[] = {
     {"ModeSelection", false, true, false, true, false, std::nullopt, true},
     {"GamePlayStore", false, false, true, false, true, "Food Store", true},
     {"HUD", false, false, true, false, true, "", false},
-    {"Pause", false, false, true, false, false, std::nullopt, false},
-    {"LevelComplete", false, true, true, false, false, std::nullopt, false},
+    {"Pause", false, false, false, false, false, std::nullopt, false},  // the pause button would open nothing
+    // Left only through its own buttons, which pay the completion coins.
+    {"LevelComplete", false, false, false, false, false, std::nullopt, false},
     {"CharacterSelection", false, true, false, true, true, "Character Selection", false},
     {"MainMenu", true, false, false, true, true, "Main Menu", true},
 };

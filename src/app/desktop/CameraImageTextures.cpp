@@ -60,7 +60,7 @@ void CameraImageTextures::Update(Engine& engine, int frameWidth) {
         Target& target = _targets[image];
         target.seen = true;
         if (target.taken && !image->live) continue;
-        Rect area = RectTransform::RectOf(image->Node());
+        Rect area = RectTransform::DrawnRectOf(image->Node());
         int width = std::clamp(static_cast<int>(std::lround(area.width * scale)), 16, 2048);
         int height = std::clamp(static_cast<int>(std::lround(area.height * scale)), 16, 2048);
         if (!Resize(target, width, height)) continue;

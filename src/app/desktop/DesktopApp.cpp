@@ -125,7 +125,7 @@ int DesktopApp::Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOv
         if (!down || !AdSimulation::Of(engine).IsShowing()) controls.Key(key, down);
     });
     SoundDevice sound;
-    if (!sound.Open()) engine.GetLog().Message("desktop: no sound device; playing silently");
+    if (!sound.Open(engine)) engine.GetLog().Message("desktop: no sound device; playing silently");
 
     FramePacer pacer(SDL_GetPerformanceFrequency(), [] { return SDL_GetPerformanceCounter(); },
                      [](std::uint32_t milliseconds) { SDL_Delay(milliseconds); });
@@ -155,7 +155,6 @@ int DesktopApp::Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOv
         }
         input.Apply(engine.GetInput());
         engine.Tick(frameSeconds);
-        sound.Update(engine);
         DrawFrame(engine, renderer, width, height);
         overlay.Draw(engine, frameSeconds);
         window.Swap();

@@ -54,6 +54,10 @@ Button* DesktopControls::SprintButton(Engine& engine) {
 }
 
 Button* DesktopControls::BackOrPauseButton() {
+    // On the pause screen, which hides the pause button, Escape resumes.
+    if (GamePlayUIManager* screens = GamePlayUIManager::Instance; screens && screens->GetActiveMenu("Pause")) {
+        if (Button* resume = Usable(screens->GetMenu("Pause")->Find("Resume"))) return resume;
+    }
     if (!SharedUI::Instance) return nullptr;
     for (SceneNode* node : {SharedUI::Instance->backButton.Get(), SharedUI::Instance->pauseButton.Get()}) {
         if (Button* button = Usable(node)) return button;

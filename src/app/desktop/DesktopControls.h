@@ -1,8 +1,8 @@
 #pragma once
 // What the desktop's pointer and keys do in the game: pointer presses, moves and releases go to
 // the widgets (UiInput) when the press lands on one; Space or E press the action button while it
-// is held, Shift the sprint button, and Escape clicks whichever of the shared back and pause
-// buttons is showing.
+// is held, Shift the sprint button, and Escape clicks the pause screen's Resume, or else whichever
+// of the shared back and pause buttons is showing.
 #include "app/desktop/DesktopInput.h"
 #include "platform/scene/Object.h"
 

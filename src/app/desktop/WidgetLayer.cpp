@@ -77,7 +77,7 @@ std::optional<Rect> WidgetLayer::ClipOf(const SceneNode& node) {
     std::optional<Rect> clip;
     for (const SceneNode* up = node.Parent(); up; up = up->Parent()) {
         if (!Active(up->GetComponent<ScrollRect>())) continue;
-        Rect view = RectTransform::RectOf(*up);
+        Rect view = RectTransform::DrawnRectOf(*up);
         if (!clip) {
             clip = view;
             continue;
@@ -255,7 +255,7 @@ void WidgetLayer::DrawWidget(Engine& engine, SceneNode& node) {
         std::error_code missing;
         if (std::filesystem::exists(file, missing)) _skin.Load(file);
     }
-    Rect area = RectTransform::RectOf(node);
+    Rect area = RectTransform::DrawnRectOf(node);
     _painter.SetClip(ClipOf(node));
     if (Active(node.GetComponent<Image>())) DrawImage(engine, node, area);
     if (GLuint picture = _overlayTextures ? _overlayTextures(node) : 0) _painter.Quad(area, Color::White(), picture, Rect(0, 0, 1, 1));
@@ -274,13 +274,16 @@ void WidgetLayer::DrawWidget(Engine& engine, SceneNode& node) {
         const SceneNode* parent = node.Parent();
         if (parent && Active(parent->GetComponent<Button>()) && Active(parent->GetComponent<Image>()) &&
             IconEntry(*parent))
-            area = Intersection(area, PlaceIcon(RectTransform::RectOf(*parent), true).text);
+            area = Intersection(area, PlaceIcon(RectTransform::DrawnRectOf(*parent), true).text);
         TextLayout::Options options;
         options.horizontal = Horizontal(label->alignment);
         options.vertical = Vertical(label->alignment);
         options.bestFit = label->bestFit;
-        options.minSize = static_cast<float>(label->bestFitMinSize);
-        _painter.Text(label->Text(), area, static_cast<float>(label->fontSize), label->GetColor(), options);
+        // A scaled label's text grows with its rectangle.
+        Rect laid = RectTransform::RectOf(node);
+        float scale = laid.height > 0 ? RectTransform::DrawnRectOf(node).height / laid.height : 1.0f;
+        options.minSize = static_cast<float>(label->bestFitMinSize) * scale;
+        _painter.Text(label->Text(), area, static_cast<float>(label->fontSize) * scale, label->GetColor(), options);
     }
     _painter.SetClip(std::nullopt);
 }
@@ -290,17 +293,17 @@ void WidgetLayer::DrawPads(Engine& engine) {
     engine.Scenes().ForEachNode([&](SceneNode& node) {
         if (!node.ActiveInHierarchy() || node.IsDestroyed() || Active(node.GetComponent<Image>())) return;
         if (Joystick* stick = node.GetComponent<Joystick>(); Active(stick)) {
-            Rect base = RectTransform::RectOf(node);
+            Rect base = RectTransform::DrawnRectOf(node);
             float side = std::min(base.width, base.height);
             _painter.Disc(Rect(base.Center().x - side / 2, base.Center().y - side / 2, side, side),
                           Color(1, 1, 1, 0.25f));
             SceneNode* handle = stick->handle.Get();
             if (handle && handle->ActiveInHierarchy() && !Active(handle->GetComponent<Image>())) {
-                Rect knob = RectTransform::RectOf(*handle);
+                Rect knob = RectTransform::DrawnRectOf(*handle);
                 _painter.Disc(knob, Color(1, 1, 1, 0.6f));
             }
         } else if (TouchPad* pad = node.GetComponent<TouchPad>(); Active(pad)) {
-            _painter.Frame(RectTransform::RectOf(node), 3.0f, Color(1, 1, 1, 0.15f));
+            _painter.Frame(RectTransform::DrawnRectOf(node), 3.0f, Color(1, 1, 1, 0.15f));
         }
     });
 }

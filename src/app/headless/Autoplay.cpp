@@ -273,8 +273,8 @@ void Autoplay::PlayLevelSelection() {
     if (!pick || TapOnce(pick) || _runner.GetEngine().GetClock().UnscaledTime() < _nextTap) return;
     ScrollRect* scroll = pick->GetComponentInParent<ScrollRect>();
     if (!scroll) return;
-    Rect view = RectTransform::RectOf(scroll->Node());
-    Vector2 button = RectTransform::RectOf(*pick).Center();
+    Rect view = RectTransform::DrawnRectOf(scroll->Node());
+    Vector2 button = RectTransform::DrawnRectOf(*pick).Center();
     // Along the view's top edge, clear of the buttons, by at most most of the view's width.
     float shift = std::clamp(view.Center().x - button.x, -view.width * 0.4f, view.width * 0.4f);
     Vector2 from{view.Center().x, view.YMax() - 4};

@@ -33,7 +33,7 @@ void CollectTagged(SceneNode& node, const std::string& tag, std::vector<SceneNod
 bool BotEyes::Shown(const SceneNode* node) { return node && !node->IsDestroyed() && node->ActiveInHierarchy(); }
 
 bool BotEyes::Reachable(const SceneNode& button) const {
-    Vector2 centre = RectTransform::RectOf(button).Center();
+    Vector2 centre = RectTransform::DrawnRectOf(button).Center();
     if (centre.x < 0 || centre.y < 0 || centre.x >= ReferenceWidth || centre.y >= ReferenceHeight) return false;
     UiInput& ui = UiInput::Of(_runner.GetEngine());
     // The pointer goes to the first button on the hit node or above it.

@@ -78,7 +78,7 @@ void BotHands::Sprint(bool held) {
     }
     SceneNode* button = _eyes.Pressable(SprintButton);
     if (!button || ui.IsPointerDown()) return;
-    ui.PointerDown(ui.ReferenceToScreen(RectTransform::RectOf(*button).Center()));
+    ui.PointerDown(ui.ReferenceToScreen(RectTransform::DrawnRectOf(*button).Center()));
     _sprinting = true;
 }
 

@@ -8,6 +8,8 @@
 #include "app/headless/GameCommands.h"
 #include "app/headless/HeadlessRunner.h"
 #include "game/GameTypes.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/WavFile.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/sim/AdSimulation.h"
@@ -20,6 +22,7 @@ const char* const Usage =
     "              [--setting FILE.KEY=VALUE]...\n"
     "       recess --check-content [--content DIR]\n"
     "       recess --screenshot FILE.png [--script FILE] [--data DIR]\n"
+    "       recess --render-audio FILE.wav --script FILE [--data DIR]\n"
     "       recess --help | --version\n";
 }  // namespace
 
@@ -49,6 +52,8 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::stri
             if (!value(options.script)) return false;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshot)) return false;
+        } else if (arg == "--render-audio") {
+            if (!value(options.renderAudio)) return false;
         } else if (arg == "--ads") {
             if (!value(options.ads)) return false;
         } else if (arg == "--setting") {
@@ -127,6 +132,33 @@ int RunHeadless(const LaunchOptions& options, std::istream& input) {
 }
 
 namespace {
+// Every clip's file must open and decode to its end.
+int CheckAudioClips(Engine& engine) {
+    int errors = 0;
+    for (AudioClip* clip : engine.Content().AssetsOfType<AudioClip>()) {
+        std::string error;
+        if (engine.Audio().CheckClip(*clip, error)) continue;
+        engine.GetLog().Error("audio clip '" + clip->Id() + "'" + (clip->file.empty() ? "" : " (" + clip->file + ")") + ": " + error);
+        ++errors;
+    }
+    return errors;
+}
+
+int RenderAudio(const LaunchOptions& options, std::istream& input) {
+    Engine engine(GameEngineConfig(options));
+    if (!StartGame(engine, options)) return 2;
+    engine.Audio().StartCapture(engine.GetClock().UnscaledTime());
+    HeadlessRunner runner(engine, std::cout);
+    AddGameCommands(runner);
+    std::string line;
+    while (!runner.QuitRequested() && std::getline(input, line)) runner.Execute(line);
+    if (!WavFile::Write(options.renderAudio, engine.Audio().Captured(), 2, Mixer::SampleRate)) {
+        std::cerr << "recess: cannot write " << options.renderAudio << "\n";
+        return 1;
+    }
+    return runner.ErrorCount() > 0 ? 1 : 0;
+}
+
 int CheckContent(const LaunchOptions& options) {
     LaunchOptions quiet = options;
     quiet.data = fs::temp_directory_path() / ("recess-check-" + std::to_string(::getpid()));
@@ -141,7 +173,7 @@ int CheckContent(const LaunchOptions& options) {
             // The library's count holds the load's problems and the check's.
             engine.Content().CheckAll();
             const int gameProblems = CheckGameContent(engine);
-            errors = engine.Content().ErrorCount() + gameProblems;
+            errors = engine.Content().ErrorCount() + gameProblems + CheckAudioClips(engine);
         }
     }
     std::error_code ec;
@@ -175,6 +207,14 @@ int RunRecess(int argc, char** argv, DesktopEntry desktop) {
     }
     if (options.content.empty()) options.content = DefaultContentFolder(argc > 0 ? argv[0] : nullptr);
     if (options.checkContent) return CheckContent(options);
+    if (!options.renderAudio.empty()) {
+        std::ifstream script(options.script);
+        if (options.script.empty() || !script) {
+            std::cerr << "recess: --render-audio needs a readable --script FILE\n";
+            return 2;
+        }
+        return RenderAudio(options, script);
+    }
     if (options.headless) {
         if (options.script.empty() || options.script == "-") return RunHeadless(options, std::cin);
         std::ifstream script(options.script);

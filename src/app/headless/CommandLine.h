@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::filesystem::path content;
     std::string script;
     std::string screenshot;
+    std::string renderAudio;  // a WAV file: the mix of the script's run
     std::string ads;
     unsigned long long seed = 0;
     bool seedGiven = false;

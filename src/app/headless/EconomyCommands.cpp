@@ -45,7 +45,9 @@ ordered_json SpinJson(Engine& engine) {
                         {"won", won},
                         {"collect", DumpValues::Shown(wheel->CollectBtn.Get())},
                         {"claim", DumpValues::Shown(wheel->ClaimBtn.Get())},
-                        {"collected", collected}};
+                        {"collected", collected},
+                        {"freeIn", wheel->IsMenuWheel() ? ordered_json(wheel->FreeSpinIn()) : ordered_json(nullptr)},
+                        {"prize", wheel->ShownPrize().empty() ? ordered_json(nullptr) : ordered_json(wheel->ShownPrize())}};
 }
 
 ordered_json GiftJson(Engine& engine) {

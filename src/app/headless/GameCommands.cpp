@@ -1,6 +1,7 @@
 #include "app/headless/GameCommands.h"
 
 #include "app/headless/AdCommands.h"
+#include "app/headless/AudioCommands.h"
 #include "app/headless/AutoplayCommands.h"
 #include "app/headless/CrossPromoCommands.h"
 #include "app/headless/EconomyCommands.h"
@@ -29,4 +30,5 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddWidgetCommands(runner);
     AddLevelEntryCommand(runner);
     AddMarkCommand(runner);
+    AddAudioCommands(runner);
 }

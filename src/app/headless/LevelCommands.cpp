@@ -23,6 +23,7 @@
 #include "player/TypeDialouge.h"
 #include "services/AdCounter.h"
 #include "ui/GamePlayUIManager.h"
+#include "ui/PopUpUI.h"
 
 namespace {
 using nlohmann::ordered_json;
@@ -123,6 +124,11 @@ void AddLevelCommands(HeadlessRunner& runner) {
         return {{"start", manager->gameStartFlag}, {"pause", manager->gamePauseFlag},
                 {"over", manager->gameOverFlag}, {"complete", manager->gameCompleteFlag}};
     });
+    // The pause screen's pause: play state pause with the clock stopped; false outside a level.
+    runner.AddDumpField("paused", [](Engine& engine) -> ordered_json {
+        GamePlayManager* manager = GamePlayManager::Instance;
+        return manager && manager->gamePauseFlag && engine.GetClock().TimeScale() == 0.0f;
+    });
     runner.AddDumpField("dialogue", [](Engine&) -> ordered_json {
         GamePlayUIManager* screens = GamePlayUIManager::Instance;
         DialoguesPanel* panel = screens ? screens->dialoguesPanel.Get() : nullptr;
@@ -143,5 +149,12 @@ void AddLevelCommands(HeadlessRunner& runner) {
         return {{"mode", GamePrefsHandler::CurrentMode()},
                 {"level", GamePrefsHandler::CurrentLevel()},
                 {"resource", manager->LevelResourcePath()}};
+    });
+    runner.AddDumpField("levelComplete", [](Engine&) -> ordered_json {
+        GamePlayUIManager* screens = GamePlayUIManager::Instance;
+        SceneNode* screen = screens ? screens->GetMenu(GamePrefsHandler::LevelComplete) : nullptr;
+        PopUpUI* popUp = DumpValues::Shown(screen) ? screen->GetComponent<PopUpUI>() : nullptr;
+        if (!popUp) return nullptr;
+        return {{"coins", popUp->ShownCoins()}, {"stars", popUp->ShownStars()}};
     });
 }

@@ -30,7 +30,7 @@ bool Matches(SceneNode& node, const std::string& target) {
 // Where a tap at the button's centre lands, as the pointer's hit test finds it: the first button on
 // the hit node or above it, else the hit node (a backdrop on top); null when nothing takes the pointer.
 SceneNode* TapLandsOn(UiInput& ui, const SceneNode& button) {
-    SceneNode* hit = ui.HitTest(ui.ReferenceToScreen(RectTransform::RectOf(button).Center()));
+    SceneNode* hit = ui.HitTest(ui.ReferenceToScreen(RectTransform::DrawnRectOf(button).Center()));
     for (SceneNode* node = hit; node; node = node->Parent()) {
         if (Button* found = node->GetComponent<Button>(); found && found->Enabled()) return node;
     }

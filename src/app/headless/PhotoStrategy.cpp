@@ -19,7 +19,7 @@ bool PhotoStrategy::Step(BotTurn& turn) {
     }
     SceneNode* slider = turn.eyes.ShownNamed("ZoomSlider");
     if (!slider) return true;  // the camera is coming out
-    Rect track = RectTransform::RectOf(*slider);
+    Rect track = RectTransform::DrawnRectOf(*slider);
     float y = track.y + track.height / 2;
     turn.hands.Swipe(Vector2{track.x + track.width * DragFrom, y}, Vector2{track.x + track.width * DragTo, y});
     return true;

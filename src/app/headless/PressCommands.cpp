@@ -6,7 +6,7 @@
 #include "platform/ui/UiInput.h"
 
 namespace {
-Vector2 CentreOf(UiInput& ui, const SceneNode& node) { return ui.ReferenceToScreen(RectTransform::RectOf(node).Center()); }
+Vector2 CentreOf(UiInput& ui, const SceneNode& node) { return ui.ReferenceToScreen(RectTransform::DrawnRectOf(node).Center()); }
 
 void Press(HeadlessRunner& runner, const std::string& arguments) {
     UiInput& ui = UiInput::Of(runner.GetEngine());

@@ -42,7 +42,7 @@ void MoveSlider(HeadlessRunner& runner, const std::string& arguments) {
     // The player's finger lands where the value lies on the track; something on top takes it.
     float low = slider->minValue, high = slider->maxValue;
     float t = high == low ? 0.0f : Mathf::Clamp01((static_cast<float>(value) - low) / (high - low));
-    Rect rect = RectTransform::RectOf(slider->Node());
+    Rect rect = RectTransform::DrawnRectOf(slider->Node());
     Vector2 point(rect.x + rect.width * t, rect.y + rect.height / 2);
     UiInput& ui = UiInput::Of(engine);
     if (!Below(ui.HitTest(ui.ReferenceToScreen(point)), slider->Node()))

@@ -52,7 +52,7 @@ ordered_json Widgets(Engine& engine) {
     ordered_json list = ordered_json::array();
     for (SceneNode* node : ui.Widgets()) {
         if (!Pressable(*node)) continue;
-        const Rect rect = RectTransform::RectOf(*node);
+        const Rect rect = RectTransform::DrawnRectOf(*node);
         if (!OnScreen(rect)) continue;
         const Vector2 centre = rect.Center();
         bool covered = ads.IsShowing();

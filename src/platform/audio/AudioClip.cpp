@@ -3,5 +3,5 @@
 #include "platform/reflect/Registry.h"
 
 void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
-    type.Field("length", &AudioClip::length).Field("frequency", &AudioClip::frequency).Field("sweep", &AudioClip::sweep);
+    type.Field("file", &AudioClip::file).Field("stream", &AudioClip::stream).Field("length", &AudioClip::length);
 }

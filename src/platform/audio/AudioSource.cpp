@@ -9,6 +9,7 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
         .Field("volume", &AudioSource::volume)
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("crossfade", &AudioSource::crossfade)
         .Op("Play", &AudioSource::Play)
         .Op("Stop", &AudioSource::Stop);
 }
@@ -25,6 +26,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+    if (_playing) ++_stopCount;
     _playing = false;
     _time = 0;
 }
@@ -43,9 +45,10 @@ void AudioSource::OnFrame() {
         return;
     }
     _time += GetEngine().GetClock().DeltaTime();
-    if (_time < current->length) return;
-    if (loop && current->length > 0) {
-        while (_time >= current->length) _time -= current->length;
+    const float length = current->Length();
+    if (_time < length) return;
+    if (loop && length > 0) {
+        while (_time >= length) _time -= length;
     } else {
         _playing = false;
         _time = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Plays one clip at a time. Its playhead advances by game time; a clip that does not loop stops at
-// its end. The master volume lives in AudioSystem.
+// its end. What it plays is mixed by AudioSystem, which also holds the master volume. A new clip
+// started while one plays, or a stop, fades over `crossfade` seconds (music sources).
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 
@@ -10,6 +11,7 @@ public:
     float volume = 1.0f;
     bool loop = false;
     bool playOnAwake = false;
+    float crossfade = 0.0f;
 
     void Play();  // from the start
     void Stop();
@@ -20,6 +22,8 @@ public:
     float Volume() const { return volume; }
     void SetVolume(float value) { volume = value; }
     int PlayCount() const { return _playCount; }
+    // Stops asked for (a clip that runs out does not count).
+    int StopCount() const { return _stopCount; }
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -31,4 +35,5 @@ private:
     bool _playing = false;
     float _time = 0;
     int _playCount = 0;
+    int _stopCount = 0;
 };

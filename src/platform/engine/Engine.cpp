@@ -45,6 +45,7 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _random(_confi
     if (_config.registerTypes) _config.registerTypes(*_registry);
 
     _content = std::make_unique<ContentLibrary>(*this, _config.contentFolder);
+    _audio.Attach(_log, _config.contentFolder);
     _routines = std::make_unique<RoutineScheduler>(_clock.TimeRef(), _clock.UnscaledTimeRef());
     _scenes = std::make_unique<SceneManager>(*this);
     _prefs = _config.inMemoryStore ? PrefsStore::InMemory(_log) : PrefsStore::Open(_config.dataFolder / "prefs.db", _log);
@@ -110,6 +111,7 @@ void Engine::Tick(double frameSeconds) {
     _notifications->Update();
     for (size_t i = 0; i < _services.size(); ++i) _services[i]->Update();
     _scenes->EndFrame();
+    _audio.Update(_clock.UnscaledTime());
 }
 
 void Engine::SetApplicationPaused(bool paused) {

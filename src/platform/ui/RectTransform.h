@@ -5,7 +5,9 @@
 // The anchors are fractions of the parent's rectangle: equal anchors pin a point, different ones
 // stretch an area. `sizeDelta` is added to the anchored area (so with point anchors it is the
 // size); `pivot` is the fraction of this rectangle that sits at the anchor reference point, offset
-// by `anchoredPosition`. Rotation and scale of the node play no part in the layout.
+// by `anchoredPosition`. Rotation and scale of the node play no part in the layout; the local scale
+// (x and y, the parents' included) grows or shrinks the drawn rectangle about the pivot, and the
+// pointer meets what is drawn.
 //
 // A node without a RectTransform spans its parent's rectangle; a node holding a Canvas, and a
 // top-level node, span the reference screen.
@@ -34,6 +36,8 @@ public:
     Rect WorldRect() const { return RectOf(Node()); }
     // The rectangle of any node, from its parents' RectTransforms.
     static Rect RectOf(const SceneNode& node);
+    // The rectangle as drawn and as the pointer meets it: RectOf scaled about each pivot on the way down.
+    static Rect DrawnRectOf(const SceneNode& node);
     // The rectangle a RectTransform with these values takes inside `parent`.
     Rect Place(const Rect& parent) const;
 

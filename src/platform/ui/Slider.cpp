@@ -38,6 +38,6 @@ void Slider::SetNormalizedValue(float fraction) {
 }
 
 void Slider::SetValueFromPointer(float referenceX) {
-    Rect rect = RectTransform::RectOf(Node());
+    Rect rect = RectTransform::DrawnRectOf(Node());
     SetNormalizedValue(rect.width > 0 ? (referenceX - rect.x) / rect.width : 0.0f);
 }

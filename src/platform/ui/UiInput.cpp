@@ -101,7 +101,7 @@ SceneNode* UiInput::HitTest(const Vector2& screenPosition) const {
     Vector2 point = ScreenToReference(screenPosition);
     std::vector<SceneNode*> nodes = DrawOrder();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (CatchesPointer(**it) && RectTransform::RectOf(**it).Contains(point)) return *it;
+        if (CatchesPointer(**it) && RectTransform::DrawnRectOf(**it).Contains(point)) return *it;
     }
     return nullptr;
 }
@@ -163,7 +163,7 @@ void UiInput::PointerUp(const Vector2& screenPosition) {
 }
 
 void UiInput::Tap(const SceneNode& node) {
-    Vector2 centre = ReferenceToScreen(RectTransform::RectOf(node).Center());
+    Vector2 centre = ReferenceToScreen(RectTransform::DrawnRectOf(node).Center());
     PointerDown(centre);
     PointerUp(centre);
 }
