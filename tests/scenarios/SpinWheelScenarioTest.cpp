@@ -79,44 +79,48 @@ TEST(SpinWheelScenario, TheMenuWheelSaysWhenItsNextFreeRoundComesAndWhatARoundWo
     HeadlessRun run = HeadlessRun::Script(R"(wait 3.5
 click SpinGameButton
 wait 0.5
+mark fresh
 dump
 click SpinButton
 wait 5
+mark won
 dump
 ad close
 click Collect
 click SpinGameButton
 wait 0.5
+mark reopened
 dump
 click SpinVideoButton
 wait 1.5
 ad close
 wait 5
+mark closed early
 dump
 click SpinVideoButton
 wait 1.5
 reward
 ad close
 wait 5
+mark watched
 dump
 )", "--seed 3");
     EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 5u) << run.output;
-    const json& fresh = run.dumps[0]["spin"];
+    const json& fresh = run.At("fresh")["spin"];
     EXPECT_EQ(fresh["freeIn"], 0);
     EXPECT_TRUE(fresh["prize"].is_null());
 
-    const json& won = run.dumps[1]["spin"];
+    const json& won = run.At("won")["spin"];
     ASSERT_TRUE(won["won"].is_object());
     EXPECT_EQ(won["freeIn"], 14400);
     EXPECT_TRUE(won["prize"].is_string());
     if (won["won"]["kind"] == "Coins") {
         EXPECT_EQ(won["prize"], "+" + std::to_string(won["won"]["amount"].get<int>()) + " coins");
     }
-    const int paid = run.dumps[2]["coins"];
+    const int paid = run.At("reopened")["coins"];
     EXPECT_EQ(paid, 1000 + WonCoins(won["won"]));
 
-    const json& waiting = run.dumps[2];
+    const json& waiting = run.At("reopened");
     EXPECT_GT(waiting["spin"]["freeIn"].get<int>(), 14300);
     EXPECT_TRUE(waiting["spin"]["prize"].is_null());
     std::vector<std::string> pressable;
@@ -124,11 +128,11 @@ dump
     EXPECT_EQ(std::count(pressable.begin(), pressable.end(), "SpinButton"), 0);
     EXPECT_EQ(std::count(pressable.begin(), pressable.end(), "SpinVideoButton"), 1);
 
-    EXPECT_TRUE(run.dumps[3]["spin"]["won"].is_null());  // the advert was closed early
-    EXPECT_EQ(run.dumps[3]["coins"], paid);
-    EXPECT_TRUE(run.dumps[4]["spin"]["won"].is_object());  // watched: one more round
-    EXPECT_TRUE(run.dumps[4]["spin"]["prize"].is_string());
-    EXPECT_EQ(run.dumps[4]["coins"], paid);  // paid by Collect, not by the spin
+    EXPECT_TRUE(run.At("closed early")["spin"]["won"].is_null());  // the advert was closed early
+    EXPECT_EQ(run.At("closed early")["coins"], paid);
+    EXPECT_TRUE(run.At("watched")["spin"]["won"].is_object());  // watched: one more round
+    EXPECT_TRUE(run.At("watched")["spin"]["prize"].is_string());
+    EXPECT_EQ(run.At("watched")["coins"], paid);  // paid by Collect, not by the spin
 }
 
 }  // namespace
