@@ -13,6 +13,7 @@
 #include "platform/reflect/Registry.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sim/SimulatedSdks.h"
 
 namespace fs = std::filesystem;
 
@@ -77,6 +78,7 @@ struct BenchEngine {
         config.contentFolder = content;
         config.dataFolder = data;
         config.inMemoryStore = true;
+        SimulatedSdks::Choose(config);
         config.registerTypes = [](Registry& registry) {
             registry.Component<Spinner>("Spinner");
             registry.Component<Sleeper>("Sleeper");

@@ -197,7 +197,8 @@ void LevelArgs(benchmark::internal::Benchmark* b) {
 }
 }  // namespace
 
-// One frame of a level during play.
+// One frame of a level during play. Budget: at most 1.5x BM_VirtualLoopOverLevelComponents of the
+// same level; the kept collider shapes and the remembered component casts are what hold it there.
 static void BM_LevelFrame(benchmark::State& state) {
     LevelRun run(static_cast<int>(state.range(0)) - 1, static_cast<int>(state.range(1)));
     if (!run.playing) {
@@ -273,7 +274,7 @@ struct RoutineEngine {
 }  // namespace
 
 // N routines each waiting for the next frame, all resumed by one pass of the scheduler; the time per
-// item is the cost of one resume.
+// item is the cost of one resume. Budget: at most 3x BM_VirtualCall/100 per item.
 static void BM_RoutineResume(benchmark::State& state) {
     RoutineEngine bench;
     auto* hopper = bench.engine->Scenes().CreateNode("Hopper")->AddComponent<Hopper>();

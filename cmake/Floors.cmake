@@ -1,12 +1,43 @@
 # Each floor compiles against a folder of links to just the folders it may include,
-# so an include across a forbidden boundary fails to build.
+# so an include across a forbidden boundary fails to build. A folder may be nested ("platform/ui").
 function(recess_floor_includes out_var floor)
-  set(dir ${CMAKE_BINARY_DIR}/include/${floor})
+  set(dir ${CMAKE_BINARY_DIR}/floors/${floor})
   file(MAKE_DIRECTORY ${dir})
   foreach(folder ${ARGN})
+    get_filename_component(parent ${dir}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
     if(EXISTS ${CMAKE_SOURCE_DIR}/src/${folder} AND NOT EXISTS ${dir}/${folder})
       file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${dir}/${folder} SYMBOLIC)
     endif()
+  endforeach()
+  set(${out_var} ${dir} PARENT_SCOPE)
+endfunction()
+
+# The platform's folders but the listed ones, as "platform/<folder>".
+function(recess_platform_folders out_var)
+  file(GLOB entries RELATIVE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/platform/*)
+  set(folders)
+  foreach(entry ${entries})
+    get_filename_component(name ${entry} NAME)
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${entry} AND NOT name IN_LIST ARGN)
+      list(APPEND folders ${entry})
+    endif()
+  endforeach()
+  set(${out_var} ${folders} PARENT_SCOPE)
+endfunction()
+
+# Headers game code must not reach: each stands in for the real one and stops the build with a line
+# saying where the game goes instead.
+function(recess_refused_headers out_var)
+  set(dir ${CMAKE_BINARY_DIR}/floors/refused)
+  set(store "the saved store is platform/store/PrefsStore.h")
+  set(web "the web client is platform/net/WebClient.h")
+  set(window "the front-ends in src/app own the window")
+  foreach(entry "sqlite3.h|${store}" "curl/curl.h|${web}" "SDL.h|${window}" "SDL2/SDL.h|${window}")
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 header)
+    list(GET parts 1 instead)
+    file(CONFIGURE OUTPUT ${dir}/${header} CONTENT "#error \"game code includes no SDK or OS header (${header}): ${instead}\"\n")
   endforeach()
   set(${out_var} ${dir} PARENT_SCOPE)
 endfunction()

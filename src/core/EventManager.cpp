@@ -1,15 +1,5 @@
 #include "core/EventManager.h"
 
-EventManager* EventManager::Instance = nullptr;
-
-Signal<> EventManager::OnInGameClothesRewardEvent;
-Signal<> EventManager::OnInGameHairsRewardEvent;
-Signal<> EventManager::OnInGameGlassesRewardEvent;
-Signal<bool> EventManager::OnSaveDataOnSpinStopEvent;
-Signal<> EventManager::OnSpinGameClaimEvent;
-Signal<const std::string&> EventManager::OnSpecialMenuEnableEvent;
-Signal<> EventManager::OnSpecialMenuCloseEvent;
-
 void EventManager::InvokeInGameClothesRewardEvent() { OnInGameClothesRewardEvent.Raise(); }
 void EventManager::InvokeInGameHairsRewardEvent() { OnInGameHairsRewardEvent.Raise(); }
 void EventManager::InvokeInGameGlassesRewardEvent() { OnInGameGlassesRewardEvent.Raise(); }
@@ -20,10 +10,10 @@ void EventManager::InvokeSpecialMenuEnableEvent(const std::string& description) 
 }
 void EventManager::InvokeSpecialMenuCloseEvent() { OnSpecialMenuCloseEvent.Raise(); }
 
-void EventManager::OnEnabled() { Instance = this; }
+void EventManager::OnEnabled() { Instance.Activate(this); }
 
 void EventManager::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void EventManager::Describe(TypeBuilder<EventManager>& type) {

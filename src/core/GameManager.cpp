@@ -8,8 +8,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/GameAnalytics.h"
 
-GameManager* GameManager::Instance = nullptr;
-
 std::string GameManager::GetCurrentModeName() { return ModeName(GamePrefsHandler::CurrentMode()); }
 
 std::string GameManager::ModeName(int mode) {
@@ -63,7 +61,7 @@ void GameManager::OnCreated() {
     Engine& engine = GetEngine();
     engine.GetClock().SetTargetFrameRate(60);
     engine.GameAnalyticsService().Initialize();
-    Instance = this;
+    Instance.Activate(this);
     engine.Scenes().MakePersistent(&Node());
     WriteLaunchDefaults();
     GamePrefsHandler::SetBool("SceneChangerTask", false);
@@ -72,10 +70,10 @@ void GameManager::OnCreated() {
     ClothesTryReward = {};
 }
 
-void GameManager::OnEnabled() { Instance = this; }
+void GameManager::OnEnabled() { Instance.Activate(this); }
 
 void GameManager::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void GameManager::WriteLaunchDefaults() {

@@ -8,6 +8,7 @@
 #include "core/PickableItemsInventory.h"
 #include "core/TryReward.h"
 #include "platform/content/DataAsset.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 #include "player/ShopsInventory.h"
@@ -18,7 +19,7 @@ private:
     int _questions = 0;
 
 public:
-    static GameManager* Instance;
+    static constexpr InstanceSlot<GameManager> Instance{};
 
     bool levelTry = false;  // the level was opened through the "try" offer
     Ref<PickableItemsInventory> pickableItemsInventory;

@@ -4,19 +4,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 
-SoundController* SoundController::Instance = nullptr;
-
 bool SoundController::SoundOn() { return GamePrefsHandler::GetSoundControllerBool("Sound"); }
 
 void SoundController::OnEnabled() {
-    if (Instance) return;  // a second controller stays inert
-    Instance = this;
+    if (!Instance.Activate(this)) return;  // a second controller stays inert
     GetEngine().Scenes().MakePersistent(&Node());
     PlayMainMenuBackgroundMusic();
 }
 
 void SoundController::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void SoundController::PlayMusic(AudioClip* music, float volume) {

@@ -4,12 +4,13 @@
 // already playing instead of switching to the new one.
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 
 class SoundController : public Component {
 public:
-    static SoundController* Instance;
+    static constexpr InstanceSlot<SoundController, SecondInstance::Ignored> Instance{};
 
     Ref<AudioClip> btnClickSound;
     Ref<AudioClip> mainMenuBackgroundMusic;

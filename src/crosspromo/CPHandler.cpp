@@ -14,8 +14,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/GameAnalytics.h"
 
-CPHandler* CPHandler::Instance = nullptr;
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -57,11 +55,10 @@ size_t CPHandler::PictureBytesSetting(const nlohmann::json& settings, std::strin
 }
 
 void CPHandler::OnCreated() {
-    if (Instance) {
+    if (!Instance.Activate(this)) {
         _ignored = true;
         return;
     }
-    Instance = this;
     _draws.Seed(GetEngine().Config().seed ^ 0x43726f7373ULL);
     GetEngine().Scenes().MakePersistent(&Node());
     ContentLibrary& content = GetEngine().Content();
@@ -73,7 +70,7 @@ void CPHandler::OnCreated() {
 }
 
 void CPHandler::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 WebClient& CPHandler::Web() const { return WebClient::Of(GetEngine()); }

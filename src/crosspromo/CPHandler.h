@@ -21,6 +21,7 @@
 #include "crosspromo/CP.h"
 #include "crosspromo/CPCache.h"
 #include "crosspromo/CPDownloadData.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/Random.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
@@ -30,7 +31,7 @@ class WebClient;
 
 class CPHandler : public Component {
 public:
-    static CPHandler* Instance;
+    static constexpr InstanceSlot<CPHandler, SecondInstance::Ignored> Instance{};
 
     static constexpr size_t FeedMaxBytes = 256 * 1024;
     static constexpr size_t ImageMaxBytes = 4 * 1024 * 1024;

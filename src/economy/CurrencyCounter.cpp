@@ -11,8 +11,6 @@
 #include "services/AdmobManager.h"
 #include "ui/SharedUI.h"
 
-CurrencyCounter* CurrencyCounter::Instance = nullptr;
-
 int CurrencyCounter::SaturatingAdd(int old, int amount) {
     long long sum = static_cast<long long>(old) + amount;
     if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
@@ -20,7 +18,7 @@ int CurrencyCounter::SaturatingAdd(int old, int amount) {
     return static_cast<int>(sum);
 }
 
-void CurrencyCounter::OnCreated() { Instance = this; }
+void CurrencyCounter::OnCreated() { Instance.Activate(this); }
 
 void CurrencyCounter::OnEnabled() {
     // A count cut off by hiding the bar is dropped so the label is exact.
@@ -30,7 +28,7 @@ void CurrencyCounter::OnEnabled() {
 }
 
 void CurrencyCounter::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void CurrencyCounter::Show(int value) {

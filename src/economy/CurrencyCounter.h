@@ -2,6 +2,7 @@
 // The coins wallet on the coins bar. Every change is saved at once (never below 0 through rewards,
 // and saturating at the largest int instead of overflowing); the counting and flying coins that
 // follow are presentation only.
+#include "platform/engine/InstanceSlot.h"
 #include "platform/kit/TweenMove.h"
 #include "platform/math/Vector2.h"
 #include "platform/reflect/Registry.h"
@@ -13,7 +14,7 @@ class MovableTextEffect;
 
 class CurrencyCounter : public Component {
 public:
-    static CurrencyCounter* Instance;
+    static constexpr InstanceSlot<CurrencyCounter> Instance{};
 
     Ref<TextLabel> coinsText;
     Ref<TweenMove> tween;

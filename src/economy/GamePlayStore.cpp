@@ -71,6 +71,8 @@ void GamePlayStore::Buy(const std::string& itemName) {
         if (product.name != itemName) continue;
         if (GamePrefsHandler::Coins() < product.price) {
             Debug::Log("Not Enough Coins for GamePlayStore");
+            PurchasingTasks* list = _purchasingTasks.Get();
+            if (list && list->GiveCoinsForTheRest(itemName)) return;
             if (SharedUI::Instance) SharedUI::Instance->SubMenu(GamePrefsHandler::NoCoins);
             return;
         }

@@ -20,8 +20,6 @@
 #include "services/AdCounter.h"
 #include "services/AdmobManager.h"
 
-GamePlayManager* GamePlayManager::Instance = nullptr;
-
 namespace {
 using P = GamePrefsHandler;
 
@@ -51,12 +49,12 @@ std::string GamePlayManager::LevelResourcePath(int mode, const std::string& scen
 }
 
 void GamePlayManager::OnEnabled() {
-    Instance = this;
+    Instance.Activate(this);
     if (SoundController::Instance) SoundController::Instance->PlayGamePlayBackgroundMusic();
 }
 
 void GamePlayManager::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void GamePlayManager::OnFirstFrame() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/content/DataAsset.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/kit/ThirdPersonCamera.h"
 #include "platform/reflect/Registry.h"
 #include "platform/routine/Routine.h"
@@ -18,7 +19,7 @@ class PlayerController;
 
 class GamePlayManager : public Component {
 public:
-    static GamePlayManager* Instance;
+    static constexpr InstanceSlot<GamePlayManager> Instance{};
 
     bool gameStartFlag = false;
     bool gamePauseFlag = false;

@@ -175,6 +175,7 @@ void LevelBasedParams::Describe(TypeBuilder<LevelBasedParams>& type) {
         .Field("playArea", &LevelBasedParams::playArea)
         .Field("tasks", &LevelBasedParams::tasks)
         .Field("isCustomTask", &LevelBasedParams::isCustomTask)
+        .Field("failText", &LevelBasedParams::failText)
         .Field("onLevelStart", &LevelBasedParams::onLevelStart)
         .Field("onSecondTimeStart", &LevelBasedParams::onSecondTimeStart)
         .Op("SetGamePlayManager", &LevelBasedParams::SetGamePlayManager)

@@ -19,6 +19,7 @@ public:
     Ref<SceneNode> playArea;
     std::vector<std::string> tasks;
     bool isCustomTask = false;
+    std::string failText;  // why the level failed, shown on the level-fail screen
     WiredEvent onLevelStart;
     WiredEvent onSecondTimeStart;
 

@@ -22,6 +22,12 @@ bool HasKey(const std::vector<Quiz::Sprites>& table, const std::string& key) {
     return false;
 }
 
+// Answers are compared exactly, so a space at either end makes a right answer wrong.
+bool Padded(const std::string& text) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    return !text.empty() && (space(text.front()) || space(text.back()));
+}
+
 bool IsOneDigit(const std::string& text) { return text.size() == 1 && text[0] >= '0' && text[0] <= '9'; }
 
 // Whether a node tree (or a template it uses) has one of the class-room games: only those files are
@@ -161,11 +167,14 @@ void MinigameContentCheck::CheckAssignmentGame(const Assignment& game) {
         }
         std::set<std::string> options;
         for (size_t o = 0; o < q.answerOptions.size(); ++o) {
-            if (q.answerOptions[o].size() != 1)
+            if (Padded(q.answerOptions[o]))
+                Report(at + ".answerOptions[" + std::to_string(o) + "]", "'" + q.answerOptions[o] + "' has a space at an end");
+            else if (q.answerOptions[o].size() != 1)
                 Report(at + ".answerOptions[" + std::to_string(o) + "]", "'" + q.answerOptions[o] + "' is not one character");
             options.insert(q.answerOptions[o]);
         }
-        if (q.correctAnswer.size() != 1) Report(at + ".correctAnswer", "'" + q.correctAnswer + "' is not one character");
+        if (Padded(q.correctAnswer)) Report(at + ".correctAnswer", "'" + q.correctAnswer + "' has a space at an end");
+        else if (q.correctAnswer.size() != 1) Report(at + ".correctAnswer", "'" + q.correctAnswer + "' is not one character");
         else if (!options.count(q.correctAnswer)) Report(at + ".correctAnswer", "'" + q.correctAnswer + "' is not among the options");
     }
 }
@@ -176,4 +185,11 @@ void MinigameContentCheck::CheckChecking(const CheckAssignment& game) {
     if (!game.rightWrongImage || !game.checkSprite || !game.crossSprite)
         Report("rightWrongImage/checkSprite/crossSprite", "the mark and both pictures are needed");
     if (!game.rightAnswersCountText) Report("rightAnswersCountText", "the end screen's label is missing");
+    for (size_t i = 0; i < game.assignmentQuestions.size(); ++i) {
+        const CheckAssignment::AssignmentQuestion& q = game.assignmentQuestions[i];
+        std::string at = "assignmentQuestions[" + std::to_string(i) + "]";
+        if (Padded(q.notesAnswer)) Report(at + ".notesAnswer", "'" + q.notesAnswer + "' has a space at an end");
+        if (Padded(q.assignmentAnswer))
+            Report(at + ".assignmentAnswer", "'" + q.assignmentAnswer + "' has a space at an end");
+    }
 }

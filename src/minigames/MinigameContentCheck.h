@@ -2,7 +2,7 @@
 // What --check-content checks of the mini-games authored in level resources: every quiz question
 // drawable and answerable (one-digit strings with pictures, an operator picture, a wrong answer
 // that differs), counters that fit one digit, enough assignment options for the buttons, no empty
-// question list. Each problem is one error line naming the file, the node and the field.
+// question list, no answer or note with a space at either end. Each problem is one error line naming the file, the node and the field.
 #include <string>
 
 class Engine;

@@ -33,6 +33,24 @@ void PurchasingTasks::MakePurchasable() {
     if (GamePrefsHandler::Coins() < total && CurrencyCounter::Instance) CurrencyCounter::Instance->CurrencyReward(total);
 }
 
+bool PurchasingTasks::GiveCoinsForTheRest(const std::string& itemName) {
+    bool toBuy = false;
+    std::vector<PurchasingEntity> rest;
+    for (const PurchasingEntity& entry : tasks) {
+        if (entry.isPurchased) continue;
+        toBuy = toBuy || entry.itemName == itemName;
+        rest.push_back(PurchasingEntity{entry.storeType, entry.itemName, false, entry.ItemSprite, {}});
+    }
+    if (!toBuy || AdsCaller::IsRewardedAdAvailable() || !CurrencyCounter::Instance) return false;
+    GamePlayManager* gameplay = GamePlayManager::Instance;
+    auto* inventory = gameplay ? dynamic_cast<GamePlayStoreInventory*>(gameplay->gamePlayStoreInventory.Get()) : nullptr;
+    if (!inventory) return false;
+    int total = ListTotal(rest, inventory->foodsList);
+    if (GamePrefsHandler::Coins() >= total) return false;
+    CurrencyCounter::Instance->CurrencyReward(total);
+    return true;
+}
+
 Routine PurchasingTasks::CloseAfterDelay() {
     co_await Seconds(CloseDelay);
     if (SharedUI::Instance) SharedUI::Instance->SwitchMenu("HUD");

@@ -33,6 +33,11 @@ public:
     // The "HUD" comes back a second later.
     void CloseGamePlayStore();
     void MakePurchasable();
+    // The store refused `itemName` for want of coins: when it is still to buy on the list and no
+    // rewarded advert can make up the difference, reward what the rest of the list costs, as
+    // MakePurchasable does at the start, so a player without adverts is never stranded. True when
+    // coins were given.
+    bool GiveCoinsForTheRest(const std::string& itemName);
     // The price of every food of `foods` named by an entry, bought or not, counted once per match.
     static int ListTotal(const std::vector<PurchasingEntity>& entries, const std::vector<Product>& foods);
 

@@ -4,6 +4,7 @@
 #include "level/GamePlayManager.h"
 #include "level/LevelBasedParams.h"
 #include "minigames/BallScript.h"
+#include "platform/anim/AnimatedPose.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
@@ -61,6 +62,8 @@ void SportsMatch::ShootBall() {
     ++_shot;
     _onGoal = _onNotGoal = false;
     if (Button* button = throwBtn.Get()) button->SetInteractable(false);
+    // The arrow holds still until the next aim, so the kick goes where it pointed at the press.
+    if (Animator* arrow = directionObjectAnimator.Get()) arrow->SetSpeed(0.0f);
     if (SceneNode* volume = resetTrigger.Get()) volume->SetActive(true);
     if (Animator* animator = _playerAnimator.Get(); animator && animator->HasState("Throw")) animator->Play("Throw");
     if (matchType == BallType::SoccerBall) {
@@ -77,10 +80,29 @@ Routine SportsMatch::BallAfter(float delay) {
     SetBall();
 }
 
+float SportsMatch::SidewaysFactor() const { return matchType == BallType::BasketBall ? 2.0f : 4.0f; }
+
+Vector3 SportsMatch::KickHeading() const {
+    // Both balls go along their direction's x and z: rolled by torque (z, 0, -x) or pushed by force.
+    BallScript* shot = _ball.Get();
+    float forward = shot ? shot->direction.z : 1.0f;
+    return Vector3(Aim() * SidewaysFactor(), 0.0f, forward);
+}
+
+void SportsMatch::OnLateFrame() {
+    SceneNode* pointer = aimPointer.Get();
+    if (!pointer) return;
+    // The arrow's swing is posed in the late frame too: pose it first so the drawing shows this frame's aim.
+    if (Animator* arrow = directionObjectAnimator.Get()) {
+        if (auto* pose = arrow->Node().GetComponent<AnimatedPose>()) pose->Apply();
+    }
+    Vector3 heading = KickHeading();
+    if (heading.Magnitude() > 1e-4f) pointer->SetRotation(Quaternion::LookRotation(heading.Normalized()));
+}
+
 void SportsMatch::SetBall() {
-    float factor = 4.0f;
+    float factor = SidewaysFactor();
     if (matchType == BallType::BasketBall) {
-        factor = 2.0f;
         if (_ball) {
             if (SceneNode* spot = ballStartPos.Get()) _ball->Reset(spot->Position());
         } else {
@@ -165,6 +187,7 @@ void SportsMatch::CheckScore() {
 Routine SportsMatch::PlayerCameraAfter(float delay) {
     co_await Seconds(delay);
     if (Button* button = throwBtn.Get()) button->SetInteractable(true);
+    if (Animator* arrow = directionObjectAnimator.Get()) arrow->SetSpeed(1.0f);
     SetCameras(0);
 }
 
@@ -236,6 +259,7 @@ void SportsMatch::Describe(TypeBuilder<SportsMatch>& type) {
         .Field("totalScoreText", &SportsMatch::totalScoreText)
         .Field("winningCutScene", &SportsMatch::winningCutScene)
         .Field("losingCutScene", &SportsMatch::losingCutScene)
+        .Field("aimPointer", &SportsMatch::aimPointer)
         .Field("virtualCameras", &SportsMatch::virtualCameras)
         .Op("ShootBall", &SportsMatch::ShootBall)
         .Op("CheckScore", &SportsMatch::CheckScore)

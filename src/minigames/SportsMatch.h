@@ -42,6 +42,9 @@ public:
     Ref<TextLabel> totalScoreText;
     Ref<SceneNode> winningCutScene;
     Ref<SceneNode> losingCutScene;
+    // The aim arrow as drawn (along its +z), standing at the ball: turned every frame along the
+    // heading the kick would take now, so it shows where the ball will go. Optional.
+    Ref<SceneNode> aimPointer;
     std::vector<Ref<VirtualCamera>> virtualCameras;  // 0 watches the player, 1 follows the shot
 
     void ShootBall();
@@ -62,16 +65,22 @@ public:
     int RemainingThrows() const { return _remainingThrowsCounter; }
     bool Ended() const { return _ended; }
     bool IsWinner() const { return _isWinner; }
-    // The arrow's sideways value now (x of its right vector); 0 without an arrow.
+    // The arrow's sideways value now (x of its right vector); 0 without an arrow. The arrow holds
+    // still from a press until the throw button is live again.
     float Aim() const;
     BallScript* Ball() const { return _ball.Get(); }
     Animator* PlayerAnimator() const { return _playerAnimator.Get(); }
 
+    // The ground heading a kick released now would take (y 0, not normalised).
+    Vector3 KickHeading() const;
+
     void OnFirstFrame() override;
+    void OnLateFrame() override;
 
     static void Describe(TypeBuilder<SportsMatch>& type);
 
 private:
+    float SidewaysFactor() const;
     void CountThrow();
     void MatchEnds();
     void SetCameras(int live);

@@ -2,6 +2,8 @@
 
 #include "level/GamePlayManager.h"
 #include "level/LevelBasedParams.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/kit/ThirdPersonController.h"
@@ -44,10 +46,29 @@ void Controls::EnableCurrentTaskUI(bool flag) {
 
 void Controls::SetCurrentTaskNo(int no) {
     _currentTaskNo = no;
-    StartRoutine(ShowTask(0.0f));
+    AskForStep(0.0f);
 }
 
-void Controls::SetCurrentTask(float delay) { StartRoutine(ShowTask(delay)); }
+void Controls::SetCurrentTask(float delay) { AskForStep(delay); }
+
+void Controls::AskForStep(float delay) {
+    _pendingSteps.insert(GetEngine().GetClock().Time() + delay);
+    // No wait: the label changes now, shown or not.
+    if (delay <= 0.0f) {
+        StepTask();
+    } else if (IsActiveAndEnabled()) {
+        StartRoutine(ShowTask(delay));
+    }
+}
+
+// Steps that fell due while hidden are shown now; the routines of the others went with the
+// deactivation and start again for the time that is left.
+void Controls::OnEnabled() {
+    StopAllRoutines();  // each due step has one routine
+    const double now = GetEngine().GetClock().Time();
+    while (!_pendingSteps.empty() && *_pendingSteps.begin() <= now) StepTask();
+    for (double due : _pendingSteps) StartRoutine(ShowTask(static_cast<float>(due - now)));
+}
 
 void Controls::EnableMeleeHud(bool flag) {
     if (SceneNode* sprint = sprintBtn.Get()) sprint->SetActive(!flag);
@@ -72,9 +93,15 @@ TextLabel* Controls::TaskLabel() {
 
 Routine Controls::ShowTask(float delay) {
     co_await Seconds(delay);
+    StepTask();
+}
+
+void Controls::StepTask() {
+    if (_pendingSteps.empty()) return;
+    _pendingSteps.erase(_pendingSteps.begin());
     GamePlayManager* manager = GamePlayManager::Instance;
     LevelBasedParams* level = manager ? manager->currentLevel.Get() : nullptr;
-    if (!level || level->tasks.empty()) co_return;
+    if (!level || level->tasks.empty()) return;
     int count = static_cast<int>(level->tasks.size());
     if (_currentTaskNo >= 0 && _currentTaskNo < count) {
         if (TextLabel* label = TaskLabel()) label->SetText(level->tasks[_currentTaskNo]);

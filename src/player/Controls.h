@@ -1,6 +1,9 @@
 #pragma once
 // The HUD's in-level controls: the task line stepping through the level's task texts, the context
 // action button and its icon, the sprint button, the movement joystick and the camera pad.
+// A task step asked for while the HUD is hidden (a talk, a store) is kept and shown when the HUD
+// comes back, so the task line always shows the level's current task.
+#include <set>
 #include <vector>
 
 #include "platform/kit/Joystick.h"
@@ -36,6 +39,7 @@ public:
     // The task line's text as shown now.
     std::string TaskText();
 
+    void OnEnabled() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDisabled() override;
@@ -45,8 +49,11 @@ public:
 private:
     TextLabel* TaskLabel();
     Routine ShowTask(float delay);
+    void AskForStep(float delay);
+    void StepTask();
     void Sprint(bool sprinting);
 
     int _currentTaskNo = 0;
+    std::multiset<double> _pendingSteps;  // game times at which a task step is due
     Ref<TextLabel> _taskText;
 };

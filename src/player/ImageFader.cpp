@@ -3,12 +3,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneNode.h"
 
-ImageFader* ImageFader::Instance = nullptr;
-
-void ImageFader::OnCreated() { Instance = this; }
+void ImageFader::OnCreated() { Instance.Activate(this); }
 
 void ImageFader::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 // The scene starts as authored, dark, and fades in.

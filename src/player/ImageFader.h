@@ -2,6 +2,7 @@
 // The single full-screen black fader of scene and cut-scene transitions. One fade runs at a time: a
 // new fade takes over from the one running and starts from the darkness the screen shows, so no
 // frame is drawn darker (or lighter) than a fade leads to. A fader that is not showing is clear.
+#include "platform/engine/InstanceSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -9,7 +10,7 @@
 
 class ImageFader : public Component {
 public:
-    static ImageFader* Instance;
+    static constexpr InstanceSlot<ImageFader> Instance{};
 
     Ref<Image> img;
     float fadeRate = 1.0f;  // alpha per second

@@ -9,13 +9,10 @@
 #include "platform/sdk/AppAnalytics.h"
 #include "platform/sdk/GameAnalytics.h"
 #include "platform/sdk/MainAdNetwork.h"
-#include "platform/sim/AdSimulation.h"
 #include "services/AdSettings.h"
 #include "services/AppOpenAdManager.h"
 #include "services/Callbacks.h"
 #include "services/FirebaseManager.h"
-
-AdmobManager* AdmobManager::Instance = nullptr;
 
 namespace {
 struct TierText {
@@ -62,7 +59,7 @@ std::string AmountText(double amount) {
 }
 }  // namespace
 
-MainAdNetwork& AdmobManager::Network() const { return AdSimulation::Of(GetEngine()).MainNetwork(); }
+MainAdNetwork& AdmobManager::Network() const { return GetEngine().MainAdNetworkService(); }
 
 std::shared_ptr<InterstitialAd>& AdmobManager::TierAd(int tier) {
     switch (tier) {
@@ -88,7 +85,7 @@ const std::string& AdmobManager::TierAdUnitId(int tier) const {
 
 void AdmobManager::OnCreated() {
     GetEngine().Scenes().MakePersistent(&Node());
-    Instance = this;
+    Instance.Activate(this);
     Engine& engine = GetEngine();
     AdSettings::FillIfEmpty(engine, bannerID, {"hopscotch", "bannerId"});
     AdSettings::FillIfEmpty(engine, rectBannerID, {"hopscotch", "rectBannerId"});
@@ -109,7 +106,7 @@ void AdmobManager::OnCreated() {
 }
 
 void AdmobManager::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void AdmobManager::Initialized() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/InstanceSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 #include "platform/sdk/BannerView.h"
@@ -18,7 +19,7 @@ class MainAdNetwork;
 
 class AdmobManager : public Component {
 public:
-    static AdmobManager* Instance;
+    static constexpr InstanceSlot<AdmobManager> Instance{};
 
     // Ad unit ids and test devices; the "ads" settings fill the ones left empty.
     std::string bannerID;

@@ -9,8 +9,6 @@
 #include "services/FirebaseManager.h"
 #include "ui/SharedUI.h"
 
-AdsCaller* AdsCaller::Instance = nullptr;
-
 namespace {
 bool MainReady() { return AdmobManager::Instance && AdmobManager::Instance->IsInterstitialReady(); }
 bool SecondReady() { return AdsManager::Instance && AdsManager::Instance->IsInterstitialReady(); }
@@ -26,11 +24,11 @@ void ReportFailure(Engine& engine, AdType type, const std::string& sdkName, cons
 
 void AdsCaller::OnCreated() {
     GetEngine().Scenes().MakePersistent(&Node());
-    if (!Instance) Instance = this;
+    Instance.Activate(this);
 }
 
 void AdsCaller::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 std::string AdsCaller::ProgressPriority() { return GamePrefsHandler::Mode0UnlockLevel() > 2 ? "maxAdmob" : "admobMax"; }

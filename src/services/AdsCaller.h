@@ -3,12 +3,13 @@
 // priority string, falls back to the other one, and reports a show that found nothing.
 #include <string>
 
+#include "platform/engine/InstanceSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 
 class AdsCaller : public Component {
 public:
-    static AdsCaller* Instance;
+    static constexpr InstanceSlot<AdsCaller, SecondInstance::Ignored> Instance{};
     static constexpr float RewardedGuardSeconds = 0.5f;
 
     // "admobMax": main network first; any other string: second network first.

@@ -11,12 +11,9 @@
 #include "platform/sdk/AppAnalytics.h"
 #include "platform/sdk/GameAnalytics.h"
 #include "platform/sdk/SecondAdNetwork.h"
-#include "platform/sim/AdSimulation.h"
 #include "services/AdSettings.h"
 #include "services/AppOpenAdManager.h"
 #include "services/Callbacks.h"
-
-AdsManager* AdsManager::Instance = nullptr;
 
 namespace {
 void CountFailure(int& attempt) {
@@ -28,10 +25,10 @@ float AdsManager::RetryDelay(int attempt) {
     return static_cast<float>(std::ldexp(1.0, std::clamp(attempt, 0, MaxRetryExponent)));
 }
 
-SecondAdNetwork& AdsManager::Network() const { return AdSimulation::Of(GetEngine()).SecondNetwork(); }
+SecondAdNetwork& AdsManager::Network() const { return GetEngine().SecondAdNetworkService(); }
 
 void AdsManager::OnCreated() {
-    if (!Instance) Instance = this;
+    Instance.Activate(this);
     GetEngine().Scenes().MakePersistent(&Node());
     Engine& engine = GetEngine();
     AdSettings::FillIfEmpty(engine, NetworkSdkKey, {"satchel", "sdkKey"});
@@ -43,7 +40,7 @@ void AdsManager::OnCreated() {
 }
 
 void AdsManager::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void AdsManager::OnFirstFrame() {

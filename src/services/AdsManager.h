@@ -3,6 +3,7 @@
 // failed load after 2^attempt seconds of game time, and shows them when AdsCaller asks.
 #include <string>
 
+#include "platform/engine/InstanceSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 
@@ -11,7 +12,7 @@ struct SecondAdInfo;
 
 class AdsManager : public Component {
 public:
-    static AdsManager* Instance;
+    static constexpr InstanceSlot<AdsManager, SecondInstance::Ignored> Instance{};
     // Retry delays stop growing here (2^30 s is decades) so the count can never overflow them.
     static constexpr int MaxRetryExponent = 30;
 

@@ -8,15 +8,10 @@
 #include "platform/scene/SceneNode.h"
 #include "platform/sdk/GameAnalytics.h"
 #include "platform/sdk/MainAdNetwork.h"
-#include "platform/sim/AdSimulation.h"
 #include "services/AdSettings.h"
 
-bool AppOpenAdManager::isInterstialAdPresent = false;
-bool AppOpenAdManager::isShowingAd = false;
-AppOpenAdManager* AppOpenAdManager::instance = nullptr;
-
 namespace {
-MainAdNetwork& Network(Engine& engine) { return AdSimulation::Of(engine).MainNetwork(); }
+MainAdNetwork& Network(Engine& engine) { return engine.MainAdNetworkService(); }
 }  // namespace
 
 AppOpenAdManager* AppOpenAdManager::Instance() {
@@ -25,19 +20,18 @@ AppOpenAdManager* AppOpenAdManager::Instance() {
     if (!engine) return nullptr;
     SceneNode* node = engine->Scenes().CreateNode("AppOpenAdManager");
     engine->Scenes().MakePersistent(node);
-    AppOpenAdManager* made = node->AddComponent<AppOpenAdManager>();
-    if (!instance) instance = made;
+    instance.Activate(node->AddComponent<AppOpenAdManager>());
     return instance;
 }
 
 void AppOpenAdManager::OnCreated() {
-    if (!instance) instance = this;
+    instance.Activate(this);
     if (AD_UNIT_ID.empty()) AD_UNIT_ID = AdSettings::Text(GetEngine(), {"hopscotch", "appOpenId"});
 }
 
 void AppOpenAdManager::OnDestroyed() {
     if (instance != this) return;
-    instance = nullptr;
+    instance.Release(this);
     // The flags belong to the run, which ends with the working manager.
     isInterstialAdPresent = false;
     isShowingAd = false;

@@ -6,14 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/EngineSlot.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 #include "platform/sdk/AppOpenAd.h"
 
 class AppOpenAdManager : public Component {
 public:
-    static bool isInterstialAdPresent;
-    static bool isShowingAd;
+    static constexpr EngineSlot<bool> isInterstialAdPresent{};
+    static constexpr EngineSlot<bool> isShowingAd{};
 
     std::string AD_UNIT_ID;  // from the "ads" settings when left empty
     std::shared_ptr<AppOpenAd> ad;
@@ -36,7 +38,7 @@ public:
     static void Describe(TypeBuilder<AppOpenAdManager>& type);
 
 private:
-    static AppOpenAdManager* instance;
+    static constexpr InstanceSlot<AppOpenAdManager, SecondInstance::Ignored> instance{};
 
     void Subscribe(const std::shared_ptr<AppOpenAd>& advert);
     void Dismissed();

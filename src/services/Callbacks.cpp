@@ -6,27 +6,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/GameAnalytics.h"
 
-std::optional<std::string> Callbacks::AdType;
-
-Signal<int> Callbacks::OnRewardLevel;
-Signal<> Callbacks::OnRewardMode;
-Signal<> Callbacks::OnRewardItem;
-Signal<> Callbacks::OnRewardWheel;
-Signal<> Callbacks::OnSpinWheelSpin;
-Signal<> Callbacks::OnSkipLevel;
-Signal<> Callbacks::OnTryLevel;
-Signal<> Callbacks::OnGift;
-Signal<> Callbacks::OnRewardCoins_1000;
-Signal<> Callbacks::OnRewardCoins_3000;
-Signal<> Callbacks::OnRewardCoins_5000;
-Signal<> Callbacks::OnRewardCoins_8000;
-Signal<> Callbacks::OnRewardCoins_12000;
-Signal<> Callbacks::OnRewardCoins_15000;
-
 namespace {
 struct SignalRow {
     const char* type;
-    Signal<>* signal;
+    const EngineSignal<>* signal;
     const char* placement;
 };
 struct HubRow {
@@ -60,8 +43,9 @@ const HubRow HubRows[] = {
 }  // namespace
 
 void Callbacks::RewardedAdWatched() {
-    if (!AdType) return;
-    const std::string& type = *AdType;
+    std::optional<std::string> adType = AdType.Get();
+    if (!adType) return;
+    const std::string& type = *adType;
     for (const SignalRow& row : SignalRows) {
         if (type == row.type) {
             row.signal->Raise();
@@ -81,7 +65,7 @@ void Callbacks::RewardedAdWatched() {
     }
     for (const HubRow& row : HubRows) {
         if (type == row.type) {
-            // The hub's lists are static, so a missing hub object must not swallow the reward.
+            // The hub's lists outlive its object, so a missing hub object must not swallow the reward.
             if (EventManager::Instance) {
                 (EventManager::Instance->*row.invoke)();
             } else {

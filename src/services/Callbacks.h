@@ -1,12 +1,13 @@
 #pragma once
 // The one hub through which every rewarded advert pays out. A screen offering a reward writes its
 // kind into AdType and asks for a rewarded advert; the network that showed it calls
-// RewardedAdWatched(), which raises the event of that kind. All members are static; the component
-// only keeps its node alive across scene loads.
+// RewardedAdWatched(), which raises the event of that kind. The members are static names for what
+// the engine keeps; the component only keeps its node alive across scene loads.
 #include <optional>
 #include <string>
 
-#include "platform/event/Signal.h"
+#include "platform/engine/EngineSignal.h"
+#include "platform/engine/EngineSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 
@@ -33,22 +34,22 @@ public:
     static constexpr const char* InGameClothes = "InGame_Clothes";
 
     // The kind of the rewarded advert last asked for; unset until a screen writes it.
-    static std::optional<std::string> AdType;
+    static constexpr EngineSlot<std::optional<std::string>> AdType{};
 
-    static Signal<int> OnRewardLevel;  // the current mode's unlock count
-    static Signal<> OnRewardMode;
-    static Signal<> OnRewardItem;
-    static Signal<> OnRewardWheel;
-    static Signal<> OnSpinWheelSpin;  // one more round of the menu wheel
-    static Signal<> OnSkipLevel;
-    static Signal<> OnTryLevel;
-    static Signal<> OnGift;
-    static Signal<> OnRewardCoins_1000;
-    static Signal<> OnRewardCoins_3000;
-    static Signal<> OnRewardCoins_5000;
-    static Signal<> OnRewardCoins_8000;
-    static Signal<> OnRewardCoins_12000;
-    static Signal<> OnRewardCoins_15000;
+    static constexpr EngineSignal<int> OnRewardLevel{};  // the current mode's unlock count
+    static constexpr EngineSignal<> OnRewardMode{};
+    static constexpr EngineSignal<> OnRewardItem{};
+    static constexpr EngineSignal<> OnRewardWheel{};
+    static constexpr EngineSignal<> OnSpinWheelSpin{};  // one more round of the menu wheel
+    static constexpr EngineSignal<> OnSkipLevel{};
+    static constexpr EngineSignal<> OnTryLevel{};
+    static constexpr EngineSignal<> OnGift{};
+    static constexpr EngineSignal<> OnRewardCoins_1000{};
+    static constexpr EngineSignal<> OnRewardCoins_3000{};
+    static constexpr EngineSignal<> OnRewardCoins_5000{};
+    static constexpr EngineSignal<> OnRewardCoins_8000{};
+    static constexpr EngineSignal<> OnRewardCoins_12000{};
+    static constexpr EngineSignal<> OnRewardCoins_15000{};
 
     static void RewardedAdWatched();
 

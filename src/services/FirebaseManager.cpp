@@ -5,12 +5,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 
-FirebaseManager* FirebaseManager::Instance = nullptr;
-
 void FirebaseManager::OnCreated() {
-    if (Instance) return;
+    if (!Instance.Activate(this)) return;
     GetEngine().Scenes().MakePersistent(&Node());
-    Instance = this;
     // The answer arrives on the main thread later; by then this component may be gone.
     Ref<FirebaseManager> self(this);
     GetEngine().AppAnalyticsService().CheckAndFixDependencies([self](DependencyStatus status) {
@@ -44,7 +41,7 @@ void FirebaseManager::ReportEvent(const std::string& eventName, const std::strin
 }
 
 void FirebaseManager::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void FirebaseManager::Describe(TypeBuilder<FirebaseManager>& type) {

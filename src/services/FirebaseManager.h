@@ -4,13 +4,14 @@
 // queued; an unavailable service is logged once and reporting stays off for the run.
 #include <string>
 
+#include "platform/engine/InstanceSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 #include "platform/sdk/AppAnalytics.h"
 
 class FirebaseManager : public Component {
 public:
-    static FirebaseManager* Instance;
+    static constexpr InstanceSlot<FirebaseManager, SecondInstance::Ignored> Instance{};
 
     void ReportEvent(const std::string& eventName);
     void ReportEvent(const std::string& eventName, const std::string& parameterName,

@@ -7,11 +7,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/PrefsStore.h"
 
-PushNotification* PushNotification::Instance = nullptr;
-
 void PushNotification::OnCreated() {
     GetEngine().Scenes().MakePersistent(&Node());
-    if (!Instance) Instance = this;
+    Instance.Activate(this);
     _receivedNotificationHandler = [this](const Notification& notification) { OnNotificationReceived(notification); };
 }
 
@@ -62,7 +60,7 @@ void PushNotification::OnDisabled() {
 }
 
 void PushNotification::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void PushNotification::OnNotificationReceived(const Notification& notification) {

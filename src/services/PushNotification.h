@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/InstanceSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 #include "platform/sdk/NotificationService.h"
 
 class PushNotification : public Component {
 public:
-    static PushNotification* Instance;
+    static constexpr InstanceSlot<PushNotification, SecondInstance::Ignored> Instance{};
 
     static constexpr const char* ChannelId = "channel_id";
     static constexpr const char* CountKey = "NotificationCount";

@@ -24,8 +24,6 @@
 #include "services/AdmobManager.h"
 #include "services/AdsCaller.h"
 
-GamePlayUIManager* GamePlayUIManager::Instance = nullptr;
-
 void GamePlayUIManager::HideAll() { AllMenus::HideAll(allMenus); }
 
 SceneNode* GamePlayUIManager::GetMenu(const std::string& menuName) {
@@ -71,7 +69,7 @@ void GamePlayUIManager::OpenScene(int sceneIndex) {
 }
 
 void GamePlayUIManager::OnEnabled() {
-    Instance = this;
+    Instance.Activate(this);
     if (SceneNode* hud = GetMenu(GamePrefsHandler::HUD)) controls = hud->GetComponentInChildren<Controls>(true);
     if (SceneNode* panel = GetMenu(GamePrefsHandler::DialoguesPanel)) {
         dialoguesPanel = panel->GetComponentInChildren<DialoguesPanel>(true);
@@ -82,7 +80,7 @@ void GamePlayUIManager::OnEnabled() {
 }
 
 void GamePlayUIManager::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 namespace {

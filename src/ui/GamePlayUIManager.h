@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/InstanceSlot.h"
 #include "platform/kit/RadarArrows.h"
 #include "platform/reflect/Registry.h"
 #include "platform/routine/Routine.h"
@@ -19,7 +20,7 @@ class DialoguesPanel;
 
 class GamePlayUIManager : public Component {
 public:
-    static GamePlayUIManager* Instance;
+    static constexpr InstanceSlot<GamePlayUIManager> Instance{};
 
     std::vector<AllMenus> allMenus;
     std::vector<AllMenus> subMenus;

@@ -6,8 +6,6 @@
 #include "services/AdmobManager.h"
 #include "ui/SharedUI.h"
 
-MenusManager* MenusManager::Instance = nullptr;
-
 void MenusManager::HideAll() {
     for (AllMenus& entry : allMenus) {
         if (SceneNode* menu = entry.menu.Get()) menu->SetActive(false);
@@ -48,7 +46,7 @@ void MenusManager::OpenScene() {
 }
 
 void MenusManager::OnEnabled() {
-    Instance = this;
+    Instance.Activate(this);
     HideAll();
     if (SharedUI::Instance) SharedUI::Instance->MenuUIActivated(this);
 }
@@ -66,7 +64,7 @@ void MenusManager::OnFirstFrame() {
 }
 
 void MenusManager::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void MenusManager::Describe(TypeBuilder<MenusManager>& type) {

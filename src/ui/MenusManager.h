@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/InstanceSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 #include "ui/AllMenus.h"
 
 class MenusManager : public Component {
 public:
-    static MenusManager* Instance;
+    static constexpr InstanceSlot<MenusManager> Instance{};
 
     std::vector<AllMenus> allMenus;
 

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "level/GamePlayManager.h"
+#include "level/LevelBasedParams.h"
 #include "platform/engine/Engine.h"
 #include "services/AdmobManager.h"
 #include "ui/StarRating.h"
@@ -21,8 +22,19 @@ void PopUpUI::OnEnabled() {
     } else if (tag == "LevelFail") {
         if (SoundController::Instance) SoundController::Instance->PlayGameOverSound();
         GameManager::ResetTryRewards();
+        ShowFailReason();
         if (AdmobManager::Instance) AdmobManager::Instance->ShowBanner("rectBanner");
     }
+}
+
+void PopUpUI::ShowFailReason() {
+    TextLabel* label = reasonText.Get();
+    if (!label) return;
+    GamePlayManager* manager = GamePlayManager::Instance;
+    LevelBasedParams* level = manager ? manager->currentLevel.Get() : nullptr;
+    std::string reason = level ? level->failText : "";
+    label->SetText(reason);
+    label->Node().SetActive(!reason.empty());
 }
 
 // The level-fail screen's rectangle advert goes with it, however it closes (Replay, Skip Level, Home).
@@ -46,6 +58,7 @@ void PopUpUI::Describe(TypeBuilder<PopUpUI>& type) {
     type.Field("tag", &PopUpUI::tag)
         .Field("onEnableEvent", &PopUpUI::onEnableEvent)
         .Field("_collectBarText", &PopUpUI::_collectBarText)
+        .Field("reasonText", &PopUpUI::reasonText)
         .Op("HideRectBanner", &PopUpUI::HideRectBanner)
         .Op("Quit", &PopUpUI::Quit)
         .Op("PlayBtnSound", &PopUpUI::PlayBtnSound)

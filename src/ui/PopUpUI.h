@@ -1,6 +1,7 @@
 #pragma once
 // Behaviour of the in-level pop-up screens when they appear, chosen by `tag`, and their small
-// button handlers.
+// button handlers. The level-fail screen shows the level's authored fail text in `reasonText`
+// (hidden when the level has none).
 #include <string>
 
 #include "platform/event/WiredEvent.h"
@@ -12,6 +13,7 @@ class PopUpUI : public Component {
 public:
     std::string tag;  // "LevelComplete", "LevelFail", "Pause" or "Exit"
     WiredEvent onEnableEvent;
+    Ref<TextLabel> reasonText;
 
     void HideRectBanner();
     void Quit();
@@ -28,6 +30,8 @@ public:
     static void Describe(TypeBuilder<PopUpUI>& type);
 
 private:
+    void ShowFailReason();
+
     Ref<TextLabel> _collectBarText;
     int _shownCoins = 0;
     int _shownStars = 0;

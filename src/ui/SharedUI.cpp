@@ -11,8 +11,6 @@
 #include "ui/GamePlayUIManager.h"
 #include "ui/MenusManager.h"
 
-SharedUI* SharedUI::Instance = nullptr;
-
 namespace {
 using P = GamePrefsHandler;
 
@@ -49,7 +47,7 @@ void SharedUI::OnCreated() {
 }
 
 void SharedUI::OnEnabled() {
-    Instance = this;
+    Instance.Activate(this);
     GetEngine().Scenes().MakePersistent(&Node());
     GetEngine().Scenes().SceneBuilt.Subscribe(this, &SharedUI::OnSceneBuilt);
     SwitchMenu(P::Loading);
@@ -59,7 +57,7 @@ void SharedUI::OnEnabled() {
 void SharedUI::OnDisabled() { GetEngine().Scenes().SceneBuilt.Unsubscribe(this, &SharedUI::OnSceneBuilt); }
 
 void SharedUI::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void SharedUI::MenuUIActivated(MenusManager* m) { menuUIManager = m; }

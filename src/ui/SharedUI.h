@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/MissionObjectives.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -16,7 +17,7 @@ class GamePlayUIManager;
 
 class SharedUI : public Component {
 public:
-    static SharedUI* Instance;
+    static constexpr InstanceSlot<SharedUI> Instance{};
 
     Ref<MissionObjectives> levelsData;
     std::vector<AllMenus> allMenus;  // entry 0 is "Loading"

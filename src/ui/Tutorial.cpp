@@ -1,5 +1,7 @@
 #include "ui/Tutorial.h"
 
+#include <cmath>
+
 #include "core/GamePrefsHandler.h"
 #include "platform/engine/Clock.h"
 #include "platform/content/ContentLibrary.h"
@@ -67,7 +69,8 @@ void Tutorial::OnPhysicsStep() {
         TouchPad* pad = _cameraTouchpad.Get();
         float x = input.GetAxis(pad ? pad->HorizontalAxis() : Input::MouseX);
         float y = input.GetAxis(pad ? pad->VerticalAxis() : Input::MouseY);
-        if (x > 0.1f || y > 0.1f) {
+        // A look either way counts: a newcomer may first drag left or down.
+        if (std::fabs(x) > 0.1f || std::fabs(y) > 0.1f) {
             if (_time >= _duration) {
                 _cameraFlag = false;
                 SetNode(sprintTutorial.Get(), true);

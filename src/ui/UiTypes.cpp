@@ -2,6 +2,7 @@
 
 #include "platform/reflect/Registry.h"
 #include "ui/AllMenus.h"
+#include "ui/CaptionCheck.h"
 #include "ui/ChapterLock.h"
 #include "ui/GameEndingCutScene.h"
 #include "ui/GamePlayUIManager.h"
@@ -14,6 +15,7 @@
 #include "ui/PopUpUI.h"
 #include "ui/SharedUI.h"
 #include "ui/SkipLevel.h"
+#include "ui/SpriteCheck.h"
 #include "ui/StarRating.h"
 #include "ui/Tutorial.h"
 
@@ -35,4 +37,4 @@ void RegisterUiTypes(Registry& registry) {
     registry.Component<StarRating>("StarRating");
 }
 
-int CheckUiContent(Engine& /*engine*/) { return 0; }
+int CheckUiContent(Engine& engine) { return CheckSprites(engine) + CheckCutsceneCaptions(engine); }

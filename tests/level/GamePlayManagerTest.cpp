@@ -197,6 +197,36 @@ TEST_F(PlayingLevel, TaskLineStopsAtTheLastTask) {
     EXPECT_EQ(controls->TaskText(), "Sit down");
 }
 
+// A talk or a store hides the HUD while the level moves its task on; the line shows it on return.
+TEST_F(PlayingLevel, ATaskStepAskedForWhileTheHudIsHiddenIsShownWhenItComesBack) {
+    Controls* controls = world.Screens().controls.Get();
+    ASSERT_NE(controls, nullptr);
+    struct Case {
+        float delay;
+        double hiddenFor;
+        const char* onReturn;
+    };
+    // Tasks: "Go to your seat", "Pick up the book", "Sit down".
+    for (const Case& c : {Case{0.0f, 1.0, "Pick up the book"}, Case{0.5f, 1.0, "Sit down"}}) {
+        world.Screens().EnableHumanControlsScreen(false);
+        controls->SetCurrentTask(c.delay);
+        world.engine.Seconds(c.hiddenFor);
+        world.Screens().EnableHumanControlsScreen(true);
+        world.engine.Frames(1);
+        EXPECT_EQ(controls->TaskText(), c.onReturn) << "delay " << c.delay;
+    }
+    // A step still due when the HUD returns comes at its time.
+    controls->SetCurrentTaskNo(0);
+    world.Screens().EnableHumanControlsScreen(false);
+    controls->SetCurrentTask(1.0f);
+    world.engine.Seconds(0.5);
+    world.Screens().EnableHumanControlsScreen(true);
+    world.engine.Seconds(0.4);
+    EXPECT_EQ(controls->TaskText(), "Go to your seat");
+    world.engine.Seconds(0.2);
+    EXPECT_EQ(controls->TaskText(), "Pick up the book");
+}
+
 TEST_F(PlayingLevel, PauseStopsTheClockAndResumeShowsWhatShowedBefore) {
     GamePlayUIManager& screens = world.Screens();
     SharedUI::Instance->SwitchMenu("DialoguesPanel");
@@ -333,7 +363,7 @@ TEST_F(PlayingLevel, SkipLevelRewardAdvancesAndLoadsTheNextLevel) {
     world.engine.Frames(2);
     ASSERT_TRUE(world.MenuActive("LevelFail"));
     world.Screens().GameOverScreenBtnClicked("SkipLevel");
-    EXPECT_EQ(Callbacks::AdType, std::optional<std::string>("SkipLevel"));
+    EXPECT_EQ(Callbacks::AdType.Get(), std::optional<std::string>("SkipLevel"));
     Callbacks::OnSkipLevel.Raise();
     EXPECT_EQ(P::CurrentLevel(), 3);
     EXPECT_EQ(SharedUI::Instance->NextSceneIndex(), 2);

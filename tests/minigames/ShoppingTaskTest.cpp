@@ -50,6 +50,27 @@ TEST_F(ShoppingTask, APlayerShortOfCoinsGetsTheWholeListsPriceNotTheDifference) 
     }
 }
 
+// Refused for want of coins, with no advert to watch: only an item still to buy brings coins, and
+// then what the rest of the list costs.
+TEST_F(ShoppingTask, ARefusedListItemBringsWhatTheRestOfTheListCosts) {
+    struct Case {
+        const char* item;
+        bool sandwichBought;
+        int saved, after;
+    };
+    for (const Case& c : std::vector<Case>{{"Juice", true, 50, 250},
+                                           {"Juice", false, 50, 550},
+                                           {"Sandwich", true, 50, 50},
+                                           {"Pizza", false, 50, 50}}) {
+        list->tasks[0].isPurchased = c.sandwichBought;
+        GamePrefsHandler::SetCoins(c.saved);
+        bool given = list->GiveCoinsForTheRest(c.item);
+        world.engine.Seconds(2);
+        EXPECT_EQ(given, c.after != c.saved) << c.item;
+        EXPECT_EQ(GamePrefsHandler::Coins(), c.after) << c.item << (c.sandwichBought ? " after the sandwich" : "");
+    }
+}
+
 TEST(ShoppingListTotal, CountsEveryMatchingFoodOfEveryEntryBoughtOrNot) {
     using Entry = PurchasingTasks::PurchasingEntity;
     auto entry = [](const char* name, bool bought = false) {

@@ -143,6 +143,26 @@ TEST_F(MovementTutorial, PhasesLastOneSecondThenAboutTwoThirdsThenFour) {
     EXPECT_FALSE(canvas->ActiveSelf());
 }
 
+struct Look {
+    const char* axis;
+    float value;
+};
+class TutorialLook : public MovementTutorial, public ::testing::WithParamInterface<Look> {};
+
+TEST_P(TutorialLook, FinishesTheLookStepWhicheverWayThePlayerLooks) {
+    Axis("Vertical", 1.0f);
+    world.engine.Seconds(1.1);
+    Axis("Vertical", 0.0f);
+    ASSERT_EQ(tutorial->CurrentPhase(), Tutorial::Phase::Camera);
+    Axis(GetParam().axis, GetParam().value);
+    world.engine.Seconds(0.7);
+    EXPECT_EQ(tutorial->CurrentPhase(), Tutorial::Phase::Sprint);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourWays, TutorialLook,
+                         ::testing::Values(Look{"Mouse X", 1.0f}, Look{"Mouse X", -1.0f}, Look{"Mouse Y", 1.0f},
+                                           Look{"Mouse Y", -1.0f}));
+
 TEST_F(MovementTutorial, PauseHidesItAndResumeContinuesTheSamePhase) {
     Axis("Vertical", 1.0f);
     world.engine.Seconds(0.5);

@@ -133,7 +133,7 @@ TEST(AttackCollections, WithNoOtherItemThePickupShowsAndOffersNothing) {
 TEST(BuyInGameListener, CountsDownThreeSecondsThenRaisesTheTryAndClosesAfterItsDelay) {
     struct Case {
         CollectionType type;
-        Signal<>* event;
+        const EngineSignal<>* event;
         double close;  // seconds after the event
     };
     for (Case c : {Case{CollectionType::Hairs, &EventManager::OnInGameHairsRewardEvent, 0.5},

@@ -121,5 +121,6 @@ TEST(Chapter1Scenario, FailingWithNoInterstitialShowsLevelFailOneFrameLater) {
     EXPECT_EQ(run.At("game over")["menus"], json::array());
     EXPECT_TRUE(run.At("game over")["countdown"].is_null());
     EXPECT_EQ(run.At("a frame later")["menus"], json::array({"LevelFail"}));
+    EXPECT_TRUE(run.At("a frame later")["failReason"].is_null());  // a level with no fail text shows no reason
 }
 }  // namespace

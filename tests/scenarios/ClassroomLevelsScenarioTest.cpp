@@ -101,7 +101,7 @@ TEST(ClassroomLevels, Level5CheckingJudgesOnlyIdenticalAnswersRight) {
     EXPECT_EQ(run.At("jupiter crossed")["minigame"]["mark"], "cross");
     EXPECT_EQ(run.At("jupiter crossed")["minigame"]["right"], 1);
     EXPECT_EQ(run.At("last four checked")["minigame"]["done"], true);
-    EXPECT_EQ(run.At("last four checked")["minigame"]["result"], "3");
+    EXPECT_EQ(run.At("last four checked")["minigame"]["result"], "4");  // 12, 7, hot and green; jupiter and 6 are wrong
     EXPECT_NE(run.errors.find("_currentQuestionIndex: 5"), std::string::npos);
 }
 }  // namespace

@@ -45,14 +45,15 @@ protected:
         engine.Frames(1);
     }
 
-    // Chapter `mode + 1`, level `level + 1`, from the main menu to the HUD.
-    void PlayLevel(int mode, int level) {
+    // Chapter `mode + 1`, level `level + 1`, from the main menu to the HUD (or to its objectives).
+    void PlayLevel(int mode, int level, bool pressOk = true) {
         engine->Prefs().SetInt("mode" + std::to_string(mode) + "_UnlockLevel", level + 1);
         if (mode > 0) engine->Prefs().SetInt("mode" + std::to_string(mode), 1);
         Tap("Chapter " + std::to_string(mode + 1));
         Tap("Play");
         Tap("Render", level);
         engine.Seconds(5);
+        if (!pressOk) return;
         Tap("OK");
         engine.Frames(2);
         ASSERT_TRUE(SharedUI::Instance->GetActiveMenu("HUD"));
@@ -67,14 +68,19 @@ protected:
     TestEngine engine{TestEngine::Options{.bundledContent = true}};
 };
 
-TEST_F(SharedWidgets, TheProfileInALevelShowsItsChapterAndLevel) {
-    PlayLevel(1, 3);
+// The card shows the level on its objectives screen and stays out of the way during play.
+TEST_F(SharedWidgets, TheProfileInALevelShowsItsChapterAndLevelOnlyOnTheObjectivesScreen) {
+    PlayLevel(1, 3, false);
     EXPECT_EQ(engine->Scenes().ActiveSceneName(), "Cafeteria");
     SceneNode* profile = Active("PlayerProfile");
-    ASSERT_NE(profile, nullptr) << "the HUD shows the profile";
+    ASSERT_NE(profile, nullptr) << "the objectives screen shows the profile";
     EXPECT_EQ(Label(profile, "Chapter"), "Chapter 2");
     EXPECT_EQ(Label(profile, "Level"), "Level 4");
     EXPECT_FLOAT_EQ(profile->Find("Bar/Fill")->GetComponent<Image>()->FillAmount(), 0.4f);
+    Tap("OK");
+    engine.Frames(2);
+    ASSERT_TRUE(SharedUI::Instance->GetActiveMenu("HUD"));
+    EXPECT_EQ(Active("PlayerProfile"), nullptr);
 }
 
 TEST_F(SharedWidgets, TheDanceHallPlaysItsOwnMusicInPlaceOfTheGameMusic) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "support/HeadlessRun.h"
@@ -81,6 +82,37 @@ TEST(SportsScenario, Chapter3Level1ThePenaltyShootout) {
     EXPECT_EQ(run.At("complete")["prefs"]["currentLevel"], 1);
 }
 
+// The drawn arrow starts at the ball and lies along the way the kick goes: one kicked with the
+// arrow at the goal's middle scores, one at the far end goes wide on the side the arrow shows.
+TEST(SportsScenario, TheAimArrowShowsWhereTheKickGoes) {
+    struct Kick {
+        const char* wait;  // from reaching the spot: 2.33 s the middle, 2.83 s the far end
+        bool scores;
+    };
+    for (const Kick& kick : {Kick{"2.33", true}, Kick{"2.83", false}}) {
+        SCOPED_TRACE(kick.wait);
+        std::string script = IntoLevel(3, 1) + "wait 6\nclick OK\nwait 0.5\nwalk PenaltyMark\nwait " + kick.wait +
+                             "\nclick ThrowButton\nwait 0.2\nmark aimed\ndump\nwait 0.6\nmark rolling\ndump\nwait 5\nmark settled\ndump\n";
+        HeadlessRun run = HeadlessRun::Script(script, "--ads none");
+        const json& aimed = run.At("aimed")["minigame"];
+        const json& rolling = run.At("rolling")["minigame"];
+        ASSERT_TRUE(aimed["arrow"].is_array());
+        double arrowX = aimed["arrow"][0].get<double>(), arrowZ = aimed["arrow"][1].get<double>();
+        EXPECT_GT(arrowZ, 0.8);  // toward the goal, away from the camera
+        const json& from = aimed["ball"];
+        const json& to = rolling["ball"];
+        double ballX = to[0].get<double>() - from[0].get<double>(), ballZ = to[2].get<double>() - from[2].get<double>();
+        ASSERT_GT(ballZ, 0.3);
+        EXPECT_NEAR(arrowX / arrowZ, ballX / ballZ, 0.05);
+        if (kick.scores) {
+            EXPECT_NEAR(arrowX, 0.0, 0.05);
+        } else {
+            EXPECT_GT(std::abs(arrowX), 0.4);
+        }
+        EXPECT_EQ(run.At("settled")["minigame"]["score"], kick.scores ? 10 : 0);
+    }
+}
+
 TEST(SportsScenario, Chapter3Level2TheBasketballShootout) {
     HeadlessRun run = HeadlessRun::Walkthrough("chapter3-level2.script");
     EXPECT_EQ(run.status, 0) << run.errors;
@@ -108,14 +140,17 @@ TEST(SportsScenario, LosingTheKarateFightFailsTheLevel) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_GT(run.At("fighting")["minigame"]["playerHealth"].get<double>(), 0.0);
     EXPECT_EQ(run.At("fighting")["playState"]["over"], false);
+    EXPECT_TRUE(run.At("fighting")["failReason"].is_null());
     EXPECT_EQ(run.At("lost")["playState"]["over"], true);
     EXPECT_EQ(run.At("lost")["menus"], json::array({"LevelFail"}));
+    EXPECT_EQ(run.At("lost")["failReason"], "You were knocked out!");
 }
 
 TEST(SportsScenario, LosingTheShootoutPlaysTheLosingSceneThenFailsTheLevel) {
-    // Every kick at the arrow's far end goes wide of the goal.
-    std::string script = IntoLevel(3, 1) + "wait 6\nclick OK\nwait 0.5\nwalk PenaltyMark\nwait 2.43\n";
-    for (int i = 0; i < 5; ++i) script += "click ThrowButton\nwait 8\n";
+    // Every kick at the arrow's far end goes wide of the goal. The arrow holds still from a kick until
+    // the next can be taken, 7.43 s after a miss, so the other far end comes a second after that.
+    std::string script = IntoLevel(3, 1) + "wait 6\nclick OK\nwait 0.5\nwalk PenaltyMark\nwait 2.83\n";
+    for (int i = 0; i < 5; ++i) script += "click ThrowButton\nwait 8.43\n";
     script += "mark five kicks\ndump\nclick ContinueButton\nwait 2\nmark losing scene\ndump\nwait 3\nmark failed\ndump\n";
     HeadlessRun run = HeadlessRun::Script(script, "--ads none");
     EXPECT_EQ(run.status, 0) << run.errors;
@@ -124,6 +159,7 @@ TEST(SportsScenario, LosingTheShootoutPlaysTheLosingSceneThenFailsTheLevel) {
     EXPECT_EQ(run.At("five kicks")["minigame"]["result"], "Status: Loser");
     EXPECT_EQ(run.At("losing scene")["playState"]["over"], false);  // the losing scene plays first
     EXPECT_EQ(run.At("failed")["menus"], json::array({"LevelFail"}));
+    EXPECT_EQ(run.At("failed")["failReason"], "Not enough points!");
 }
 
 }  // namespace

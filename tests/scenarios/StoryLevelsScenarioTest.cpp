@@ -137,7 +137,7 @@ const std::vector<StoryLevel> StoryLevelTable = {
     {1, 5, "Levels/Chapter 1/ClassRoom/Level4", 6, {1, 6},
      {{"first answer", C, 1}, {"12 checked", C, 1}, {"12 ticked", C, 1}, {"jupiter crossed", C, 1}, {"last four checked", C, 1}, {"complete", C, 1}}},
     {1, 6, "Levels/Chapter 1/Cafeteria/Level5", 7, {1, 7},
-     {{"store", F, 0}, {"list bought", F, 0}, {"store closed", F, 2}, {"complete", F, 2}}},
+     {{"store", F, 1}, {"list bought", F, 1}, {"store closed", F, 2}, {"complete", F, 2}}},
     {1, 7, "Levels/Chapter 1/ClassRoom/Level6", 8, {1, 8},
      {{"NoticeMark", C, 1}, {"Sheet", C, 2}, {"TeacherDeskMark", C, 3}, {"complete", C, 3}}},
     {1, 8, "Levels/Chapter 1/ClassRoom/Level7", 9, {1, 9},
@@ -153,13 +153,13 @@ const std::vector<StoryLevel> StoryLevelTable = {
     {2, 3, "Levels/Chapter 2/SchoolCorridor/Level2", 4, {2, 4},
      {{"playing", S, 0}, {"LockerMark", S, 1}, {"NoticeBoardMark", S, 2}, {"complete", S, 2}}},
     {2, 4, "Levels/Chapter 2/Cafeteria/Level3", 5, {2, 5},
-     {{"camera", F, 0}, {"zoom 0.4", F, 0}, {"zoom 0.8", F, 0}, {"photo taken", F, 0}, {"complete", F, 0}}},
+     {{"camera", F, 1}, {"zoom 0.4", F, 1}, {"zoom 0.8", F, 1}, {"photo taken", F, 1}, {"complete", F, 1}}},
     {2, 5, "Levels/Chapter 2/ClassRoom/Level4", 6, {2, 6},
      {{"TryPickup", C, 0}, {"TeacherTalk", C, 1}, {"Kit", C, 2}, {"LeoMark", C, 3}, {"first question", C, 4}, {"three answered", C, 4}, {"five answered", C, 4}, {"complete", C, 4}}},
     {2, 6, "Levels/Chapter 2/Library/Level5", 7, {2, 7},
      {{"LibrarianMark", L, 1}, {"PlanetsBook", L, 2}, {"ReadingMark", L, 2}, {"Notes", L, 4}, {"ClassDoor", C, 0}, {"Leo talks", C, 1}, {"complete", C, 1}}},
     {2, 7, "Levels/Chapter 2/Cafeteria/Level6", 8, {2, 8},
-     {{"store", F, 0}, {"list bought", F, 0}, {"store closed", F, 2}, {"LeoMark", F, 3}, {"complete", F, 3}}},
+     {{"store", F, 1}, {"list bought", F, 1}, {"store closed", F, 2}, {"LeoMark", F, 3}, {"complete", F, 3}}},
     {2, 8, "Levels/Chapter 2/SchoolCorridor/Level7", 9, {2, 9},
      {{"LockerMark", S, 1}, {"Model", S, 2}, {"MiaMark", S, 3}, {"ClassDoor", C, 0}, {"DisplayMark", C, 1}, {"complete", C, 1}}},
     {2, 9, "Levels/Chapter 2/Library/Level8", 10, {2, 10},
@@ -239,14 +239,15 @@ TEST(StoryLevels, LosingTheSpyTaskOrTheKarateFinalFailsTheLevel) {
         const char* type;
         const char* field;
         json before;
+        const char* reason;  // on the fail screen
     };
     const Loss losses[] = {
         {5, "click OK\nwait 0.5\nwalk MiaMark\nwait 14\nwalk Card\nwait 1.2\nmark playing\ndump\nwait 6\nmark lost\ndump\n",
-         "SpyDetector", "alert", false},
+         "SpyDetector", "alert", false, "The hall monitor caught you!"},
         {4,
          "click OK\nwait 0.5\nwalk Belt\nwait 1.2\nwalk KitBagMark\nwait 2.5\nwalk HallDoor\nwait 5\nwalk CoachMark\n"
          "wait 14\nwalk RingMark\nwait 1.5\nclick AnnouncementOk\nwait 10\nmark playing\ndump\nwait 6\nmark lost\ndump\n",
-         "KarateMatch", "opponentHealth", 100.0},
+         "KarateMatch", "opponentHealth", 100.0, "You were knocked out!"},
     };
     for (const Loss& loss : losses) {
         SCOPED_TRACE("level " + std::to_string(loss.level));
@@ -260,6 +261,7 @@ TEST(StoryLevels, LosingTheSpyTaskOrTheKarateFinalFailsTheLevel) {
         EXPECT_EQ(lost["playState"]["over"], true);
         EXPECT_EQ(lost["menus"], json::array({"LevelFail"}));
         EXPECT_EQ(lost["prefs"]["mode2_UnlockLevel"], loss.level);
+        EXPECT_EQ(lost["failReason"], loss.reason);
     }
 }
 }  // namespace story

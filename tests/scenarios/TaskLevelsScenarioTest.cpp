@@ -22,13 +22,13 @@ TEST(TaskLevelsScenario, TheSpyFollowsThroughTheCorridorAndThePlayerGetsAway) {
     EXPECT_EQ(run.At("objectives")["scene"], "SchoolCorridor");
     EXPECT_EQ(run.At("objectives")["menus"], json::array({"ObjectivesScreen"}));
     EXPECT_EQ(run.At("objectives")["level"]["resource"], "Levels/Chapter 2/SchoolCorridor/Level2");
-    // The prefect starts outside its radius and closes in while the player reads the task.
+    // The prefect starts outside its radius: no warning while the player reads the task.
     EXPECT_EQ(run.At("playing")["menus"], json::array({"HUD"}));
     EXPECT_EQ(run.At("playing")["minigame"]["type"], "SpyDetector");
     EXPECT_EQ(run.At("playing")["minigame"]["done"], false);
     EXPECT_EQ(run.At("playing")["minigame"]["result"], nullptr);
-    EXPECT_LT(run.At("playing")["minigame"]["distance"].get<double>(), 5.5);
-    EXPECT_EQ(run.At("playing")["minigame"]["alert"], true);
+    EXPECT_GT(run.At("playing")["minigame"]["distance"].get<double>(), 6.0);
+    EXPECT_EQ(run.At("playing")["minigame"]["alert"], false);
     EXPECT_EQ(run.At("LockerMark")["task"], "Pin your poster on the notice board");
     EXPECT_EQ(run.At("NoticeBoardMark")["task"], "Slip into the music room");
     for (const char* mark : {"playing", "LockerMark", "NoticeBoardMark"}) {
@@ -39,14 +39,19 @@ TEST(TaskLevelsScenario, TheSpyFollowsThroughTheCorridorAndThePlayerGetsAway) {
     EXPECT_EQ(run.At("complete")["prefs"]["mode1_UnlockLevel"], 4);
 }
 
-TEST(TaskLevelsScenario, WalkingIntoTheSpyFailsTheLevel) {
-    HeadlessRun run = PlayInline(2, 3, "click OK\nwait 0.5\naxis Vertical -1\nwait 2\naxis Vertical 0\nwait 1\nmark caught\ndump\n");
+TEST(TaskLevelsScenario, WalkingIntoTheSpyFailsTheLevelAndTheFailScreenSaysWhy) {
+    // A newcomer standing still for 2.5 s after OK is not caught yet.
+    HeadlessRun run = PlayInline(2, 3, "click OK\nwait 2.5\nmark standing\ndump\naxis Vertical -1\nwait 2\naxis Vertical 0\nwait 1\n"
+                                       "mark caught\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.At("standing")["playState"]["over"], false);
+    EXPECT_TRUE(run.At("standing")["failReason"].is_null());
     EXPECT_EQ(run.At("caught")["menus"], json::array({"LevelFail"}));
     EXPECT_EQ(run.At("caught")["playState"]["over"], true);
     EXPECT_LT(run.At("caught")["minigame"]["distance"].get<double>(), 0.55);
     EXPECT_EQ(run.At("caught")["minigame"]["done"], true);
     EXPECT_EQ(run.At("caught")["minigame"]["result"], "caught");
+    EXPECT_EQ(run.At("caught")["failReason"], "The prefect caught you!");
 }
 
 TEST(TaskLevelsScenario, ThePhotoIsZoomedCapturedShownAndTheLevelCompletes) {
@@ -57,6 +62,7 @@ TEST(TaskLevelsScenario, ThePhotoIsZoomedCapturedShownAndTheLevelCompletes) {
     EXPECT_EQ(run.At("camera")["minigame"], (json{{"type", "PhotoCapturing"}, {"done", false}, {"result", nullptr}, {"zoom", 0.0},
                                                   {"fieldOfView", 34.0}, {"captureReady", false}}));
     EXPECT_EQ(run.At("camera")["menus"], json::array());
+    EXPECT_EQ(run.At("camera")["task"], "Zoom in on your friends and take the photo");
     EXPECT_EQ(run.At("zoom 0.4")["minigame"]["fieldOfView"], 33.6);
     EXPECT_EQ(run.At("zoom 0.4")["minigame"]["captureReady"], false);
     EXPECT_EQ(run.At("zoom 0.8")["minigame"], (json{{"type", "PhotoCapturing"}, {"done", false}, {"result", nullptr}, {"zoom", 0.8},
@@ -95,6 +101,22 @@ TEST(TaskLevelsScenario, TheLunchListIsBoughtAtTheCounterAndTheLevelCompletesAtT
     EXPECT_EQ(run.At("complete")["prefs"]["mode0_UnlockLevel"], 7);
 }
 
+TEST(TaskLevelsScenario, WithoutAdvertsAnOffListPurchaseNeverStrandsTheShopper) {
+    // 50 saved: the cashier gives the list's 110. A pizza (80) off the list leaves too little for
+    // the milk (30); the refused milk brings the 30 the rest of the list costs, and a second press buys it.
+    HeadlessRun run = PlayInline(1, 6,
+                                 "pref Coins int 50\nclick OK\nwait 0.5\nwalk CounterMark\nwait 9\nmark store\ndump\n"
+                                 "click Food6\nclick Food2\nclick Food0\nclick Food4\nwait 1.5\nmark pizza bought\ndump\n"
+                                 "click Food4\nwait 1.5\nwalk FriendsTable\nwait 2\nmark complete\ndump\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.At("store")["coins"], 160);
+    EXPECT_EQ(run.At("pizza bought")["coins"], 30);
+    EXPECT_EQ(run.At("pizza bought")["subMenus"], json::array());  // no "no coins" offer that only an advert could answer
+    EXPECT_EQ(run.At("pizza bought")["foodStore"]["list"][2], (json{{"item", "Milk"}, {"purchased", false}}));
+    EXPECT_EQ(run.At("complete")["menus"], json::array({"LevelComplete"}));
+    EXPECT_EQ(run.At("complete")["coins"], 0);
+}
+
 TEST(TaskLevelsScenario, AStoreClosedBeforeTheListIsBoughtOpensAgainAtTheTill) {
     HeadlessRun run = PlayInline(1, 6,
                                  "click OK\nwait 0.5\nwalk CounterMark\nwait 9\nclick CloseStore\nwait 1.5\nmark closed\ndump\n"
@@ -102,6 +124,8 @@ TEST(TaskLevelsScenario, AStoreClosedBeforeTheListIsBoughtOpensAgainAtTheTill) {
                                  "click Food2\nclick Food0\nclick Food4\nwait 1.5\nwalk FriendsTable\nwait 2\nmark complete\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.At("closed")["menus"], json::array({"HUD"}));
+    // The task moved on while the talk and the store hid the task line.
+    EXPECT_EQ(run.At("closed")["task"], "Buy a sandwich, an apple and some milk");
     EXPECT_EQ(run.At("till")["menus"], json::array({"GamePlayStore"}));
     EXPECT_EQ(run.At("complete")["menus"], json::array({"LevelComplete"}));
     EXPECT_EQ(run.At("complete")["coins"], 890);

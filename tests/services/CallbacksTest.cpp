@@ -11,14 +11,13 @@ namespace {
 
 struct RewardCase {
     const char* type;
-    Signal<>* signal;
+    const EngineSignal<>* signal;
     const char* placement;
 };
 
 class CallbacksTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(engine.Start()); }
-    void TearDown() override { Callbacks::AdType.reset(); }
     std::string LastAnalytics() {
         auto lines = engine.ReadLines("analytics/game.jsonl");
         return lines.empty() ? "" : lines.back();

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/GameTypes.h"
+#include "platform/sim/SimulatedSdks.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +41,9 @@ TestEngine::TestEngine(Options options) : _options(std::move(options)) {
     config.analyticsDependency = _options.analyticsDependency;
     config.wallClock = _options.wallClock;
     if (_options.gameTypes) config.registerTypes = RegisterGameTypes;
+    SimulatedSdks::Choose(config);
+    if (_options.adNetworks) config.adNetworks = _options.adNetworks;
+    if (_options.urlOpener) config.urlOpener = _options.urlOpener;
     _engine = std::make_unique<Engine>(config);
     _engine->GetLog().AddSink([this](const LogEntry& entry) { _entries.push_back(entry); });
 }

@@ -20,6 +20,8 @@ public:
         std::function<std::chrono::system_clock::time_point()> wallClock{};  // empty: the system clock
         DependencyStatus analyticsDependency = DependencyStatus::Available;
         uint64_t seed = 1;
+        std::function<AdNetworks(Engine&)> adNetworks{};  // empty: the simulated networks
+        std::function<std::unique_ptr<UrlOpener>(Engine&)> urlOpener{};  // empty: the logging stand-in
     };
 
     TestEngine();

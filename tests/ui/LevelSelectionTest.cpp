@@ -41,7 +41,6 @@ protected:
         if (unlocked > 0) engine->Prefs().SetInt("mode0_UnlockLevel", unlocked);
         ASSERT_TRUE(menutest::ReachMainMenu(engine));
         SharedUI::Instance->SwitchMenu("LevelSelection");
-        Callbacks::AdType.reset();
     }
     TestEngine engine{TestEngine::Options{.bundledContent = true}};
 };

@@ -27,6 +27,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/sim/AdSimulation.h"
+#include "platform/ui/UiInput.h"
 
 int RunDesktop(const LaunchOptions& options) { return DesktopApp(options).Run(); }
 
@@ -121,6 +122,9 @@ int DesktopApp::Play(Engine& engine, GlWindow& window, Renderer& renderer, DevOv
     DesktopControls controls(engine);
     input.SetPointerHandler(
         [&](const PointerEvent& event) { return adverts.Pointer(engine, event) || controls.Pointer(event); });
+    input.SetWheelHandler([&](const Vector2& position, float amount) {
+        if (!AdSimulation::Of(engine).IsShowing()) UiInput::Of(engine).Scroll(position, amount);
+    });
     input.SetKeyHandler([&](DesktopKey key, bool down) {
         if (!down || !AdSimulation::Of(engine).IsShowing()) controls.Key(key, down);
     });

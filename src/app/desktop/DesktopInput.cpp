@@ -28,6 +28,13 @@ void DesktopInput::HandleEvent(const SDL_Event& event) {
             if (event.motion.which != SDL_TOUCH_MOUSEID)
                 Pointer(PointerEvent::Phase::Move, event.motion.x, event.motion.y, 0);
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID && event.wheel.y != 0 && _wheelHandler) {
+                float amount = static_cast<float>(event.wheel.y);
+                if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) amount = -amount;
+                _wheelHandler(_pointer, amount);
+            }
+            break;
         case SDL_FINGERDOWN:
             Pointer(PointerEvent::Phase::Down, event.tfinger.x * _width, event.tfinger.y * _height,
                     event.tfinger.fingerId + 1);

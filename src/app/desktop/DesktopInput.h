@@ -4,7 +4,8 @@
 //   IJKL, or a drag that starts on the right half of the window → "Mouse X", "Mouse Y"
 //   Shift, Space or E, Escape → the Sprint, Action and Back keys, handed to the key handler
 // Pointer presses, moves and releases (mouse or touch) go first to the pointer handler (the
-// widgets); one it takes is not used for looking around. Positions are window pixels from the
+// widgets); one it takes is not used for looking around. The mouse wheel goes to the wheel handler
+// with the pointer's position (notches, positive away from the user). Positions are window pixels from the
 // bottom-left corner, y up, like the engine's pointer position.
 #include <functional>
 #include <map>
@@ -30,11 +31,13 @@ public:
     // True when the event was taken (a widget under the pointer).
     using PointerHandler = std::function<bool(const PointerEvent&)>;
     using KeyHandler = std::function<void(DesktopKey key, bool down)>;
+    using WheelHandler = std::function<void(const Vector2& position, float amount)>;
 
     static constexpr float MouseLookScale = 0.1f;  // axis units per pixel of drag
 
     void SetPointerHandler(PointerHandler handler) { _pointerHandler = std::move(handler); }
     void SetKeyHandler(KeyHandler handler) { _keyHandler = std::move(handler); }
+    void SetWheelHandler(WheelHandler handler) { _wheelHandler = std::move(handler); }
 
     void SetWindowSize(int width, int height);
     void HandleEvent(const SDL_Event& event);
@@ -52,6 +55,7 @@ private:
 
     PointerHandler _pointerHandler;
     KeyHandler _keyHandler;
+    WheelHandler _wheelHandler;
     std::map<SDL_Keycode, bool> _keys;
     std::map<DesktopKey, bool> _held;
     int _width = 1280, _height = 720;

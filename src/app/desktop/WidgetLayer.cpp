@@ -185,6 +185,14 @@ void WidgetLayer::DrawImage(Engine& engine, SceneNode& node, const Rect& area) {
     else if (sprite && !sprite->file.empty())
         texture = _painter.FileTexture((engine.Content().Root() / sprite->file).string());
     bool pictured = sprite && (texture || !sprite->text.empty() || !sprite->file.empty());
+    if (sprite && !texture && sprite->file.empty() && !sprite->text.empty()) {
+        // A picture made of text is its text, tinted by the image's colour and fitted to its rectangle.
+        TextLayout::Options options;
+        options.bestFit = true;
+        options.minSize = 8.0f;
+        _painter.Text(sprite->text, area, area.height * 0.8f, color, options);
+        return;
+    }
 
     const UiSkin::Entry* entry = _skin.For(node);
     std::string styleName = entry && !entry->style.empty() ? entry->style

@@ -16,7 +16,7 @@ void AddAdCommands(HeadlessRunner& runner) {
         }
         ads["banner"] = simulation.IsBannerVisible(BannerSize::Banner);
         ads["rectBanner"] = simulation.IsBannerVisible(BannerSize::MediumRectangle);
-        ads["isInterstialAdPresent"] = AppOpenAdManager::isInterstialAdPresent;
+        ads["isInterstialAdPresent"] = AppOpenAdManager::isInterstialAdPresent.Get();
         return ads;
     });
     runner.AddCommand("ad", [](HeadlessRunner& r, const std::string& arguments) {

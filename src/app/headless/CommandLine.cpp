@@ -13,6 +13,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/sim/AdSimulation.h"
+#include "platform/sim/SimulatedSdks.h"
 
 namespace fs = std::filesystem;
 
@@ -107,6 +108,7 @@ EngineConfig GameEngineConfig(const LaunchOptions& options) {
     config.dataFolder = options.data;
     config.seed = options.seedGiven ? options.seed : std::random_device{}();
     config.registerTypes = RegisterGameTypes;
+    SimulatedSdks::Choose(config);
     config.logSinks.push_back([](const LogEntry& entry) { std::cerr << Log::Format(entry) << '\n'; });
     return config;
 }

@@ -143,6 +143,17 @@ void AddLevelCommands(HeadlessRunner& runner) {
         if (!counter || !counter->adCounter) return nullptr;
         return counter->adCounter->Text();
     });
+    runner.AddDumpField("failReason", [](Engine& engine) -> ordered_json {
+        ordered_json reason = nullptr;
+        engine.Scenes().ForEachNode([&](SceneNode& node) {
+            if (!reason.is_null() || node.IsDestroyed() || !node.ActiveInHierarchy()) return;
+            PopUpUI* popup = node.GetComponent<PopUpUI>();
+            if (!popup || popup->tag != "LevelFail") return;
+            TextLabel* label = popup->reasonText.Get();
+            if (label && label->Node().ActiveInHierarchy()) reason = label->Text();
+        });
+        return reason;
+    });
     runner.AddDumpField("level", [](Engine&) -> ordered_json {
         GamePlayManager* manager = GamePlayManager::Instance;
         if (!manager) return nullptr;

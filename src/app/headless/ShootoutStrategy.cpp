@@ -8,7 +8,6 @@
 namespace {
 constexpr double Window = 0.03;         // a turn is 0.05 s: one turn per crossing falls within it
 constexpr double ShortestSwing = 0.2;   // crossings closer than this are jitter
-constexpr double LongestLead = 1.5;
 constexpr double LookGap = 0.5;         // looks farther apart than this start the timing afresh
 }  // namespace
 
@@ -20,10 +19,8 @@ bool ShootoutStrategy::ShootNow(double now, double lead, double lastCrossing, do
 }
 
 void ShootoutStrategy::NewMatch() {
-    _lastAt = _lastCrossing = _pressedAt = -1;
+    _lastAt = _lastCrossing = -1;
     _halfSwing = 0;
-    _lead = GuessedLead;
-    _leadSeen = false;
 }
 
 void ShootoutStrategy::WatchArrow(double now, double aim) {
@@ -36,14 +33,6 @@ void ShootoutStrategy::WatchArrow(double now, double aim) {
     }
     _lastAim = aim;
     _lastAt = now;
-}
-
-void ShootoutStrategy::WatchBall(double now, const nlohmann::ordered_json& ball) {
-    if (_leadSeen || _pressedAt < 0 || ball == _ballAtPress) return;
-    // It left between the last look and this one.
-    double lead = now - _pressedAt - 0.025;
-    if (lead > 0 && lead < LongestLead) _lead = lead;
-    _leadSeen = true;
 }
 
 bool ShootoutStrategy::Step(BotTurn& turn) {
@@ -59,15 +48,11 @@ bool ShootoutStrategy::Step(BotTurn& turn) {
     int left = game.value("throwsLeft", 0);
     if (left > _throwsLeft) NewMatch();
     _throwsLeft = left;
-    if (game["aim"].is_number()) WatchArrow(turn.now, game["aim"].get<double>());
-    WatchBall(turn.now, game["ball"]);
     SceneNode* shoot = turn.eyes.Pressable("ThrowButton");
-    if (shoot && ShootNow(turn.now, _lead, _lastCrossing, _halfSwing, Window) && turn.hands.Tap(*shoot)) {
-        // Only the first shot's ball lies still before the press, so only it times the delay.
-        if (_pressedAt < 0) {
-            _ballAtPress = game["ball"];
-            _pressedAt = turn.now;
-        }
-    }
+    // The arrow swings on from where the last shot held it: time it from crossings seen afresh.
+    if (shoot && !_couldShoot) _lastAt = _lastCrossing = -1;
+    _couldShoot = shoot != nullptr;
+    if (game["aim"].is_number()) WatchArrow(turn.now, game["aim"].get<double>());
+    if (shoot && ShootNow(turn.now, Lead, _lastCrossing, _halfSwing, Window)) turn.hands.Tap(*shoot);
     return true;
 }

@@ -23,6 +23,20 @@ ordered_json BallAt(const SportsMatch* match) {
     return {DumpValues::Rounded(p.x), DumpValues::Rounded(p.y), DumpValues::Rounded(p.z)};
 }
 
+// Where the drawn aim arrow points on the ground: from its foot toward the middle of its drawn
+// parts, [x, z] of unit length; null without an arrow drawing.
+ordered_json ArrowHeading(const SportsMatch* match) {
+    SceneNode* pointer = match->aimPointer.Get();
+    if (!pointer || pointer->ChildCount() == 0) return nullptr;
+    Vector3 middle(0, 0, 0);
+    for (SceneNode* part : pointer->Children()) middle = middle + part->Position();
+    Vector3 way = middle * (1.0f / static_cast<float>(pointer->ChildCount())) - pointer->Position();
+    way.y = 0;
+    if (way.Magnitude() < 1e-4f) return nullptr;
+    way = way.Normalized();
+    return {DumpValues::Rounded(way.x), DumpValues::Rounded(way.z)};
+}
+
 // The timing zone the cursor was last seen over; null before it meets one.
 ordered_json ZoneUnder(const DanceCompetition* contest) {
     const CollisionDetection* cursor = contest->cursor.Get();
@@ -48,7 +62,8 @@ MinigameReader SportsMatchReader() {
                 {"status", TextOrNull(match->statusText)},
                 {"winner", match->Ended() ? ordered_json(match->IsWinner()) : ordered_json(nullptr)},
                 {"aim", DumpValues::Rounded(match->Aim())},
-                {"ball", BallAt(match)}};
+                {"ball", BallAt(match)},
+                {"arrow", ArrowHeading(match)}};
     };
 }
 

@@ -17,7 +17,7 @@ void AnimatedPose::OnCreated() {
     _weight = AnimationCurve(std::move(keys));
 }
 
-void AnimatedPose::OnLateFrame() {
+void AnimatedPose::Apply() {
     Animator* animator = GetComponent<Animator>();
     if (!animator || !animator->Controller()) return;
     const AnimatorController* controller = animator->Controller();

@@ -33,8 +33,12 @@ public:
     // The share last applied; -1 before the first.
     float Share() const { return _share; }
 
+    // Puts the node at the pose for the animator's time now. Runs every late frame; a component that
+    // reads this frame's pose in its own late frame calls it first, as the order of the two is open.
+    void Apply();
+
     void OnCreated() override;
-    void OnLateFrame() override;
+    void OnLateFrame() override { Apply(); }
 
     static void Describe(TypeBuilder<AnimatedPose>& type);
 

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "platform/engine/Log.h"
+#include "platform/sdk/UrlOpener.h"
 
 void Application::OpenURL(const std::string& url) {
     _openedUrls.push_back(url);
-    _log.Message("Application.OpenURL: " + url);
+    if (_opener) _opener->Open(url);
 }
 
 std::filesystem::path Application::DefaultDataFolder() {

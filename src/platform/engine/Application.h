@@ -6,6 +6,7 @@
 #include <vector>
 
 class Log;
+class UrlOpener;
 
 class Application {
 public:
@@ -16,8 +17,9 @@ public:
     void SetIdentifier(std::string identifier) { _identifier = std::move(identifier); }
     const std::filesystem::path& PersistentDataPath() const { return _dataFolder; }
 
-    // Recorded and logged; a front-end may hand it to the desktop. Never passed to a shell here.
+    // Recorded, then handed to the opener the front-end chose.
     void OpenURL(const std::string& url);
+    void SetUrlOpener(UrlOpener* opener) { _opener = opener; }
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
 
     void Quit() { _quitRequested = true; }
@@ -32,6 +34,7 @@ private:
     std::string _identifier;
     std::filesystem::path _dataFolder;
     Log& _log;
+    UrlOpener* _opener = nullptr;
     std::vector<std::string> _openedUrls;
     bool _quitRequested = false;
     bool _paused = false;

@@ -1,6 +1,5 @@
 #include "platform/engine/Engine.h"
 
-#include <atomic>
 #include <cassert>
 
 #include "platform/content/ContentLibrary.h"
@@ -10,9 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/GameAnalytics.h"
 #include "platform/sdk/NotificationService.h"
-#include "platform/sim/FileAppAnalytics.h"
-#include "platform/sim/FileGameAnalytics.h"
-#include "platform/sim/FileNotificationService.h"
+#include "platform/sdk/UrlOpener.h"
 #include "platform/store/PrefsStore.h"
 
 namespace {
@@ -21,10 +18,7 @@ Engine* s_current = nullptr;
 
 Engine* Engine::Current() { return s_current; }
 
-size_t Engine::NextServiceSlot() {
-    static std::atomic<size_t> next{0};
-    return next++;
-}
+EngineSlots* EngineSlots::Current() { return s_current ? &s_current->Slots() : nullptr; }
 
 Engine::Engine(EngineConfig config) : _config(std::move(config)), _random(_config.seed) {
     assert(!s_current && "one engine at a time");
@@ -49,12 +43,21 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _random(_confi
     _routines = std::make_unique<RoutineScheduler>(_clock.TimeRef(), _clock.UnscaledTimeRef());
     _scenes = std::make_unique<SceneManager>(*this);
     _prefs = _config.inMemoryStore ? PrefsStore::InMemory(_log) : PrefsStore::Open(_config.dataFolder / "prefs.db", _log);
-    auto gameTime = [this] { return _clock.Time(); };
-    _appAnalytics = std::make_unique<FileAppAnalytics>(_config.dataFolder / "analytics" / "app.jsonl", _mainThread,
-                                                       gameTime, _config.analyticsDependency);
-    _gameAnalytics = std::make_unique<FileGameAnalytics>(_config.dataFolder / "analytics" / "game.jsonl", gameTime);
-    _notifications = std::make_unique<FileNotificationService>(_config.dataFolder / "notifications.json",
-                                                               _config.wallClock, _log);
+    assert(_config.appAnalytics && _config.gameAnalytics && _config.notifications && _config.adNetworks &&
+           _config.urlOpener && "the front-end chooses every SDK");
+    _appAnalytics = _config.appAnalytics(*this);
+    _gameAnalytics = _config.gameAnalytics(*this);
+    _notifications = _config.notifications(*this);
+    _urlOpener = _config.urlOpener(*this);
+    _application->SetUrlOpener(_urlOpener.get());
+}
+
+const AdNetworks& Engine::AdNetworksChosen() {
+    if (!_adNetworks.main) {
+        _adNetworks = _config.adNetworks(*this);
+        assert(_adNetworks.main && _adNetworks.second && "the ad networks chosen are both there");
+    }
+    return _adNetworks;
 }
 
 Engine::~Engine() {
@@ -67,6 +70,7 @@ Engine::~Engine() {
     _gameAnalytics.reset();
     _appAnalytics.reset();
     _prefs.reset();
+    _slots.Clear();
     s_current = nullptr;
 }
 

@@ -19,20 +19,24 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/EngineService.h"
+#include "platform/engine/EngineSlots.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Random.h"
+#include "platform/sdk/AdNetworks.h"
 #include "platform/sdk/AppAnalytics.h"
 
 class AppAnalytics;
 class ContentLibrary;
+class Engine;
 class GameAnalytics;
 class NotificationService;
 class PrefsStore;
 class Registry;
 class RoutineScheduler;
 class SceneManager;
+class UrlOpener;
 
 struct EngineConfig {
     std::filesystem::path contentFolder;
@@ -44,6 +48,15 @@ struct EngineConfig {
     std::function<void(Registry&)> registerTypes;     // the game's types
     std::vector<Log::Sink> logSinks;                  // attached before any service opens, so they see its errors
     bool logFile = true;                              // also write recess.log in the data folder
+
+    // The SDKs, chosen by the front-end: the simulations and file sinks (SimulatedSdks) or a test's
+    // fakes. Analytics and notifications are made with the engine; the ad networks when the game
+    // first asks for them, once the content's settings are loaded. Every one must be set.
+    std::function<std::unique_ptr<AppAnalytics>(Engine&)> appAnalytics;
+    std::function<std::unique_ptr<GameAnalytics>(Engine&)> gameAnalytics;
+    std::function<std::unique_ptr<NotificationService>(Engine&)> notifications;
+    std::function<AdNetworks(Engine&)> adNetworks;
+    std::function<std::unique_ptr<UrlOpener>(Engine&)> urlOpener;
 };
 
 class Engine {
@@ -78,12 +91,17 @@ public:
     AppAnalytics& AppAnalyticsService() { return *_appAnalytics; }
     GameAnalytics& GameAnalyticsService() { return *_gameAnalytics; }
     NotificationService& Notifications() { return *_notifications; }
+    MainAdNetwork& MainAdNetworkService() { return *AdNetworksChosen().main; }
+    SecondAdNetwork& SecondAdNetworkService() { return *AdNetworksChosen().second; }
+    // What the game's static names (Instance, event hubs, shared flags) stand for; cleared as the engine ends.
+    EngineSlots& Slots() { return _slots; }
     std::chrono::system_clock::time_point WallClock() const;
 
     template <class T> T* Service() const;
     template <class T> T& AddService(std::unique_ptr<T> service);
 
 private:
+    EngineSlots _slots;
     EngineConfig _config;
     Log _log;
     std::ofstream _logFile;
@@ -98,14 +116,14 @@ private:
     std::unique_ptr<AppAnalytics> _appAnalytics;
     std::unique_ptr<GameAnalytics> _gameAnalytics;
     std::unique_ptr<NotificationService> _notifications;
+    std::unique_ptr<UrlOpener> _urlOpener;
+    const AdNetworks& AdNetworksChosen();
+    AdNetworks _adNetworks;
     std::vector<std::unique_ptr<EngineService>> _services;
-    // By a slot number taken once per service type, so that a lookup hashes no type name.
-    static size_t NextServiceSlot();
-    template <class T> static size_t ServiceSlot() {
-        static const size_t slot = NextServiceSlot();
-        return slot;
-    }
-    std::vector<EngineService*> _servicesBySlot;
+    // Found by the address of a per-type key, so that a lookup hashes no type name and no numbering
+    // of types is kept outside the engine.
+    template <class T> static constexpr char ServiceKey = 0;
+    std::vector<std::pair<const void*, EngineService*>> _servicesByKey;
     std::unique_ptr<ContentLibrary> _content;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<SceneManager> _scenes;
@@ -113,16 +131,16 @@ private:
 
 template <class T>
 T* Engine::Service() const {
-    size_t slot = ServiceSlot<T>();
-    return slot < _servicesBySlot.size() ? static_cast<T*>(_servicesBySlot[slot]) : nullptr;
+    for (const auto& [key, service] : _servicesByKey) {
+        if (key == &ServiceKey<T>) return static_cast<T*>(service);
+    }
+    return nullptr;
 }
 
 template <class T>
 T& Engine::AddService(std::unique_ptr<T> service) {
     T& ref = *service;
-    size_t slot = ServiceSlot<T>();
-    if (slot >= _servicesBySlot.size()) _servicesBySlot.resize(slot + 1, nullptr);
-    _servicesBySlot[slot] = service.get();
+    _servicesByKey.emplace_back(&ServiceKey<T>, service.get());
     _services.push_back(std::move(service));
     return ref;
 }

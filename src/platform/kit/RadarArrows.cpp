@@ -26,20 +26,26 @@ void CollectTagged(const SceneNode& node, const std::string& tag, uint64_t hash,
 
 }  // namespace
 
-bool RadarArrows::Place(const Vector3& viewPosition, const Vector2& rectSize, Vector2& offset,
-                        float& angleDegrees) const {
+bool RadarArrows::ToScreen(const Vector3& viewPosition, Vector2& ndc) const {
     const Camera* lens = camera.Get();
     float fov = lens ? lens->fieldOfView : 60.0f;
     float nearClip = lens ? lens->nearClip : 0.3f;
     Vector2 screen = GetEngine().GetInput().ScreenSize();
     float aspect = screen.y > 0.0f ? screen.x / screen.y : 16.0f / 9.0f;
-    float tanHalf = std::tan(fov * 0.5f * Mathf::Deg2Rad);
-    if (tanHalf <= 0.0f) return false;
-
-    // Normalised screen coordinates, -1..1 inside the view; behind the camera only the side counts.
+    float tanHalf = std::max(std::tan(fov * 0.5f * Mathf::Deg2Rad), 1e-6f);
+    // Behind the camera only the side counts.
     bool inFront = viewPosition.z > nearClip;
     float depth = inFront ? viewPosition.z : 1.0f;
-    Vector2 ndc{viewPosition.x / (depth * tanHalf * aspect), viewPosition.y / (depth * tanHalf)};
+    ndc = {viewPosition.x / (depth * tanHalf * aspect), viewPosition.y / (depth * tanHalf)};
+    return inFront;
+}
+
+bool RadarArrows::Place(const Vector3& viewPosition, const Vector2& rectSize, Vector2& offset,
+                        float& angleDegrees) const {
+    const Camera* lens = camera.Get();
+    if (std::tan((lens ? lens->fieldOfView : 60.0f) * 0.5f * Mathf::Deg2Rad) <= 0.0f) return false;
+    Vector2 ndc;
+    bool inFront = ToScreen(viewPosition, ndc);
     if (inFront && std::fabs(ndc.x) <= 1.0f && std::fabs(ndc.y) <= 1.0f) return false;
     if (ndc.SqrMagnitude() < 1e-12f) ndc = {0.0f, -1.0f};  // straight behind
 
@@ -58,6 +64,7 @@ void RadarArrows::OnLateFrame() {
     const Camera* lens = camera.Get();
     if (!lens || targetTag.empty()) {
         HideArrowsFrom(0);
+        HideMarkersFrom(0);
         return;
     }
     // The tagged nodes are looked up again only after the tree or the tag changed.
@@ -83,10 +90,24 @@ void RadarArrows::OnLateFrame() {
     Matrix4x4 view = Matrix4x4::View(eye.Position(), eye.Rotation());
     Vector2 rectSize = RectTransform::RectOf(Node()).Size();
     size_t used = 0;
+    size_t marked = 0;
+    SceneNode* markerArea = markers.Get();
+    Vector2 markerAreaSize = markerArea ? RectTransform::RectOf(*markerArea).Size() : Vector2{};
     for (SceneNode* target : targets) {
         Vector2 offset;
         float angle = 0.0f;
-        if (!Place(view.MultiplyPoint(target->Position()), rectSize, offset, angle)) continue;
+        if (!Place(view.MultiplyPoint(target->Position()), rectSize, offset, angle)) {
+            Vector2 ndc;
+            SceneNode* marker = markerArea ? MarkerAt(marked) : nullptr;
+            if (!marker || !ToScreen(view.MultiplyPoint(target->Position() + Vector3::Up() * markerHeight), ndc)) continue;
+            ++marked;
+            RectTransform* rect = marker->GetComponent<RectTransform>();
+            if (!rect) rect = marker->AddComponent<RectTransform>();
+            rect->anchorMin = rect->anchorMax = Vector2{0.5f, 0.5f};
+            rect->SetAnchoredPosition(Vector2{ndc.x * markerAreaSize.x * 0.5f, ndc.y * markerAreaSize.y * 0.5f});
+            if (!marker->ActiveSelf()) marker->SetActive(true);
+            continue;
+        }
         SceneNode* arrow = ArrowAt(used);
         if (!arrow) break;
         ++used;
@@ -98,6 +119,29 @@ void RadarArrows::OnLateFrame() {
         if (!arrow->ActiveSelf()) arrow->SetActive(true);
     }
     HideArrowsFrom(used);
+    HideMarkersFrom(marked);
+}
+
+void RadarArrows::OnDisabled() { HideMarkersFrom(0); }
+
+SceneNode* RadarArrows::MarkerAt(size_t index) {
+    SceneNode* area = markers.Get();
+    while (area && area->ChildCount() <= index) {
+        if (markerTemplate.empty() || _markerTemplateFailed) return nullptr;
+        if (!GetEngine().Content().Instantiate(markerTemplate, area)) {
+            Debug::LogWarning("RadarArrows on " + Node().Path() + ": cannot copy marker template \"" + markerTemplate + "\"");
+            _markerTemplateFailed = true;
+            return nullptr;
+        }
+    }
+    return area ? area->Child(index) : nullptr;
+}
+
+void RadarArrows::HideMarkersFrom(size_t index) {
+    SceneNode* area = markers.Get();
+    for (size_t i = index; area && i < area->ChildCount(); ++i) {
+        if (area->Child(i)->ActiveSelf()) area->Child(i)->SetActive(false);
+    }
 }
 
 SceneNode* RadarArrows::ArrowAt(size_t index) {
@@ -123,5 +167,8 @@ void RadarArrows::Describe(TypeBuilder<RadarArrows>& type) {
         .Field("targetTag", &RadarArrows::targetTag)
         .Field("arrowTemplate", &RadarArrows::arrowTemplate)
         .Field("edgeMargin", &RadarArrows::edgeMargin)
+        .Field("markers", &RadarArrows::markers)
+        .Field("markerTemplate", &RadarArrows::markerTemplate)
+        .Field("markerHeight", &RadarArrows::markerHeight)
         .Op("SetTargetTag", &RadarArrows::SetTargetTag);
 }

@@ -13,6 +13,11 @@
 // targets than children and `arrowTemplate` names a template, more arrows are copied from it. Spare
 // arrows are hidden. Without a camera every arrow is hidden. Poses are read in the late frame, so
 // a camera moved by the CameraBrain afterwards shows up a frame later.
+//
+// Markers: each target in view gets a marker, a child of `markers` (copied from `markerTemplate`
+// when there are too few), placed in that node's rectangle where the point `markerHeight` above
+// the target shows. Being widgets they are drawn over the whole world, the player's body too.
+// Spare markers are hidden, and all of them while this component is inactive.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +36,9 @@ public:
     std::string targetTag;
     std::string arrowTemplate;  // template path, optional
     float edgeMargin = 60.0f;   // reference pixels
+    Ref<SceneNode> markers;      // optional
+    std::string markerTemplate;  // template path, optional
+    float markerHeight = 1.0f;   // world units above the target
 
     void SetCamera(Camera* newCamera) { camera = newCamera; }
     bool HasCamera() const { return camera.Get() != nullptr; }
@@ -41,14 +49,21 @@ public:
     bool Place(const Vector3& viewPosition, const Vector2& rectSize, Vector2& offset, float& angleDegrees) const;
 
     void OnLateFrame() override;
+    void OnDisabled() override;
 
     static void Describe(TypeBuilder<RadarArrows>& type);
 
 private:
+    // Normalised screen coordinates (-1..1 across the view) of a view-space position in front of
+    // the camera; false behind it.
+    bool ToScreen(const Vector3& viewPosition, Vector2& ndc) const;
     SceneNode* ArrowAt(size_t index);
+    SceneNode* MarkerAt(size_t index);
     void HideArrowsFrom(size_t index);
+    void HideMarkersFrom(size_t index);
 
     bool _templateFailed = false;
+    bool _markerTemplateFailed = false;
     std::string _hashedTag;  // the targetTag that _tagged was found for
     uint64_t _taggedVersion = 0;
     bool _taggedKnown = false;

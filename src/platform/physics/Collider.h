@@ -50,10 +50,5 @@ private:
     mutable bool _canMove = false;
     mutable uint64_t _ownersVersion = 0;
     mutable bool _ownersKnown = false;
-    // What the last contact report saw of this collider.
-    CollisionShape _reportedShape;
-    bool _reportedTrigger = false;
     mutable PlacedShape _placed;
-    long _reportedStep = -1;
-    long _restingStep = -1;
 };

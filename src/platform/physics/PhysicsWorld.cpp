@@ -25,7 +25,6 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
 void PhysicsWorld::Add(Collider* collider) {
     if (collider->_serial != 0) return;
     collider->_serial = _nextSerial++;
-    collider->_reportedStep = -1;  // its pairs went with it: test them again
     _colliders.push_back(collider);
     ++_collidersVersion;
 }
@@ -36,7 +35,6 @@ void PhysicsWorld::Remove(Collider* collider) {
     ++_collidersVersion;
     uint64_t serial = collider->_serial;
     collider->_serial = 0;
-    collider->_reportedStep = -1;
     std::vector<Pair> ended;
     std::erase_if(_pairs, [&](const auto& item) {
         if (item.first.first != serial && item.first.second != serial) return false;
@@ -167,13 +165,8 @@ void PhysicsWorld::ResolveContacts() {
 }
 
 void PhysicsWorld::ReportContacts() {
-    // A pair of two colliders at rest gives what it gave in the last step, so it is carried over
-    // untested; only pairs with a side that changed are tested, and those grow with moving bodies.
-    uint64_t tree = _engine.Scenes().StructureVersion();
-    bool sameTree = tree == _reportedTree;
-    _reportedTree = tree;
+    // Every pair is tested each step, on the shapes colliders keep, bounds first.
     _entries.clear();
-    _changed.clear();
     for (Collider* collider : _colliders) {
         const PlacedShape& placed = collider->Placed();
         collider->FindOwners();
@@ -185,26 +178,12 @@ void PhysicsWorld::ReportContacts() {
         e.moves = collider->_canMove;
         e.flat = collider->Is2D();
         e.trigger = collider->isTrigger;
-        e.resting = sameTree && collider->_reportedStep == _steps - 1 && collider->_reportedTrigger == e.trigger &&
-                    collider->_reportedShape == placed.shape;
-        collider->_reportedTrigger = e.trigger;
-        collider->_reportedStep = _steps;
-        collider->_restingStep = e.resting ? _steps : -1;
-        if (!e.resting) {
-            collider->_reportedShape = placed.shape;  // a resting one already holds an equal shape
-            _changed.push_back(_entries.size() - 1);
-        }
     }
-    auto resting = [this](const Collider* collider) { return collider && collider->_restingStep == _steps; };
     _current.clear();
-    for (auto& [key, pair] : _pairs) {
-        if (resting(pair.first.Get()) && resting(pair.second.Get())) _current.emplace_back(key, pair);
-    }
-    for (size_t i : _changed) {
+    for (size_t i = 0; i < _entries.size(); ++i) {
         const Entry& a = _entries[i];
-        for (size_t j = 0; j < _entries.size(); ++j) {
+        for (size_t j = i + 1; j < _entries.size(); ++j) {
             const Entry& b = _entries[j];
-            if (i == j || (!b.resting && j < i)) continue;  // each changed pair once
             bool trigger = a.trigger || b.trigger;
             float skin = trigger ? 0.0f : ContactSkin;
             // The cheapest and most telling test first; the others only skip pairs too.
@@ -216,11 +195,9 @@ void PhysicsWorld::ReportContacts() {
             if (!flat && !a.moves && !b.moves) continue;
             Penetration pen;
             if (!ShapeOverlap::Test(a.placed->shape, b.placed->shape, pen, skin)) continue;
-            // The pair keeps the order of the collider list, whichever side changed.
-            const Entry& first = i < j ? a : b;
-            const Entry& second = i < j ? b : a;
+            // The pair keeps the order of the collider list.
             Key key = std::minmax(a.collider->_serial, b.collider->_serial);
-            _current.emplace_back(key, Pair{Ref<Collider>(first.collider), Ref<Collider>(second.collider), trigger});
+            _current.emplace_back(key, Pair{Ref<Collider>(a.collider), Ref<Collider>(b.collider), trigger});
         }
     }
     std::sort(_current.begin(), _current.end(), [](const auto& x, const auto& y) { return x.first < y.first; });

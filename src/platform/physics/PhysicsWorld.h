@@ -82,7 +82,6 @@ private:
         bool moves;
         bool flat;
         bool trigger;
-        bool resting;  // the same shape, trigger flag and tree as in the last step
     };
 
     void Integrate(Rigidbody& body, float dt);
@@ -101,10 +100,8 @@ private:
     Pairs _pairs;
     // Reused every step so that a step allocates nothing.
     std::vector<Entry> _entries;
-    std::vector<size_t> _changed;
     Pairs _current;
     std::vector<Event> _events;
-    uint64_t _reportedTree = 0;
     uint64_t _nextSerial = 1;
     uint64_t _collidersVersion = 0;
     long _steps = 0;

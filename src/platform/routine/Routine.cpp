@@ -59,6 +59,6 @@ void SecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type>
     SchedulerOf(handle).WaitSeconds(handle.promise().slot, handle, seconds, true);
 }
 
-void Until::Awaiter::await_suspend(std::coroutine_handle<Routine::promise_type> handle) const {
-    SchedulerOf(handle).WaitUntil(handle.promise().slot, handle, until->condition);
+void WaitForCondition(std::coroutine_handle<Routine::promise_type> handle, std::function<bool()> condition) {
+    SchedulerOf(handle).WaitUntil(handle.promise().slot, handle, std::move(condition));
 }

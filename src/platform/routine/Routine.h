@@ -16,6 +16,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/routine/FrameWaits.h"
@@ -106,20 +107,36 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-// Used as a named awaitable only (`Until ready(condition); co_await ready;`): g++ 12 destroys a
-// temporary of a co_await expression a second time at a wrong address (GCC bug 100611), so a
-// capturing lambda must not be a temporary there. Awaiting a temporary Until does not compile.
+// Registers a suspended routine's condition with its scheduler (for Until).
+void WaitForCondition(std::coroutine_handle<Routine::promise_type> handle, std::function<bool()> condition);
+
+// Waits until the condition holds, checked once per frame. g++ 12 destroys a temporary of a co_await
+// expression a second time at a wrong address (GCC bug 100611), so awaiting a temporary Until
+// is allowed only when its condition holds nothing that a destructor frees (a lambda capturing
+// `this` or plain pointers); a condition that owns something is named first:
+//   co_await Until([this] { return _ready; });
+//   Until done([request] { return request->Finished(); });
+//   co_await done;
+template <class F>
 struct Until {
-    template <class F>
-    explicit Until(F&& condition) : condition(std::forward<F>(condition)) {}
-    std::function<bool()> condition;
+    template <class G>
+    explicit Until(G&& condition) : condition(std::forward<G>(condition)) {}
+    F condition;
 
     struct Awaiter {
         Until* until;
         bool await_ready() const { return until->condition(); }
-        void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
+        void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const {
+            WaitForCondition(handle, until->condition);
+        }
         void await_resume() const noexcept {}
     };
     Awaiter operator co_await() & { return {this}; }
-    void operator co_await() && = delete;
+    Awaiter operator co_await() && {
+        static_assert(std::is_trivially_destructible_v<F>,
+                      "a condition that owns something is awaited by name (see Until)");
+        return {this};
+    }
 };
+template <class F>
+Until(F) -> Until<F>;

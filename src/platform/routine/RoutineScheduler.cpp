@@ -26,8 +26,8 @@ uint32_t RoutineScheduler::AcquireSlot(Component* owner) {
     Slot& s = _slots[slot];
     s.inUse = true;
     s.finished = false;
+    s.running = false;
     s.owner = owner;
-    s.resume = {};
     return slot;
 }
 
@@ -36,33 +36,34 @@ void RoutineScheduler::ReleaseSlot(uint32_t slot) {
     Slot& s = _slots[slot];
     s.inUse = false;
     s.owner = nullptr;
-    s.resume = {};
     ++s.generation;
-    _frameWaits.Forget(slot);
     _freeSlots.push_back(slot);
 }
 
-// Inline in the loops below; the rare work after a resume is out of line. `wait` is read again after
-// the resume rather than kept in registers: the hot loop then saves fewer of them.
-inline void RoutineScheduler::Resume(const FrameWaits::Wait& wait) {
-    const Slot& s = _slots[wait.slot];
-    // Releasing a slot bumps its generation, so a matching one is in use.
-    if (s.generation != wait.generation || s.finished) return;
-    RunningRoutine running{wait.slot, _running};
-    _running = &running;
-    wait.resume.resume();
-    _running = running.outer;
-    if (_afterResume) [[unlikely]] AfterResume(wait.slot, wait.generation);
+// Inline in the frame loop, which resumes most routines; the rare work after one is out of line.
+inline void RoutineScheduler::Resume(uint32_t slot, uint32_t generation, std::coroutine_handle<> resume) {
+    if (!IsCurrent(slot, generation)) return;
+    _slots[slot].running = true;
+    ++_depth;
+    resume.resume();
+    --_depth;
+    Slot& after = _slots[slot];  // the resume may have grown the slot table
+    after.running = false;
+    if (after.finished) [[unlikely]] AfterFinish(slot, generation);
+    if (_depth == 0 && !_deferredStops.empty()) [[unlikely]] FlushDeferredStops();
 }
 
-// Every routine finishes inside its own resume, so the flag raised by a finish is this slot's.
-void RoutineScheduler::AfterResume(uint32_t slot, uint32_t generation) {
-    Slot& after = _slots[slot];  // the resume may have grown the slot table
-    if (after.finished && after.inUse && after.generation == generation && after.owner) {
-        after.owner->ReleaseRoutine(slot);
+// A routine that ran to its end goes from its owner's list.
+void RoutineScheduler::AfterFinish(uint32_t slot, uint32_t generation) {
+    const Slot& after = _slots[slot];
+    if (after.inUse && after.generation == generation && after.owner) after.owner->ReleaseRoutine(slot);
+}
+
+void RoutineScheduler::FlushDeferredStops() {
+    while (!_deferredStops.empty()) {
+        auto stops = std::move(_deferredStops);
+        _deferredStops.clear();
     }
-    if (!_running && !_frameResuming && !_deferredStops.empty()) FlushDeferredStops();
-    _afterResume = !_deferredStops.empty();
 }
 
 RoutineHandle RoutineScheduler::Start(Routine& routine, Component* owner) {
@@ -75,27 +76,21 @@ RoutineHandle RoutineScheduler::Start(Routine& routine, Component* owner) {
     promise.frames = &_frameWaits;
     promise.slot = slot;
     promise.generation = result.generation;
-    Resume({slot, result.generation, handle});
+    Resume(slot, result.generation, handle);
     return result;
 }
 
 void RoutineScheduler::Stop(Routine&& routine) {
     uint32_t slot = routine.Handle() ? routine.Handle().promise().slot : 0;
-    bool running = slot != 0 && _frameResuming && _frameResuming->slot == slot;
-    for (const RunningRoutine* outer = _running; outer && slot != 0 && !running; outer = outer->outer) {
-        running = outer->slot == slot;
-    }
-    if (running) {
+    if (slot != 0 && slot < _slots.size() && _slots[slot].running) {
         _deferredStops.push_back(std::move(routine));
-        _afterResume = true;
         return;
     }
     Routine dropped(std::move(routine));
 }
 
 bool RoutineScheduler::IsAlive(RoutineHandle handle) const {
-    return handle.slot < _slots.size() && _slots[handle.slot].inUse &&
-           _slots[handle.slot].generation == handle.generation && !_slots[handle.slot].finished;
+    return handle.slot < _slots.size() && _slots[handle.slot].inUse && IsCurrent(handle.slot, handle.generation);
 }
 
 // Frame times and delays are sums of binary fractions: 18 frames of 1/60 s fall a hair short of
@@ -104,32 +99,18 @@ bool RoutineScheduler::IsAlive(RoutineHandle handle) const {
 constexpr double DueTolerance = 1e-4;
 
 void RoutineScheduler::WaitSeconds(uint32_t slot, std::coroutine_handle<> resume, double seconds, bool realtime) {
-    Slot& s = _slots[slot];
-    s.resume = resume;
     auto& heap = realtime ? _realtime : _timed;
     double now = realtime ? _unscaledTime : _gameTime;
-    heap.push_back({now + seconds, _order++, slot, s.generation});
+    heap.push_back({now + seconds, _order++, slot, _slots[slot].generation, resume});
     std::push_heap(heap.begin(), heap.end(), std::greater<>{});
-    _otherWaits = true;
 }
 
 void RoutineScheduler::WaitUntil(uint32_t slot, std::coroutine_handle<> resume, std::function<bool()> condition) {
     _conditions.push_back({slot, _slots[slot].generation, resume, std::move(condition)});
-    _otherWaits = true;
 }
 
 void RoutineScheduler::Finished(uint32_t slot) {
     if (slot < _slots.size()) _slots[slot].finished = true;
-    _frameWaits.Forget(slot);
-    _afterResume = true;
-}
-
-void RoutineScheduler::FlushDeferredStops() {
-    while (!_deferredStops.empty()) {
-        auto stops = std::move(_deferredStops);
-        _deferredStops.clear();
-        stops.clear();
-    }
 }
 
 void RoutineScheduler::ResumeHeap(std::vector<TimedWait>& heap, double now) {
@@ -137,18 +118,16 @@ void RoutineScheduler::ResumeHeap(std::vector<TimedWait>& heap, double now) {
         std::pop_heap(heap.begin(), heap.end(), std::greater<>{});
         TimedWait wait = heap.back();
         heap.pop_back();
-        const Slot& s = _slots[wait.slot];
-        if (s.inUse && s.generation == wait.generation) Resume({wait.slot, wait.generation, s.resume});
+        Resume(wait.slot, wait.generation, wait.resume);
     }
 }
 
 void RoutineScheduler::ResumeConditions() {
     _conditionsResuming.swap(_conditions);
     for (auto& wait : _conditionsResuming) {
-        const Slot& s = _slots[wait.slot];
-        if (!s.inUse || s.generation != wait.generation) continue;
+        if (!IsCurrent(wait.slot, wait.generation)) continue;
         if (wait.condition()) {
-            Resume({wait.slot, wait.generation, wait.resume});
+            Resume(wait.slot, wait.generation, wait.resume);
         } else {
             _conditions.push_back(std::move(wait));
         }
@@ -157,30 +136,11 @@ void RoutineScheduler::ResumeConditions() {
 }
 
 void RoutineScheduler::ResumeDue() {
-    if (_frameWaits.Count() > 0) {
-        assert(!_frameResuming && !_running && "the engine resumes routines, not a routine");
-        for (const FrameWaits::Wait& wait : _frameWaits.Take()) {
-            // A stopped or ended routine's waits are cleared as it goes, so the slot needs no look here.
-            if (!wait.resume) continue;
-            // Resume() without the chain: one store marks the slot running.
-            _frameResuming = &wait;
-            wait.resume.resume();
-            if (_afterResume) [[unlikely]] {
-                _frameResuming = nullptr;
-                AfterResume(wait.slot, wait.generation);
-            }
-        }
-        _frameResuming = nullptr;
-    }
-    if (_otherWaits) ResumeOtherWaits();
-}
-
-// Out of line, so the frame loop that runs on every frame keeps a short prologue.
-[[gnu::noinline]] void RoutineScheduler::ResumeOtherWaits() {
+    assert(_depth == 0 && "the engine resumes routines, not a routine");
+    for (const FrameWaits::Wait& wait : _frameWaits.Take()) Resume(wait.slot, wait.generation, wait.resume);
     if (!_conditions.empty()) ResumeConditions();
     if (!_timed.empty()) ResumeHeap(_timed, _gameTime);
     if (!_realtime.empty()) ResumeHeap(_realtime, _unscaledTime);
-    _otherWaits = !_conditions.empty() || !_timed.empty() || !_realtime.empty();
 }
 
 // The call is checked when it is made, not when it falls due: a misspelt name is reported at its

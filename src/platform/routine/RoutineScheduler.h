@@ -3,7 +3,7 @@
 //
 // Timed waits sit in a heap ordered by due time, so a waiting routine is not touched until it is due;
 // frame waits and conditions are lists walked once per frame. Every top-level routine has a slot;
-// stopping it bumps the slot's generation, which turns its pending wait entries stale.
+// stopping it bumps the slot's generation, which turns its pending waits stale.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -49,14 +49,15 @@ private:
         uint32_t generation = 1;
         bool inUse = false;
         bool finished = false;
+        bool running = false;  // being resumed now, perhaps with others started inside it
         Component* owner = nullptr;
-        std::coroutine_handle<> resume;
     };
     struct TimedWait {
         double due;
         uint64_t order;
         uint32_t slot;
         uint32_t generation;
+        std::coroutine_handle<> resume;
         bool operator>(const TimedWait& other) const {
             return due != other.due ? due > other.due : order > other.order;
         }
@@ -76,18 +77,18 @@ private:
 
     uint32_t AcquireSlot(Component* owner);
     void ReleaseSlot(uint32_t slot);
-    // Resumes across the call stack, innermost first: a routine can start another from inside.
-    struct RunningRoutine {
-        uint32_t slot;
-        RunningRoutine* outer;
-    };
-
-    void Resume(const FrameWaits::Wait& wait);
-    void AfterResume(uint32_t slot, uint32_t generation);
-    void ResumeOtherWaits();
+    // A wait made by a routine that has since been stopped or ended is stale: releasing its slot
+    // gave the slot a new generation, or it is marked finished.
+    bool IsCurrent(uint32_t slot, uint32_t generation) const {
+        const Slot& s = _slots[slot];
+        return s.generation == generation && !s.finished;
+    }
+    // The one way a routine is resumed.
+    void Resume(uint32_t slot, uint32_t generation, std::coroutine_handle<> resume);
+    void AfterFinish(uint32_t slot, uint32_t generation);
+    void FlushDeferredStops();
     void ResumeConditions();
     void ResumeHeap(std::vector<TimedWait>& heap, double now);
-    void FlushDeferredStops();
 
     const double& _gameTime;
     const double& _unscaledTime;
@@ -99,11 +100,9 @@ private:
     std::vector<ConditionWait> _conditions;
     std::vector<ConditionWait> _conditionsResuming;
     std::vector<PendingInvoke> _invokes;
-    RunningRoutine* _running = nullptr;
-    const FrameWaits::Wait* _frameResuming = nullptr;  // the frame wait being resumed, outermost
-    // Set when a routine finished or a stop was deferred, so a resume's usual end checks one flag.
-    bool _afterResume = false;
-    bool _otherWaits = false;  // any condition or timed wait, so a frame of frame waits checks one flag
+    // Resumes under way: a routine may start another, which runs at once inside it.
+    int _depth = 0;
+    // Routines stopped while they ran: destroyed once control is back with the scheduler.
     std::vector<Routine> _deferredStops;
     uint64_t _order = 0;
 };

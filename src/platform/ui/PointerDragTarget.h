@@ -10,4 +10,9 @@ public:
     virtual void OnPointerPress(const Vector2& referencePosition) = 0;
     virtual void OnPointerDrag(const Vector2& referencePosition) = 0;
     virtual void OnPointerRelease() = 0;
+    // True for a scroll view: a press on a button inside it that moves past UiInput::DragSlop
+    // becomes this target's drag, and the button's press is cancelled.
+    virtual bool TakesDragsFromChildren() const { return false; }
+    // A turn of the mouse wheel over it (positive: away from the user); false when not taken.
+    virtual bool OnPointerScroll(float /*amount*/) { return false; }
 };

@@ -67,3 +67,19 @@ void ScrollRect::OnPointerDrag(const Vector2& referencePosition) {
         SetPosition(axis, start - moved / travel);
     }
 }
+
+bool ScrollRect::OnPointerScroll(float amount) {
+    if (!content) return false;
+    Rect view = RectTransform::RectOf(Node());
+    Rect inner = RectTransform::RectOf(*content);
+    // A column takes the wheel when it can move; otherwise a row does.
+    for (int axis : {1, 0}) {
+        if ((axis == 0 && !horizontal) || (axis == 1 && !vertical)) continue;
+        float travel = Length(inner, axis) - Length(view, axis);
+        if (travel <= 0.0f) continue;
+        float step = amount * WheelStep / travel;
+        SetPosition(axis, Position(axis) + (axis == 1 ? step : -step));
+        return true;
+    }
+    return false;
+}

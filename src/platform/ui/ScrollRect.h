@@ -3,8 +3,10 @@
 // this node's rectangle. Horizontal position 0 puts the content's left edge at the view's left edge,
 // 1 its right edge at the view's right edge; vertical 0 is the bottom, 1 the top. Along an axis on
 // which the content fits in the view the position reads 0 and setting it does nothing.
-// The authored positions are applied when the view is created. A drag that starts on the view
-// (not on a widget inside it) moves the content with the pointer.
+// The authored positions are applied when the view is created. A drag that starts on the view, or
+// on a button inside it once it moves past the slop, moves the content with the pointer; a turn of
+// the mouse wheel moves it by WheelStep reference pixels a notch (away from the user: toward the
+// start of a row, the top of a column).
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/PointerDragTarget.h"
@@ -19,6 +21,8 @@ public:
     float horizontalNormalizedPosition = 0.0f;  // 0..1
     float verticalNormalizedPosition = 1.0f;    // 0..1
 
+    static constexpr float WheelStep = 120.0f;
+
     float HorizontalNormalizedPosition() const { return Position(0); }
     void SetHorizontalNormalizedPosition(float position) { SetPosition(0, position); }
     float VerticalNormalizedPosition() const { return Position(1); }
@@ -28,6 +32,8 @@ public:
     void OnPointerPress(const Vector2& referencePosition) override;
     void OnPointerDrag(const Vector2& referencePosition) override;
     void OnPointerRelease() override {}
+    bool TakesDragsFromChildren() const override { return true; }
+    bool OnPointerScroll(float amount) override;
 
     static void Describe(TypeBuilder<ScrollRect>& type);
 

@@ -27,6 +27,16 @@ PointerDragTarget* AsDragTarget(Component* component) {
     return Active(component) ? dynamic_cast<PointerDragTarget*>(component) : nullptr;
 }
 
+Component* DragParentOf(const SceneNode& node) {
+    for (SceneNode* above = node.Parent(); above; above = above->Parent()) {
+        for (const auto& component : above->Components()) {
+            PointerDragTarget* target = AsDragTarget(component.get());
+            if (target && target->TakesDragsFromChildren()) return component.get();
+        }
+    }
+    return nullptr;
+}
+
 bool CatchesPointer(const SceneNode& node) {
     for (Image* image : node.GetComponents<Image>()) {
         if (Active(image) && image->raycastTarget) return true;
@@ -119,9 +129,12 @@ void UiInput::PointerDown(const Vector2& screenPosition) {
     _engine.GetInput().SetPointerPosition(screenPosition);
     if (_down) PointerUp(screenPosition);  // a lost release
     _down = true;
+    _pressedAt = ScreenToReference(screenPosition);
+    _dragParent = nullptr;
     Component* handler = HandlerAt(screenPosition);
     if (auto* button = dynamic_cast<Button*>(handler)) {
         _pressedButton = button;
+        _dragParent = DragParentOf(button->Node());
         button->OnPointerDown();
     } else if (auto* slider = dynamic_cast<Slider*>(handler)) {
         _draggedSlider = slider;
@@ -134,6 +147,15 @@ void UiInput::PointerDown(const Vector2& screenPosition) {
 
 void UiInput::PointerMove(const Vector2& screenPosition) {
     _engine.GetInput().SetPointerPosition(screenPosition);
+    Button* pressed = _pressedButton.Get();
+    PointerDragTarget* parent = AsDragTarget(_dragParent.Get());
+    if (pressed && parent && (ScreenToReference(screenPosition) - _pressedAt).Magnitude() > DragSlop) {
+        pressed->CancelPress();
+        _pressedButton = nullptr;
+        _dragTarget = _dragParent;
+        _dragParent = nullptr;
+        parent->OnPointerPress(_pressedAt);
+    }
     if (Slider* slider = _draggedSlider.Get()) slider->SetValueFromPointer(ScreenToReference(screenPosition).x);
     if (PointerDragTarget* target = AsDragTarget(_dragTarget.Get())) target->OnPointerDrag(ScreenToReference(screenPosition));
 }
@@ -146,6 +168,7 @@ void UiInput::PointerUp(const Vector2& screenPosition) {
     Slider* slider = _draggedSlider.Get();
     _pressedButton = nullptr;
     _draggedSlider = nullptr;
+    _dragParent = nullptr;
     PointerDragTarget* target = AsDragTarget(_dragTarget.Get());
     _dragTarget = nullptr;
     if (target) {
@@ -160,6 +183,15 @@ void UiInput::PointerUp(const Vector2& screenPosition) {
         }
     }
     if (slider) slider->SetValueFromPointer(ScreenToReference(screenPosition).x);
+}
+
+void UiInput::Scroll(const Vector2& screenPosition, float amount) {
+    for (SceneNode* node = HitTest(screenPosition); node; node = node->Parent()) {
+        for (const auto& component : node->Components()) {
+            PointerDragTarget* target = AsDragTarget(component.get());
+            if (target && target->OnPointerScroll(amount)) return;
+        }
+    }
 }
 
 void UiInput::Tap(const SceneNode& node) {

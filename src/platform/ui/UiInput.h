@@ -13,7 +13,8 @@
 // not interactable, or there is none, the press goes nowhere but nothing behind is hit either.
 //
 // Release: the pressed button clicks when the release hits that same button, otherwise it only
-// ends its press. A slider and a drag target follow the pointer from press to release; a drag
+// ends its press. A press on a button inside a scroll view that moves more than DragSlop is a
+// drag, as on a phone: the button's press is cancelled and the scroll view follows the pointer. A slider and a drag target follow the pointer from press to release; a drag
 // target whose component is no longer active gets no further moves, nor the release.
 #include <vector>
 
@@ -29,6 +30,8 @@ class Slider;
 
 class UiInput : public EngineService {
 public:
+    static constexpr float DragSlop = 20.0f;  // reference pixels
+
     explicit UiInput(Engine& engine) : _engine(engine) {}
 
     // The engine's UiInput, added on first use.
@@ -38,6 +41,9 @@ public:
     void PointerMove(const Vector2& screenPosition);
     void PointerUp(const Vector2& screenPosition);
     bool IsPointerDown() const { return _down; }
+    // The mouse wheel turned over that point: the first scroll view under it, or below its
+    // topmost widget, takes it.
+    void Scroll(const Vector2& screenPosition, float amount);
     // Press and release at the centre of the node's rectangle; the hit test decides what is clicked.
     void Tap(const SceneNode& node);
 
@@ -58,4 +64,6 @@ private:
     Ref<Button> _pressedButton;
     Ref<Slider> _draggedSlider;
     Ref<Component> _dragTarget;  // a component that is a PointerDragTarget
+    Ref<Component> _dragParent;  // the scroll view around the pressed button, until the press moves
+    Vector2 _pressedAt;          // reference pixels
 };

@@ -186,6 +186,28 @@ TEST(Routines, AConditionHoldingAReferenceKeepsItSafelyUntilItIsMet) {
     f.engine.Frames(1);
 }
 
+TEST(Routines, AConditionCapturingOnlyPointersIsAwaitedInPlace) {
+    Fixture f;
+    struct Scope {
+        static Routine WaitFor(Waiter* self) {
+            co_await Until([self] { return self->flag; });
+            ++self->steps;
+            co_await Until([self] { return self->steps > 5; });
+            ++self->steps;
+        }
+    };
+    f.waiter->StartRoutine(Scope::WaitFor(f.waiter));
+    f.engine.Frames(3);
+    EXPECT_EQ(f.waiter->steps, 0);
+    f.waiter->flag = true;
+    f.engine.Frames(3);
+    EXPECT_EQ(f.waiter->steps, 1) << "resumed once, then waiting on the second condition";
+    f.waiter->steps = 6;
+    f.engine.Frames(2);
+    EXPECT_EQ(f.waiter->steps, 7);
+    EXPECT_EQ(f.engine->Routines().WaitingCount(), 0u);
+}
+
 TEST(Routines, ManyFrameWaitsResumeOncePerFrameInTheOrderTheyWaited) {
     Fixture f;
     struct Scope {

@@ -19,9 +19,12 @@ const char* kRadarScene = R"({"nodes": [
   {"name": "Tree", "position": [0, 0, -10]},
   {"name": "Hud", "components": [{"type": "Canvas"}], "children": [
     {"name": "Radar", "components": [{"type": "RadarArrows", "camera": "/Cam", "targetTag": "Target",
-        "arrowTemplate": "UI/RadarArrow", "edgeMargin": 60},
+        "arrowTemplate": "UI/RadarArrow", "edgeMargin": 60, "markers": "/Hud/Markers",
+        "markerTemplate": "UI/RadarArrow", "markerHeight": 1},
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
      "children": [{"name": "Arrow", "active": false, "components": [{"type": "RectTransform", "sizeDelta": [40, 40]}]}]},
+    {"name": "Markers", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}]},
     {"name": "Blind", "components": [{"type": "RadarArrows", "targetTag": "Target"},
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
      "children": [{"name": "Arrow", "active": false}]}
@@ -210,4 +213,28 @@ TEST_F(RadarArrowsTest, ANewTargetTagIsFollowedWhetherCalledOrWrittenByContent) 
     leaf->SetTag("Targe");
     engine->Frames(1);
     EXPECT_EQ(Shown().size(), 1u);
+}
+
+// A target in view wears a marker where the point a metre above it shows; one out of view gets an
+// arrow instead, and nothing is marked while the radar is off.
+TEST_F(RadarArrowsTest, ATargetInViewIsMarkedAboveItself) {
+    engine->Frames(1);
+    std::vector<SceneNode*> marked = Shown("/Hud/Markers");
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_TRUE(Shown().empty());
+    // (0, 1, 10) seen with a 60 degree view: 1 / (10 tan 30) of the half height above the centre.
+    EXPECT_NEAR(Offset(marked[0]).x, 0.0f, 0.5f);
+    EXPECT_NEAR(Offset(marked[0]).y, 540.0f / (10.0f * std::tan(30.0f * 3.14159265f / 180.0f)), 0.5f);
+
+    Node("/Goal")->SetPosition({0, 0, -10});
+    engine->Frames(1);
+    EXPECT_TRUE(Shown("/Hud/Markers").empty());
+    EXPECT_EQ(Shown().size(), 1u);
+
+    Node("/Goal")->SetPosition({0, 0, 10});
+    engine->Frames(1);
+    ASSERT_EQ(Shown("/Hud/Markers").size(), 1u);
+    Node("/Hud/Radar")->SetActive(false);
+    engine->Frames(1);
+    EXPECT_TRUE(Shown("/Hud/Markers").empty());
 }

@@ -1,0 +1,5 @@
+#include "platform/sim/SimUrlOpener.h"
+
+#include "platform/engine/Log.h"
+
+void SimUrlOpener::Open(const std::string& url) { _log.Message("Application.OpenURL: " + url); }

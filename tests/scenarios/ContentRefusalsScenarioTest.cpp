@@ -1,0 +1,77 @@
+// One slip in a copy of the bundled content: `recess --check-content` refuses it with a line that
+// names the file and the place.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/TestEngine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Slip {
+    const char* name;
+    const char* file;  // relative to the content folder
+    const char* from;  // replaced once
+    const char* to;
+    const char* expected;  // the error line, after "error: "
+};
+
+const char* Checking = "resources/Levels/Chapter 1/ClassRoom/Level4.json";
+
+const Slip Slips[] = {
+    {"GradeWithoutPicture", "assets/Performance.json", R"("text": "Good", )", "",
+     "assets/Performance.json: Sprite 'Dance/Good': neither a file nor a text; it draws nothing"},
+    {"TrailingSpaceInAnAnswer", Checking, R"("assignmentAnswer": "green")", R"("assignmentAnswer": "green ")",
+     "assignmentQuestions[4].assignmentAnswer: 'green ' has a space at an end"},
+    {"LeadingSpaceInANote", Checking, R"("notesAnswer": "Jupiter")", R"("notesAnswer": " Jupiter")",
+     "assignmentQuestions[1].notesAnswer: ' Jupiter' has a space at an end"},
+    {"CaptionLeftOn", "resources/Levels/Chapter 3/SchoolExterior/Level0.json", "\"name\": \"Caption\",\n          \"active\": false,",
+     "\"name\": \"Caption\",",
+     "resources/Levels/Chapter 3/SchoolExterior/Level0.json: node /WinningCutScene/Caption: a caption the cut-scene "
+     "'ShootOutWon' shows is authored active, so it stays on after the cut-scene; author it inactive"},
+    {"SpaceInAChoice", "resources/Levels/Chapter 1/ClassRoom/Level3.json", R"("correctAnswer": "A")",
+     R"("correctAnswer": "A ")", "assignmentQuestions[0].correctAnswer: 'A ' has a space at an end"},
+};
+
+class ContentRefusals : public ::testing::TestWithParam<Slip> {};
+
+TEST_P(ContentRefusals, TheCheckRefusesTheSlipNamingWhereItIs) {
+    const Slip& slip = GetParam();
+    fs::path folder = TestEngine::MakeTempFolder("recess-slip");
+    fs::path content = folder / "content";
+    fs::copy(TestEngine::BundledContent(), content, fs::copy_options::recursive);
+    std::string text;
+    {
+        std::ifstream in(content / slip.file);
+        std::stringstream read;
+        read << in.rdbuf();
+        text = read.str();
+    }
+    size_t at = text.find(slip.from);
+    ASSERT_NE(at, std::string::npos) << slip.from;
+    text.replace(at, std::string(slip.from).size(), slip.to);
+    std::ofstream(content / slip.file, std::ios::trunc) << text;
+
+    fs::path errors = folder / "stderr.txt";
+    std::string command = "'" RECESS_BINARY "' --check-content --content '" + content.string() + "' >/dev/null 2>'" +
+                          errors.string() + "'";
+    int status = std::system(command.c_str());
+    std::ifstream in(errors);
+    std::stringstream read;
+    read << in.rdbuf();
+    fs::remove_all(folder);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(read.str().find(slip.expected), std::string::npos) << read.str();
+    EXPECT_NE(read.str().find("content check failed: 1 problem(s)"), std::string::npos) << read.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, ContentRefusals, ::testing::ValuesIn(Slips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
