@@ -9,6 +9,7 @@
 #include "core/MissionObjectives.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelBasedParams.h"
+#include "level/LocationClosureCheck.h"
 #include "platform/content/JsonReader.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
@@ -52,7 +53,8 @@ bool HasGameplayManager(Engine& engine, const std::string& scene) {
 }
 }  // namespace
 
-// A level that cannot be set up in its location returns to the menu when played, so it cannot be played.
+// A level that cannot be set up in its location returns to the menu when played, so it cannot be
+// played; nor can a location a player can walk out of.
 int CheckLevelContent(Engine& engine) {
     int problems = 0;
     auto report = [&](const std::string& line) {
@@ -80,5 +82,5 @@ int CheckLevelContent(Engine& engine) {
             }
         }
     }
-    return problems;
+    return problems + LocationClosureCheck::CheckAll(engine);
 }

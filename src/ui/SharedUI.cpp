@@ -159,9 +159,10 @@ void SharedUI::ApplyPauseSettingsRule() {
                             GetActiveMenu(P::ModeSelection) || GetActiveMenu(P::CharacterSelection) ||
                             GetActiveMenu(P::CoinsStore);
     // Where a press on it would open nothing: the splash's and every other loading screen, the
-    // settings and exit questions, the pause screen itself, and a level already complete.
+    // settings and exit questions, the pause screen itself, and a level already complete or failed.
     const bool nothingToPause = GetActiveMenu(P::Loading) || GetActiveMenu(P::Setting) || GetActiveMenu(P::Exit) ||
-                                GetActiveMenu(P::Pause) || GetActiveMenu(P::LevelComplete);
+                                GetActiveMenu(P::Pause) || GetActiveMenu(P::LevelComplete) ||
+                                GetActiveMenu(P::LevelFail);
     SetNodeActive(pauseButton, !menuScreen && !nothingToPause);
     SetNodeActive(settingButton, menuScreen);
 }

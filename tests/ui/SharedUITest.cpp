@@ -27,6 +27,7 @@ const MenuRow kRows[] = {
     {"Pause", false, false, false, false, false, std::nullopt, false},  // the pause button would open nothing
     // Left only through its own buttons, which pay the completion coins.
     {"LevelComplete", false, false, false, false, false, std::nullopt, false},
+    {"LevelFail", false, false, false, false, false, std::nullopt, false},
     {"CharacterSelection", false, true, false, true, true, "Character Selection", false},
     {"MainMenu", true, false, false, true, true, "Main Menu", true},
 };
@@ -35,7 +36,7 @@ TEST(SharedUI, EachMenuSetsTheSharedButtonsCoinsBarAndHeading) {
     TestEngine engine(TestEngine::Options{.bundledContent = true});
     ASSERT_TRUE(engine.Start());
     ASSERT_TRUE(menutest::ReachMainMenu(engine));
-    menutest::AddGameplayRegistry(engine, {"HUD", "Pause", "LevelComplete", "GamePlayStore"});
+    menutest::AddGameplayRegistry(engine, {"HUD", "Pause", "LevelComplete", "LevelFail", "GamePlayStore"});
     SharedUI& ui = *SharedUI::Instance;
     Image* background = ui.CoinBarBg->GetComponent<Image>();
     ASSERT_NE(background, nullptr);

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/headless/BotRoute.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/MinigameStrategies.h"
 #include "core/GameManager.h"
 #include "core/GamePrefsHandler.h"
+#include "level/GamePlayManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/SceneManager.h"
@@ -16,6 +18,7 @@
 #include "platform/timeline/CutscenePlayer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "player/PlayerController.h"
 #include "ui/GameEndingCutScene.h"
 #include "ui/Tutorial.h"
 
@@ -329,7 +332,9 @@ void Autoplay::Walk() {
         TapOnce(_eyes.Pressable("ActionButton"));
         return;
     }
-    _hands.SteerToward(me, goal->Position());
+    Vector3 next = goal->Position();
+    if (PlayerController* player = GamePlayManager::CurrentPlayer()) next = BotRoute::NextPoint(_runner.GetEngine(), player->Node(), next);
+    _hands.SteerToward(me, next);
     _hands.Sprint(best > SprintFrom || _hurry);
 }
 

@@ -15,6 +15,7 @@
 #include "app/headless/SliderCommands.h"
 #include "app/headless/WardrobeCommands.h"
 #include "app/headless/WidgetCommands.h"
+#include "app/headless/WorldCommands.h"
 
 void AddGameCommands(HeadlessRunner& runner) {
     AddMenuCommands(runner);
@@ -31,4 +32,5 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddLevelEntryCommand(runner);
     AddMarkCommand(runner);
     AddAudioCommands(runner);
+    AddWorldCommands(runner);
 }

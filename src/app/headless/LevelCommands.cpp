@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/headless/BotRoute.h"
 #include "app/headless/CommandNumbers.h"
 #include "app/headless/DumpValues.h"
 #include "app/headless/HeadlessRunner.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/kit/CameraBrain.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/TextLabel.h"
@@ -71,7 +73,8 @@ void Walk(HeadlessRunner& runner, const std::string& target) {
             input.SetAxis(Input::Vertical, 0);
             return runner.Error("walk: did not reach '" + target + "' within 20 s");
         }
-        SteerPlayerToward(engine, goal->Position());
+        // Round whatever solid stands in the way.
+        SteerPlayerToward(engine, player ? BotRoute::NextPoint(engine, player->Node(), goal->Position()) : goal->Position());
         runner.RunFrames(1);
     }
     input.SetAxis(Input::Horizontal, 0);
@@ -107,10 +110,12 @@ void AddLevelCommands(HeadlessRunner& runner) {
         PlayerController* player = GamePlayManager::CurrentPlayer();
         if (!player) return nullptr;
         SceneNode* held = player->GetObjectInHand();
+        const CharacterController* walker = player->Node().GetComponent<CharacterController>();
         return {{"position", Vec(player->Node().Position())},
                 {"active", player->Node().ActiveInHierarchy()},
                 {"stopMovement", player->IsMovementStopped()},
-                {"objectInHand", held ? ordered_json(held->Name()) : ordered_json(nullptr)}};
+                {"objectInHand", held ? ordered_json(held->Name()) : ordered_json(nullptr)},
+                {"blocked", walker && walker->Blocked()}};
     });
     runner.AddDumpField("task", [](Engine&) -> ordered_json {
         GamePlayUIManager* screens = GamePlayUIManager::Instance;

@@ -60,7 +60,11 @@ public:
     SceneNode* ResolveNode(std::string_view path, SceneNode* from) override {
         if (path.starts_with("scene:")) {
             if (_checking) return _library._checkPlaceholder;
-            return _engine.Scenes().FindNode(path.substr(6));
+            // A scene built aside (not as the running scene) refers to its own nodes first.
+            std::string_view inScene = path.substr(6);
+            if (_asideRoot && inScene.starts_with("/"))
+                if (SceneNode* found = _asideRoot->Find(inScene.substr(1))) return found;
+            return _engine.Scenes().FindNode(inScene);
         }
         if (path.starts_with("/")) {
             auto it = _rootOf.find(from);
@@ -79,6 +83,7 @@ public:
     }
 
     void SetFileRoot(SceneNode* root) { _fileRoot = root; }
+    void SetAsideRoot(SceneNode* root) { _asideRoot = root; }
     const std::string& File() const { return _file; }
     void SetChecking(bool checking) { _checking = checking; }
     void ResolveAll() {
@@ -358,6 +363,7 @@ private:
     std::string _component;
     SceneNode* _current = nullptr;
     SceneNode* _fileRoot = nullptr;
+    SceneNode* _asideRoot = nullptr;  // a scene built aside: "scene:" paths look here first
     bool _checking = false;
     std::vector<std::function<void()>> _deferred;
     std::vector<std::function<void()>> _checks;
@@ -536,6 +542,7 @@ std::vector<SceneNode*> ContentLibrary::BuildSceneNodes(const json& scene, Conte
         return built;
     }
     builder.SetFileRoot(root);
+    if (root != _engine.Scenes().SceneRoot()) builder.SetAsideRoot(root);
     for (auto& node : scene["nodes"]) {
         json expanded = builder.Expand(node, 0);
         built.push_back(root->AdoptChild(builder.Build(expanded, nullptr), false));

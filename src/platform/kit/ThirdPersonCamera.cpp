@@ -1,9 +1,12 @@
 #include "platform/kit/ThirdPersonCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Engine.h"
 #include "platform/kit/CameraBrain.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ShapeCast.h"
 
 Vector3 ThirdPersonCamera::Pivot() const {
     SceneNode* node = target.Get();
@@ -33,15 +36,50 @@ void ThirdPersonCamera::OnLateFrame() {
         pitch = Mathf::Clamp(pitch - input.GetAxis(Input::MouseY) * ySensitivity, minPitch, maxPitch);
     }
     Vector3 desired = DesiredPosition();
-    Vector3 position = desired;
-    if (_placed && followSpeed > 0.0f) {
-        float t = 1.0f - std::exp(-followSpeed * dt);
-        position = Vector3::Lerp(Node().Position(), desired, t);
-    }
+    float t = 1.0f;
+    if (_placed && followSpeed > 0.0f) t = 1.0f - std::exp(-followSpeed * dt);
+    _eased = _placed ? Vector3::Lerp(_eased, desired, t) : desired;
+    Vector3 pivot = Pivot();
+    Vector3 position = KeptClear(pivot, _eased, t);
     _placed = true;
     Node().SetPosition(position);
-    Vector3 look = Pivot() - position;
+    // It looks at the pivot, but always along the orbit's heading (the stick's frame) and from at
+    // least a little behind, so that pulled in or risen it neither swings round nor stares down.
+    Vector3 look = pivot - position;
+    Vector3 heading = pivot - _eased;
+    heading.y = 0;
+    heading = heading.Normalized();
+    float flat = std::sqrt(look.x * look.x + look.z * look.z);
+    if (heading != Vector3::Zero()) look = heading * std::max(flat, MinLookAhead) + Vector3::Up() * look.y;
     if (look.SqrMagnitude() > 1e-8f) Node().SetRotation(Quaternion::LookRotation(look));
+}
+
+float ThirdPersonCamera::ClearWay(const Vector3& from, const Vector3& direction, float length) const {
+    RaycastHit hit;
+    if (!ShapeCast::Sphere(PhysicsWorld::Of(GetEngine()), from, collisionRadius, direction, length, hit, target.Get()))
+        return length;
+    return hit.distance;
+}
+
+Vector3 ThirdPersonCamera::KeptClear(const Vector3& pivot, const Vector3& eased, float t) {
+    Vector3 arm = eased - pivot;
+    float length = arm.Magnitude();
+    if (!(collisionRadius > 0.0f) || length < 1e-4f) {
+        _reach = length;
+        return eased;
+    }
+    Vector3 way = arm / length;
+    float free = ClearWay(pivot, way, length);
+    // In at once; out again at the follow speed, once pulled in.
+    bool easeOut = _placed && _pulledIn && free > _reach;
+    _reach = easeOut ? std::min(free, _reach + (free - _reach) * t) : free;
+    _pulledIn = _reach < length - 1e-4f;
+    Vector3 position = pivot + way * _reach;
+    float close = std::min(length, CloseDistance);
+    if (_reach >= close) return position;
+    // Pulled in this close it would look from inside the target's head: it rises over it instead,
+    // the closer the higher, as far as nothing overhead stops it.
+    return position + Vector3::Up() * ClearWay(position, Vector3::Up(), RiseHeight * (1.0f - _reach / close));
 }
 
 void ThirdPersonCamera::Describe(TypeBuilder<ThirdPersonCamera>& type) {
@@ -57,6 +95,7 @@ void ThirdPersonCamera::Describe(TypeBuilder<ThirdPersonCamera>& type) {
         .Field("followSpeed", &ThirdPersonCamera::followSpeed)
         .Field("lockCamera", &ThirdPersonCamera::lockCamera)
         .Field("fieldOfView", &ThirdPersonCamera::fieldOfView)
+        .Field("collisionRadius", &ThirdPersonCamera::collisionRadius)
         .Op("SetLockCamera", &ThirdPersonCamera::SetLockCamera)
         .Op("SetTarget", &ThirdPersonCamera::SetTarget);
 }

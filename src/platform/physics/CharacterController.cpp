@@ -94,6 +94,22 @@ void CharacterController::Move(const Vector3& delta) {
         if (!pushed) break;
     }
 
+    // Pushes from two obstacles at once can squeeze the character out on a thin wall's far side: a
+    // move whose middle line crosses a surface does not happen.
+    Vector3 offset = node.TransformPoint(center) - node.Position();
+    Vector3 from = start + offset;
+    Vector3 way = node.Position() + offset - from;
+    float length = way.Magnitude();
+    for (const PlacedShape* obstacle : _obstacles) {
+        if (length < 1e-5f) break;
+        float distance;
+        Vector3 normal;
+        if (!obstacle->shape.Raycast(from, way / length, length, distance, normal)) continue;
+        node.SetPosition(start);
+        _collidedSides = true;
+        break;
+    }
+
     if (!_grounded) {
         CollisionShape probe = Placed().shape.Moved(Vector3(0, -skinWidth, 0));
         Vector3 low, high;
@@ -105,6 +121,14 @@ void CharacterController::Move(const Vector3& delta) {
             Penetration pen;
             if (ShapeOverlap::Test(probe, obstacle->shape, pen) && pen.normal.y >= groundCos) _grounded = true;
         }
+    }
+
+    _blocked = false;
+    if (_collidedSides) {
+        Vector3 asked(delta.x, 0, delta.z);
+        Vector3 moved = node.Position() - start;
+        float length = asked.Magnitude();
+        if (length > 1e-5f) _blocked = Vector3::Dot(moved, asked / length) < length - 1e-4f;
     }
 
     float dt = GetEngine().GetClock().DeltaTime();

@@ -26,6 +26,8 @@ public:
     bool IsGrounded() const { return _grounded; }
     // Touched a wall (a surface too steep to stand on) during the last Move.
     bool CollidedSides() const { return _collidedSides; }
+    // A wall (or anyone standing in the way) took some of the last Move's horizontal way.
+    bool Blocked() const { return _blocked; }
     // Distance actually moved by the last Move over that frame's (or step's) time.
     Vector3 Velocity() const { return _velocity; }
 
@@ -49,5 +51,6 @@ private:
     mutable ShapeCache _shape;
     bool _grounded = false;
     bool _collidedSides = false;
+    bool _blocked = false;
     Vector3 _velocity;
 };

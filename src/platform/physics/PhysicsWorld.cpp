@@ -92,7 +92,8 @@ void PhysicsWorld::ApplyContact(Rigidbody& body, const CollisionShape& shape, co
     if (normal.y >= kGroundNormal) body._grounded = true;
     float into = Vector3::Dot(body.velocity, normal);
     if (into >= 0.0f) return;
-    body.velocity -= normal * into;
+    float giveBack = -into > Rigidbody::BounceSpeed ? std::clamp(body.bounciness, 0.0f, 1.0f) : 0.0f;
+    body.velocity -= normal * (into * (1.0f + giveBack));
     float normalChange = -into;  // velocity units
     float limit = Friction * normalChange;
     if (shape.kind == CollisionShape::Kind::Sphere) {

@@ -79,6 +79,7 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {
         .Field("drag", &Rigidbody::drag)
         .Field("angularDrag", &Rigidbody::angularDrag)
         .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity)
+        .Field("bounciness", &Rigidbody::bounciness)
         .Field("velocity", &Rigidbody::velocity)
         .Field("angularVelocity", &Rigidbody::angularVelocity)
         .Op("SetIsKinematic", &Rigidbody::SetIsKinematic)

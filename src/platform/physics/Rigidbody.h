@@ -18,6 +18,10 @@ public:
     float drag = 0.0f;
     float angularDrag = 0.05f;
     float maxAngularVelocity = 7.0f;  // radians per second
+    // Share of the speed into a solid surface given back on impact (0 none, 1 all); a body that
+    // meets a surface slower than BounceSpeed only stops against it, so resting bodies rest.
+    float bounciness = 0.0f;
+    static constexpr float BounceSpeed = 1.0f;
     Vector3 velocity;
     Vector3 angularVelocity;          // radians per second, around the vector's axis
 

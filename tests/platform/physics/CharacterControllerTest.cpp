@@ -136,4 +136,28 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    true}));
 
+// Blocked says whether a wall took some of the move's horizontal way.
+TEST(PhysicsCharacterController, BlockedWhenAWallTakesSomeOfTheWay) {
+    struct Case {
+        const char* name;
+        Vector3 move;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {"straight at the wall", {0.1f, 0, 0}, true},
+        {"slanting into the wall", {0.1f, 0, 0.1f}, true},
+        {"along the wall", {0, 0, 0.1f}, false},
+        {"away from the wall", {-0.1f, 0, 0}, false},
+        {"standing still", {0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Walker w;
+        w.Box("Wall", Vector3(2, 1.5f, 0), Vector3(1, 3, 20));  // face at x = 1.5
+        w.body->SetPosition(Vector3(1.0f, 0, 0));                // touching it
+        w.controller->Move(c.move);
+        EXPECT_EQ(w.controller->Blocked(), c.blocked);
+    }
+}
+
 }  // namespace

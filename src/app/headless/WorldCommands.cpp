@@ -1,0 +1,38 @@
+#include "app/headless/WorldCommands.h"
+
+#include "app/headless/DumpValues.h"
+#include "app/headless/HeadlessRunner.h"
+#include "platform/engine/Engine.h"
+#include "platform/kit/CameraBrain.h"
+#include "platform/kit/ThirdPersonCamera.h"
+#include "platform/kit/VirtualCamera.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ShapeCast.h"
+#include "platform/scene/SceneNode.h"
+
+namespace {
+using nlohmann::ordered_json;
+
+ordered_json Point(const Vector3& v) {
+    return ordered_json::array({DumpValues::Rounded(v.x), DumpValues::Rounded(v.y), DumpValues::Rounded(v.z)});
+}
+}  // namespace
+
+void AddWorldCommands(HeadlessRunner& runner) {
+    // The live camera rig: where it is, the point it looks at (null when it looks at nothing in
+    // particular) and whether it stands inside solid geometry.
+    runner.AddDumpField("camera", [](Engine& engine) -> ordered_json {
+        Component* live = CameraBrain::LiveCamera(engine);
+        if (!live) return nullptr;
+        Vector3 position = live->Node().Position();
+        ordered_json target = nullptr;
+        if (auto* follow = dynamic_cast<ThirdPersonCamera*>(live); follow && follow->target) {
+            target = Point(follow->LookPoint());
+        } else if (auto* rig = dynamic_cast<VirtualCamera*>(live); rig && rig->lookAt) {
+            target = Point(rig->lookAt->Position());
+        }
+        return {{"position", Point(position)},
+                {"target", target},
+                {"inside", ShapeCast::ColliderAt(PhysicsWorld::Of(engine), position) != nullptr}};
+    });
+}
