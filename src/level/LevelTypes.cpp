@@ -9,6 +9,7 @@
 #include "core/MissionObjectives.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelBasedParams.h"
+#include "level/LevelTrapsCheck.h"
 #include "level/LocationClosureCheck.h"
 #include "platform/content/JsonReader.h"
 #include "platform/content/ContentLibrary.h"
@@ -56,7 +57,7 @@ bool HasGameplayManager(Engine& engine, const std::string& scene) {
 // A level that cannot be set up in its location returns to the menu when played, so it cannot be
 // played; nor can a location a player can walk out of.
 int CheckLevelContent(Engine& engine) {
-    int problems = 0;
+    int problems = LevelTrapsCheck::CheckAll(engine);
     auto report = [&](const std::string& line) {
         engine.GetLog().Error(line);
         ++problems;

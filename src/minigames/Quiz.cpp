@@ -1,6 +1,7 @@
 #include "minigames/Quiz.h"
 
 #include <charconv>
+#include <optional>
 
 #include "minigames/AnswerScore.h"
 #include "core/SoundController.h"
@@ -234,4 +235,72 @@ void Quiz::Describe(TypeBuilder<Quiz>& type) {
         .Op("SetQuestion", &Quiz::SetQuestion)
         .Op("SetNextQuestion", &Quiz::SetNextQuestion)
         .Op("PlayWritingOnBoardAnimation", &Quiz::PlayWritingOnBoardAnimation);
+}
+
+namespace {
+Quiz::Values Digits(int number) {
+    return {std::to_string(number / 10), std::to_string(number % 10)};
+}
+
+// The answer of `first op second`, or a reason it is none a board can show.
+std::optional<int> Worked(int first, const std::string& op, int second, std::string& problem) {
+    long answer = 0;
+    if (op == "+") {
+        answer = long(first) + second;
+    } else if (op == "-") {
+        answer = long(first) - second;
+    } else if (op == "×") {
+        answer = long(first) * second;
+    } else if (op == "÷") {
+        if (second == 0 || first % second != 0) {
+            problem = std::to_string(first) + " ÷ " + std::to_string(second) + " is not a whole number";
+            return std::nullopt;
+        }
+        answer = first / second;
+    } else {
+        problem = "\"op\" must be one of +, -, ×, ÷, not '" + op + "'";
+        return std::nullopt;
+    }
+    if (answer < 0 || answer > 99) {
+        problem = "the answer " + std::to_string(answer) + " is not within 0..99";
+        return std::nullopt;
+    }
+    return int(answer);
+}
+}  // namespace
+
+void FieldCodec<Quiz::Question>::Read(const nlohmann::json& value, Quiz::Question& out, LoadContext& context) {
+    if (!value.is_object() || !value.contains("first")) {
+        if (const TypeInfo* type = FindRecordType(typeid(Quiz::Question), context)) ReadRecord(type, &out, value, context);
+        return;
+    }
+    int first = 0, second = 0, wrong = -1;
+    std::string op;
+    for (auto& [key, item] : value.items()) {
+        bool ok = true;
+        if (key == "first") {
+            ok = JsonReader::ToInt(item, first) && first >= 0 && first <= 99;
+        } else if (key == "second") {
+            ok = JsonReader::ToInt(item, second) && second >= 0 && second <= 99;
+        } else if (key == "wrong") {
+            ok = JsonReader::ToInt(item, wrong) && wrong >= 0 && wrong <= 99;
+        } else if (key == "op") {
+            ok = item.is_string();
+            if (ok) op = item.get<std::string>();
+        } else {
+            return context.Error("unknown key '" + key + "' of a question written as numbers");
+        }
+        if (!ok) return context.Error("\"" + key + "\" must be " + (key == "op" ? "a text" : "a whole number 0..99"));
+    }
+    if (!value.contains("second") || op.empty()) return context.Error("a question needs \"first\", \"op\" and \"second\"");
+    std::string problem;
+    std::optional<int> answer = Worked(first, op, second, problem);
+    if (!answer) return context.Error(problem);
+    if (wrong < 0) wrong = *answer == 99 ? 98 : *answer + 1;
+    if (wrong == *answer) return context.Error("the wrong answer " + std::to_string(wrong) + " is the right one");
+    out.firstValue = Digits(first);
+    out.secondValue = Digits(second);
+    out.answer = Digits(*answer);
+    out.wrongAnswer = Digits(wrong);
+    out.operationValue = op;
 }

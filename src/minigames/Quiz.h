@@ -99,3 +99,11 @@ private:
     std::string _ansValue;
     int _rightAnswersCount = 0;
 };
+
+// A question may be written as numbers, {"first": 12, "op": "+", "second": 7, "wrong": 18}: the loader
+// works out the answer and splits each number into its digits. Without "wrong" the wrong answer is
+// the answer plus one (minus one at 99). Every number, the answer included, is a whole 0..99.
+template <>
+struct FieldCodec<Quiz::Question> {
+    static void Read(const nlohmann::json& value, Quiz::Question& out, LoadContext& context);
+};

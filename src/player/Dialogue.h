@@ -12,3 +12,9 @@ struct Dialogue {
 
     static void Describe(TypeBuilder<Dialogue>& type);
 };
+
+// A line may also be written as its text alone: "Hello!" is {"dialogueMsg": "Hello!"}.
+template <>
+struct FieldCodec<Dialogue> {
+    static void Read(const nlohmann::json& value, Dialogue& out, LoadContext& context);
+};

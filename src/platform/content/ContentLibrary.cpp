@@ -21,7 +21,7 @@ using nlohmann::json;
 namespace {
 constexpr int MaxTemplateDepth = 16;
 const char* const NodeKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                "components", "children", "template", "overrides", "$template"};
+                                "components", "children", "template", "overrides", "with", "$template"};
 
 bool IsNodeKey(const std::string& key) {
     for (const char* k : NodeKeys) {
@@ -52,6 +52,7 @@ public:
         return where;
     }
     void Report(const std::string& where, std::string_view message) override {
+        if (_quiet) return;
         ++_library._errors;
         _engine.GetLog().Error(where + ": " + std::string(message));
     }
@@ -65,6 +66,13 @@ public:
             if (_asideRoot && inScene.starts_with("/"))
                 if (SceneNode* found = _asideRoot->Find(inScene.substr(1))) return found;
             return _engine.Scenes().FindNode(inScene);
+        }
+        // "level:" is always the file's root and "self:" the root of the template `from` belongs to;
+        // "/" is the older spelling of "self:" (the file's root outside any template).
+        if (path.starts_with("level:")) return FromRoot(_fileRoot, path.substr(6));
+        if (path.starts_with("self:")) {
+            auto it = _rootOf.find(from);
+            return FromRoot(it != _rootOf.end() ? it->second : _fileRoot, path.substr(5));
         }
         if (path.starts_with("/")) {
             auto it = _rootOf.find(from);
@@ -86,6 +94,7 @@ public:
     void SetAsideRoot(SceneNode* root) { _asideRoot = root; }
     const std::string& File() const { return _file; }
     void SetChecking(bool checking) { _checking = checking; }
+    void SetQuiet(bool quiet) { _quiet = quiet; }
     void ResolveAll() {
         _nodePath.clear();
         _component.clear();
@@ -133,6 +142,8 @@ public:
             Error("a node must be an object");
             return json::object();
         }
+        // A template file read on its own (checked, or instantiated by path) takes its defaults.
+        if (node.contains("parameters")) return ExpandHere(WithParameters(node, json::object(), TextOf(node, "name")), depth);
         if (!node.contains("template")) {
             json out = node;
             if (out.contains("children") && out["children"].is_array()) {
@@ -155,15 +166,22 @@ public:
             Error("no template '" + path + "'");
             return json::object();
         }
+        json given = node.contains("with") ? node["with"] : json::object();
+        if (!given.is_object()) {
+            Error("\"with\" must be an object of parameter values");
+            given = json::object();
+        }
+        if (!source->contains("parameters") && !given.empty()) Error("template '" + path + "' takes no parameters");
+        json body = source->contains("parameters") ? WithParameters(*source, given, path) : *source;
         _expanding.push_back(path);
         // The template's own nodes are named below the instance.
         const std::string instancePath = _nodePath;
         _nodePath = _nodePath.substr(0, _nodePath.rfind('/'));
-        json out = Expand(*source, depth + 1);
+        json out = Expand(body, depth + 1);
         _nodePath = instancePath;
         _expanding.pop_back();
         for (auto& [key, value] : node.items()) {
-            if (key == "template" || key == "overrides") continue;
+            if (key == "template" || key == "overrides" || key == "with") continue;
             if (key == "children" || key == "components") {
                 if (!value.is_array()) continue;
                 if (out.contains(key) && !out[key].is_array()) {
@@ -180,7 +198,10 @@ public:
         return out;
     }
 
-    bool Unverifiable(std::string_view path) const override { return _checking && path.starts_with("scene:"); }
+    // A template file checked on its own is in no level yet: its "level:" paths wait for one.
+    bool Unverifiable(std::string_view path) const override {
+        return _checking && (path.starts_with("scene:") || (path.starts_with("level:") && _file.starts_with("templates/")));
+    }
 
     std::unique_ptr<SceneNode> Build(const json& node, SceneNode* parent) {
         std::string name = TextOf(node, "name");
@@ -222,6 +243,64 @@ public:
     }
 
 private:
+    // The template's body with "$name" values and "${name}" inside texts replaced by the parameters
+    // given, else by the defaults its "parameters" declare.
+    json WithParameters(const json& source, const json& given, const std::string& templatePath) {
+        json values = source["parameters"];
+        if (!values.is_object()) {
+            Error("template '" + templatePath + "': \"parameters\" must be an object of defaults");
+            values = json::object();
+        }
+        for (auto& [key, value] : given.items()) {
+            if (!values.contains(key)) {
+                Error("template '" + templatePath + "' has no parameter '" + key + "'");
+                continue;
+            }
+            values[key] = value;
+        }
+        json body = source;
+        body.erase("parameters");
+        Substitute(body, values);
+        return body;
+    }
+
+    static void Substitute(json& value, const json& values) {
+        if (value.is_array() || value.is_object()) {
+            for (auto& item : value) Substitute(item, values);
+            return;
+        }
+        if (!value.is_string()) return;
+        const std::string text = value.get<std::string>();
+        if (text.size() > 1 && text[0] == '$' && values.contains(text.substr(1))) {
+            value = values[text.substr(1)];
+            return;
+        }
+        std::string out;
+        size_t at = 0;
+        bool changed = false;
+        while (at < text.size()) {
+            size_t open = text.find("${", at);
+            size_t close = open == std::string::npos ? open : text.find('}', open);
+            if (close == std::string::npos) break;
+            std::string name = text.substr(open + 2, close - open - 2);
+            if (!values.contains(name)) {
+                out += text.substr(at, close + 1 - at);
+            } else {
+                const json& v = values[name];
+                out += text.substr(at, open - at) + (v.is_string() ? v.get<std::string>() : v.dump());
+                changed = true;
+            }
+            at = close + 1;
+        }
+        if (changed) value = out + text.substr(std::min(at, text.size()));
+    }
+
+    static SceneNode* FromRoot(SceneNode* root, std::string_view rest) {
+        while (rest.starts_with(' ') || rest.starts_with('/')) rest.remove_prefix(1);
+        if (!root) return nullptr;
+        return rest.empty() ? root : root->Find(rest);
+    }
+
     void CheckNode(SceneNode& node, const std::string& parentPath) {
         const std::string path = parentPath + "/" + node.Name();
         _current = &node;
@@ -365,6 +444,7 @@ private:
     SceneNode* _fileRoot = nullptr;
     SceneNode* _asideRoot = nullptr;  // a scene built aside: "scene:" paths look here first
     bool _checking = false;
+    bool _quiet = false;
     std::vector<std::function<void()>> _deferred;
     std::vector<std::function<void()>> _checks;
     std::vector<std::string> _expanding;                   // templates being expanded, outermost first
@@ -590,6 +670,28 @@ SceneNode* ContentLibrary::InstantiateResource(const std::string& path, SceneNod
 
 void ContentLibrary::ReleaseUnusedResources() {
     std::erase_if(_cache, [](const auto& entry) { return entry.first.starts_with("resources/"); });
+}
+
+bool ContentLibrary::BuildChecked(const std::string& file, SceneNode& holder) {
+    const json* content = ReadFile(file);
+    if (!content) return false;
+    auto placeholder = std::make_unique<SceneNode>("(scene reference)");
+    SceneNode* outer = _checkPlaceholder;
+    _checkPlaceholder = placeholder.get();
+    ContentBuilder builder(*this, _engine, file);
+    builder.SetChecking(true);
+    builder.SetQuiet(true);
+    if (file.starts_with("scenes/")) {
+        BuildSceneNodes(*content, builder, &holder);
+    } else {
+        json expanded = builder.Expand(*content, 0);
+        expanded["$template"] = file;
+        SceneNode* built = holder.AdoptChild(builder.Build(expanded, nullptr), false);
+        builder.SetFileRoot(built);
+        builder.ResolveAll();
+    }
+    _checkPlaceholder = outer;
+    return true;
 }
 
 int ContentLibrary::CheckAll() {

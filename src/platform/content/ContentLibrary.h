@@ -12,6 +12,12 @@
 //          "components": [{"type": "Type", "enabled": bool, <field>: value, ...}], "children": [...]}
 // A template instance: {"template": "Path", <node properties to override>,
 //          "overrides": {"Child/Path": {"Type": {<field>: value}, "active": false}}, "children": [...]}
+// A template with parameters declares them with their defaults, {"parameters": {"size": [1, 2, 1]}, ...},
+// and uses them as whole values ("$size") or inside texts ("${name}/Talk"); an instance gives values
+// with {"template": "Path", "with": {"size": [2, 2, 2]}}.
+// Node paths: "level:A/B" from the file's root, "self:A/B" from the root of the template the
+// referring node belongs to ("/A/B" is the older spelling of "self:"), "scene:/A/B" in the running
+// scenes, anything else relative to the referring node.
 //
 // Anything unknown, missing or mistyped is logged as one error naming the file, the node and the
 // field, and the rest loads; nothing throws.
@@ -66,6 +72,10 @@ public:
     // Loads every file and resolves every reference, without keeping anything; returns the error count.
     int CheckAll();
     int ErrorCount() const { return _errors; }
+    // A scene, template or resource file built under `holder` as the check builds it ("scene:" paths
+    // unresolved, nothing activated), for checks that need the whole tree; the file's own problems are
+    // not reported again (CheckAll reports them). False when the file cannot be read.
+    bool BuildChecked(const std::string& file, SceneNode& holder);
 
     // Parsed file (cached); nullopt, with one error line, when missing or malformed.
     const nlohmann::json* ReadFile(const std::filesystem::path& relative);

@@ -64,6 +64,38 @@ bool ArgFromJson(const nlohmann::json& value, ArgKind kind, Arg& arg) {
     }
     return false;
 }
+// The one-line form turned into the object form, its argument read as the operation takes it.
+bool FromCallLine(nlohmann::json& entry, LoadContext& context) {
+    std::string problem;
+    std::optional<CallLine> line = ParseCallLine(entry.get<std::string>(), problem);
+    if (!line) {
+        context.Error(problem);
+        return false;
+    }
+    nlohmann::json call = {{"target", line->target}, {"component", line->component}, {"op", line->operation}};
+    const TypeInfo* type = context.FindType(line->component);
+    const OperationInfo* operation =
+        type && type->kind == TypeInfo::Kind::Component ? type->FindOperation(line->operation) : nullptr;
+    if (operation && line->hasArgument) {
+        switch (operation->arg) {
+            case ArgKind::None: call["arg"] = line->argument; break;  // reported as an argument too many
+            case ArgKind::Bool:
+            case ArgKind::Int:
+            case ArgKind::Float: {
+                nlohmann::json parsed = nlohmann::json::parse(line->argument, nullptr, false);
+                call["arg"] = parsed.is_discarded() ? nlohmann::json(line->argument) : parsed;
+                break;
+            }
+            case ArgKind::Node:
+            case ArgKind::Asset:
+                call["arg"] = line->argument == "null" ? nlohmann::json() : nlohmann::json(line->argument);
+                break;
+            case ArgKind::String: call["arg"] = line->argument; break;
+        }
+    }
+    entry = std::move(call);
+    return true;
+}
 }  // namespace
 
 void FieldCodec<WiredEvent>::Read(const nlohmann::json& value, WiredEvent& out, LoadContext& context) {
@@ -71,7 +103,8 @@ void FieldCodec<WiredEvent>::Read(const nlohmann::json& value, WiredEvent& out, 
     std::string field = context.field;
     for (size_t i = 0; i < value.size(); ++i) {
         context.field = field + "[" + std::to_string(i) + "]";
-        const auto& entry = value[i];
+        nlohmann::json entry = value[i];
+        if (entry.is_string() && !FromCallLine(entry, context)) continue;
         if (!entry.is_object() || !entry.contains("target") || !entry.contains("component") || !entry.contains("op")) {
             context.Error("a call needs \"target\", \"component\" and \"op\"");
             continue;

@@ -39,6 +39,21 @@ template <class T>
 struct FieldCodec {
     static void Read(const nlohmann::json& value, T& out, LoadContext& context) {
         if constexpr (std::is_enum_v<T>) {
+            // An enum whose header offers EnumNames(T) (its values 0, 1, ... in order) also reads by name.
+            if constexpr (requires { EnumNames(T{}); }) {
+                if (value.is_string()) {
+                    const auto names = EnumNames(T{});
+                    std::string known;
+                    for (size_t i = 0; i < names.size(); ++i) {
+                        if (names[i] == value.get<std::string>()) {
+                            out = static_cast<T>(i);
+                            return;
+                        }
+                        known += (i ? ", " : "") + std::string(names[i]);
+                    }
+                    return context.Error("'" + value.get<std::string>() + "' is not one of " + known);
+                }
+            }
             int number = 0;
             if (!JsonReader::ToInt(value, number)) return ReportNotInt(value, context);
             out = static_cast<T>(number);

@@ -1,5 +1,7 @@
 #include "platform/reflect/NamedCall.h"
 
+#include <cctype>
+
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneNode.h"
@@ -61,4 +63,45 @@ std::string NamedCall::ProblemOn(const SceneNode& target) const {
     if (received) return {};
     if (!component.empty()) return "node '" + target.Name() + "' has no " + component;
     return "no component of the node '" + target.Name() + "' has an operation '" + operation + "'";
+}
+
+namespace {
+bool IsIdentifier(std::string_view text) {
+    if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_')) return false;
+    for (char c : text) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    }
+    return true;
+}
+}  // namespace
+
+std::optional<CallLine> ParseCallLine(std::string_view line, std::string& problem) {
+    std::vector<std::pair<size_t, size_t>> words;  // start, end
+    for (size_t at = 0; at < line.size();) {
+        while (at < line.size() && line[at] == ' ') ++at;
+        size_t end = line.find(' ', at);
+        if (end == std::string_view::npos) end = line.size();
+        if (end > at) words.emplace_back(at, end);
+        at = end;
+    }
+    for (size_t w = 1; w < words.size(); ++w) {
+        std::string_view word = line.substr(words[w].first, words[w].second - words[w].first);
+        size_t dot = word.find('.');
+        if (dot == std::string_view::npos || !IsIdentifier(word.substr(0, dot)) || !IsIdentifier(word.substr(dot + 1)))
+            continue;
+        CallLine call;
+        call.target = std::string(line.substr(words[0].first, words[w - 1].second - words[0].first));
+        for (const char* root : {"level: ", "self: "}) {
+            if (call.target.starts_with(root)) call.target.erase(std::string_view(root).size() - 1, 1);
+        }
+        call.component = std::string(word.substr(0, dot));
+        call.operation = std::string(word.substr(dot + 1));
+        if (w + 1 < words.size()) {
+            call.argument = std::string(line.substr(words[w + 1].first, words.back().second - words[w + 1].first));
+            call.hasArgument = true;
+        }
+        return call;
+    }
+    problem = "a call on one line is \"<target> <Component>.<Operation> [argument]\", not '" + std::string(line) + "'";
+    return std::nullopt;
 }

@@ -4,7 +4,9 @@
 // the operation and the argument passed. Wired events, animation events, cut-scene signals,
 // state-behaviour messages and timed calls are all checked through this one model when their
 // content loads, so a misspelt operation or an argument of the wrong kind is found before play.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/reflect/Arg.h"
@@ -31,3 +33,13 @@ struct NamedCall {
 // Whether an argument of kind `given` can be passed where `wanted` is taken: ints widen to floats, as
 // authored numbers are often written without a decimal point.
 bool ArgFits(ArgKind wanted, ArgKind given);
+
+// A wired call written on one line: "<target> <Component>.<Operation>[ <argument>]", as in
+// "level: LevelBasedParams.SetNextTask 0" or "level:PlayArea/Door TriggerZone.Open". The target may
+// hold spaces ("level: PlayArea/Door" is "level:PlayArea/Door"); the argument is the rest of the line.
+struct CallLine {
+    std::string target, component, operation, argument;
+    bool hasArgument = false;
+};
+// Nullopt, with `problem` set, when the line has no target or no "Component.Operation".
+std::optional<CallLine> ParseCallLine(std::string_view line, std::string& problem);

@@ -4,9 +4,11 @@
 //
 // Sizes at scale 1: Box 1×1×1; Sphere 1 across; Capsule and Cylinder 1 across and 2 tall (along y);
 // Plane 10×10 in x and z, facing up. All are centred on the node.
-// `shape` is authored as a number: 0 Box, 1 Sphere, 2 Capsule, 3 Cylinder, 4 Plane.
+// `shape` is authored by name ("Box") or as a number: 0 Box, 1 Sphere, 2 Capsule, 3 Cylinder, 4 Plane.
 // A shape with a `material` whose main texture is set is textured with that instead of `sprite`.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/math/Color.h"
 #include "platform/render/Material.h"
@@ -34,3 +36,8 @@ public:
 
     static void Describe(TypeBuilder<ShapeRenderer>& type);
 };
+
+// Content may name the shape ("shape": "Box").
+constexpr std::array<std::string_view, 5> EnumNames(ShapeRenderer::Shape) {
+    return {"Box", "Sphere", "Capsule", "Cylinder", "Plane"};
+}
