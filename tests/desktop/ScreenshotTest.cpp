@@ -239,8 +239,7 @@ TEST_F(ScreenshotTest, TheMainMenuPaintsTheChapterButtonsWhereTheLayoutPutsThem)
 // follow camera looks at the player, so the body's shirt fills the middle of the picture, and the
 // HUD's widgets are painted on the rectangles the layout gives them.
 TEST_F(ScreenshotTest, TheFirstLevelShowsThePlayerAndTheHud) {
-    Outcome run = Screenshot(TestEngine::BundledContent(),
-                             "wait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 10.5\nclick OK\nwait 1\n");
+    Outcome run = Screenshot(TestEngine::BundledContent(), "level 1 1\nclick OK\nwait 1\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
     Picture picture;

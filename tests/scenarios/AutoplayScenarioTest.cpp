@@ -10,18 +10,16 @@ namespace {
 using nlohmann::json;
 
 // Reaches level 1's objectives screen through the menus, past the opening and the tutorial.
-const char* const ToLevelOne =
-    "pref StartingCutScene int 1\npref Tutorial int 1\nwait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 4\n";
+const char* const ToLevelOne = "pref StartingCutScene int 1\npref Tutorial int 1\nlevel 1 1\n";
 }  // namespace
 
 TEST(Autoplay, FreshInstallPlaysChapterOneAndOpensChapterTwo) {
-    HeadlessRun run = HeadlessRun::Script("wait 4\nautoplay 10\ndump\n");
+    HeadlessRun run = HeadlessRun::Script("wait 4\nautoplay 10\nmark played\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
     EXPECT_EQ(run.errors.find("runtime error"), std::string::npos) << run.errors;
     EXPECT_EQ(Count(run.errors, ": completed in "), 10) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 1u) << run.output;
-    const json& last = run.dumps.back();
+    const json& last = run.At("played");
     EXPECT_EQ(last["prefs"]["currentMode"], 1);
     EXPECT_EQ(last["prefs"]["mode1"], 1);
     EXPECT_EQ(last["prefs"]["mode0_UnlockLevel"], 10);
@@ -48,7 +46,7 @@ TEST(Autoplay, FreshInstallPlaysChapterOneAndOpensChapterTwo) {
 
 TEST(Autoplay, GivesUpOnAFrozenPlayerNamingTheLevelTaskAndPosition) {
     HeadlessRun run = HeadlessRun::Script(std::string(ToLevelOne) +
-                                          "ad close\nclick OK\nwait 0.5\ncall @PlayerController StopMovement true\nautoplay 1\ndump\n");
+                                          "click OK\nwait 0.5\ncall @PlayerController StopMovement true\nautoplay 1\nmark given up\ndump\n");
     EXPECT_NE(run.status, 0);
     EXPECT_EQ(Count(run.errors, "error: autoplay: "), 1) << run.errors;
     EXPECT_NE(run.errors.find("error: autoplay: Chapter 1 level 1: no progress for 60.0 s; task \"Walk to your "
@@ -56,34 +54,31 @@ TEST(Autoplay, GivesUpOnAFrozenPlayerNamingTheLevelTaskAndPosition) {
               std::string::npos)
         << run.errors;
     EXPECT_EQ(run.errors.find(": completed in "), std::string::npos);
-    ASSERT_EQ(run.dumps.size(), 1u) << run.output;
     // Given up after a minute of play, not at once.
-    EXPECT_GE(run.dumps[0]["t"].get<double>(), 65.0);
-    EXPECT_EQ(run.dumps[0]["playState"]["start"], true);
+    EXPECT_GE(run.At("given up")["t"].get<double>(), 65.0);
+    EXPECT_EQ(run.At("given up")["playState"]["start"], true);
 }
 
 TEST(Autoplay, ParksAtTheNextObjectivesScreenSoASecondRunCarriesOn) {
-    HeadlessRun run = HeadlessRun::Script(std::string(ToLevelOne) + "autoplay\ndump\nautoplay 1\ndump\nautoplay 0\n");
+    HeadlessRun run = HeadlessRun::Script(std::string(ToLevelOne) + "autoplay\nmark first run\ndump\nautoplay 1\nmark second run\ndump\nautoplay 0\n");
     EXPECT_NE(run.status, 0);  // "autoplay 0" is refused
     EXPECT_NE(run.errors.find("autoplay needs a number of levels (1 or more), not '0'"), std::string::npos) << run.errors;
     EXPECT_EQ(Count(run.errors, ": completed in "), 2) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 2u) << run.output;
-    EXPECT_EQ(run.dumps[0]["menus"], json::array({"ObjectivesScreen"}));
-    EXPECT_EQ(run.dumps[0]["prefs"]["currentLevel"], 1);
-    EXPECT_EQ(run.dumps[1]["menus"], json::array({"ObjectivesScreen"}));
-    EXPECT_EQ(run.dumps[1]["prefs"]["currentLevel"], 2);
-    EXPECT_EQ(run.dumps[1]["level"]["resource"], "Levels/Chapter 1/ClassRoom/Level2");
+    EXPECT_EQ(run.At("first run")["menus"], json::array({"ObjectivesScreen"}));
+    EXPECT_EQ(run.At("first run")["prefs"]["currentLevel"], 1);
+    EXPECT_EQ(run.At("second run")["menus"], json::array({"ObjectivesScreen"}));
+    EXPECT_EQ(run.At("second run")["prefs"]["currentLevel"], 2);
+    EXPECT_EQ(run.At("second run")["level"]["resource"], "Levels/Chapter 1/ClassRoom/Level2");
 }
 
 TEST(Autoplay, ClickOnAButtonUnderAPopUpIsAnErrorNamingWhatWasHit) {
     // Chapter 2 is locked: its button opens the "ModeLocked" pop-up over the menu.
-    HeadlessRun run = HeadlessRun::Script("wait 4\nclick Chapter 2\nwait 0.5\nclick Chapter 1\nwait 0.5\ndump\n");
+    HeadlessRun run = HeadlessRun::Script("wait 4\nclick Chapter 2\nwait 0.5\nclick Chapter 1\nwait 0.5\nmark pop-up\ndump\n");
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.errors.find("error: headless: click: the press on 'Chapter 1' lands on '/Navigator/ModeLocked"),
               std::string::npos)
         << run.errors;
-    ASSERT_EQ(run.dumps.size(), 1u) << run.output;
-    EXPECT_EQ(run.dumps[0]["menus"], json::array({"MainMenu"}));
-    EXPECT_EQ(run.dumps[0]["subMenus"], json::array({"ModeLocked"}));
-    EXPECT_TRUE(run.dumps[0]["prefs"]["currentMode"].is_null() || run.dumps[0]["prefs"]["currentMode"] == 0);
+    EXPECT_EQ(run.At("pop-up")["menus"], json::array({"MainMenu"}));
+    EXPECT_EQ(run.At("pop-up")["subMenus"], json::array({"ModeLocked"}));
+    EXPECT_EQ(run.At("pop-up")["prefs"].value("currentMode", 0), 0);
 }

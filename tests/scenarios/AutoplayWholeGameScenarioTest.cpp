@@ -38,8 +38,7 @@ void ExpectEndOfGame(const HeadlessRun& run) {
     EXPECT_EQ(Count(run.errors, "autoplay: game ending\n"), 1) << run.errors;
     // The ending is the run's last word: no level line after it.
     EXPECT_EQ(run.errors.find(": completed in ", run.errors.find("autoplay: game ending")), std::string::npos);
-    ASSERT_FALSE(run.dumps.empty()) << run.output;
-    const json& last = run.dumps.back();
+    const json& last = run.At("end");
     EXPECT_EQ(last["scene"], "MainMenu");
     EXPECT_EQ(last["menus"], json::array({"MainMenu"}));
     for (const char* mode : {"mode1", "mode2"}) EXPECT_EQ(last["prefs"][mode], 1) << mode;
@@ -51,12 +50,11 @@ void ExpectEndOfGame(const HeadlessRun& run) {
 }  // namespace
 
 TEST(AutoplayWholeGame, FreshInstallPlaysAllThirtyLevelsAndTheEnding) {
-    HeadlessRun run = HeadlessRun::Script("wait 4\ndump\nautoplay 30\ndump\n");
+    HeadlessRun run = HeadlessRun::Script("wait 4\nmark start\ndump\nautoplay 30\nmark end\ndump\n");
     ExpectEndOfGame(run);
     EXPECT_EQ(Count(run.errors, ": completed in "), 30) << run.errors;
     for (int mode = 1; mode <= 3; ++mode) ExpectPlayed(run, mode, 1);
-    ASSERT_EQ(run.dumps.size(), 2u) << run.output;
-    EXPECT_GT(run.dumps[1]["coins"].get<int>(), run.dumps[0]["coins"].get<int>());
+    EXPECT_GT(run.At("end")["coins"].get<int>(), run.At("start")["coins"].get<int>());
 }
 
 TEST(AutoplayWholeGame, ASaveInTheMiddleOfChapterTwoIsPlayedToTheEnd) {
@@ -64,12 +62,11 @@ TEST(AutoplayWholeGame, ASaveInTheMiddleOfChapterTwoIsPlayedToTheEnd) {
     HeadlessRun run = HeadlessRun::Script(
         "pref StartingCutScene int 1\npref Tutorial int 1\npref Coins int 700\npref mode0_UnlockLevel int 10\n"
         "pref mode1 int 1\npref mode1_UnlockLevel int 6\npref currentMode int 1\npref currentLevel int 5\n"
-        "wait 4\nautoplay 30\ndump\n");
+        "wait 4\nautoplay 30\nmark end\ndump\n");
     ExpectEndOfGame(run);
     EXPECT_EQ(Count(run.errors, ": completed in "), 15) << run.errors;
     ExpectPlayed(run, 1, 11);
     ExpectPlayed(run, 2, 6);
     ExpectPlayed(run, 3, 1);
-    ASSERT_EQ(run.dumps.size(), 1u) << run.output;
-    EXPECT_GT(run.dumps[0]["coins"].get<int>(), 700);
+    EXPECT_GT(run.At("end")["coins"].get<int>(), 700);
 }

@@ -52,18 +52,12 @@ const char* Menus = "wait 4\n";
 const char* Wardrobe = "wait 4\nclick Chapter 1\nwait 1\n";
 const char* Levels = "wait 4\nclick Chapter 1\nwait 1\nclick Play\nwait 1\n";
 // A fresh player's first level: the opening cut-scene, then the objective.
-const char* Objective = "wait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 10.5\n";
-const char* Hud = "wait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 10.5\nclick OK\nwait 1.5\n";
+const char* Objective = "level 1 1\n";
+const char* Hud = "level 1 1\nclick OK\nwait 1.5\n";
 const char* Tutorial = "axis Vertical 1\nwait 1.2\naxis Vertical 0\naxis Mouse X 1\nwait 0.8\naxis Mouse X 0\nwait 4.3\n";
 const char* ToTeacher = "walk ClassMark\nwait 0.2\nwalk Book\nwait 1.2\nwalk TeacherDeskMark\nwait 1.2\nwalk TeacherTalk\n";
-// A level from its objectives screen, unlocked by saved progress.
-std::string Level(int mode, int level) {
-    std::string setup = "pref StartingCutScene int 1\npref mode" + std::to_string(mode) + "_UnlockLevel int " +
-                        std::to_string(level) + "\n";
-    if (mode > 0) setup += "pref mode" + std::to_string(mode) + " int 1\n";
-    return setup + "wait 3.5\nclick Chapter " + std::to_string(mode + 1) + "\nclick Play\nclick Render#" +
-           std::to_string(level) + "\nwait 4\n";
-}
+// A level from its objectives screen.
+std::string Level(int chapter, int level) { return "level " + std::to_string(chapter) + " " + std::to_string(level) + "\n"; }
 
 struct Visit {
     const char* name;
@@ -79,10 +73,9 @@ class BannerLayout : public testing::TestWithParam<Visit> {};
 TEST_P(BannerLayout, PressableWidgetsStayClearOfTheBanners) {
     static const BannersOnly ads;
     const Visit& visit = GetParam();
-    HeadlessRun run = HeadlessRun::Script(visit.commands + "frames 2\ndump\n", ads.Option());
+    HeadlessRun run = HeadlessRun::Script(visit.commands + "frames 2\nmark screen\ndump\n", ads.Option());
     EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 1u) << run.output << run.errors;
-    const json& dump = run.dumps[0];
+    const json& dump = run.At("screen");
     ASSERT_TRUE(dump["ads"]["showing"].is_null());
     const json& banners = dump["ads"]["bannerRects"];
     ASSERT_FALSE(banners.empty()) << "no banner is up";
@@ -131,40 +124,38 @@ INSTANTIATE_TEST_SUITE_P(
         Visit{"Dialogue", std::string(Hud) + ToTeacher + "wait 2\n", {}, {"Skip"}},
         Visit{"LevelComplete", std::string(Hud) + ToTeacher + "wait 12\n", {}, {"Next", "Replay", "Home"}},
         Visit{"LevelFail", std::string(Hud) + "call @GamePlayManager GameOver\nwait 1\n", {}, {"Replay", "SkipLevel", "Home"}},
-        Visit{"Quiz", Level(0, 3) + "click OK\nwait 0.5\nwalk BoardMark\nwait 3.5\n", {}, {"AnswerBtn1", "AnswerBtn2"}},
-        Visit{"Dance", Level(1, 1) + "wait 6\nclick OK\nwait 0.5\nwalk StageMark\nwait 1.5\n", {}, {"StartDanceButton"}}),
+        Visit{"Quiz", Level(1, 3) + "click OK\nwait 0.5\nwalk BoardMark\nwait 3.5\n", {}, {"AnswerBtn1", "AnswerBtn2"}},
+        Visit{"Dance", Level(2, 1) + "wait 6\nclick OK\nwait 0.5\nwalk StageMark\nwait 1.5\n", {}, {"StartDanceButton"}}),
     [](const testing::TestParamInfo<Visit>& info) { return std::string(info.param.name); });
 
 TEST(BannerLayoutDump, RectanglesCountFromTheTopAndAPopUpCoversTheScreenBeneath) {
-    HeadlessRun run = HeadlessRun::Script("wait 4\ndump\nclick SpinGameButton\nwait 1\ndump\n", "--ads none");
+    HeadlessRun run = HeadlessRun::Script("wait 4\nmark menu\ndump\nclick SpinGameButton\nwait 1\nmark wheel\ndump\n", "--ads none");
     EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 2u) << run.errors;
-    EXPECT_EQ(run.dumps[0]["ads"]["bannerRects"], json::array()) << "no network fills a banner";
+    EXPECT_EQ(run.At("menu")["ads"]["bannerRects"], json::array()) << "no network fills a banner";
     auto find = [](const json& dump, const std::string& name) {
         for (const json& widget : dump["widgets"])
             if (widget["name"] == name) return widget;
         return json();
     };
     // The exit button sits in the top bar, the bottom row near the bottom edge.
-    json exit = find(run.dumps[0], "ExitButton"), rate = find(run.dumps[0], "RateUs");
-    ASSERT_TRUE(exit.is_object() && rate.is_object()) << run.dumps[0]["widgets"];
+    json exit = find(run.At("menu"), "ExitButton"), rate = find(run.At("menu"), "RateUs");
+    ASSERT_TRUE(exit.is_object() && rate.is_object()) << run.At("menu")["widgets"];
     EXPECT_LT(exit["rect"][1].get<double>(), 100);
     EXPECT_GT(rate["rect"][1].get<double>(), 700);
     EXPECT_EQ(exit["covered"], false);
     // The spin wheel is up: its spin button is free, the chapter buttons behind it are covered.
-    EXPECT_EQ(find(run.dumps[1], "SpinButton")["covered"], false);
-    EXPECT_EQ(find(run.dumps[1], "Chapter 1")["covered"], true);
+    EXPECT_EQ(find(run.At("wheel"), "SpinButton")["covered"], false);
+    EXPECT_EQ(find(run.At("wheel"), "Chapter 1")["covered"], true);
 }
 
 TEST(BannerLayoutDump, BannerRectanglesAndAFullScreenAdvertCoveringEverything) {
     // The bundled networks: the standard banner at the bottom, then the app-open advert at 6 s.
-    HeadlessRun run = HeadlessRun::Script("wait 4\ndump\nwait 2.2\ndump\n");
+    HeadlessRun run = HeadlessRun::Script("wait 4\nmark menu\ndump\nwait 2.2\nmark app open\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 2u) << run.errors;
-    EXPECT_EQ(run.dumps[0]["ads"]["bannerRects"], json::parse("[[0, 930, 1920, 150]]"));
-    ASSERT_FALSE(run.dumps[1]["ads"]["showing"].is_null());
-    ASSERT_FALSE(run.dumps[1]["widgets"].empty());
-    for (const json& widget : run.dumps[1]["widgets"]) EXPECT_EQ(widget["covered"], true) << widget;
+    EXPECT_EQ(run.At("menu")["ads"]["bannerRects"], json::parse("[[0, 930, 1920, 150]]"));
+    ASSERT_FALSE(run.At("app open")["ads"]["showing"].is_null());
+    ASSERT_FALSE(run.At("app open")["widgets"].empty());
+    for (const json& widget : run.At("app open")["widgets"]) EXPECT_EQ(widget["covered"], true) << widget;
 }
 
 }  // namespace

@@ -10,10 +10,9 @@
 #include "support/HeadlessRun.h"
 
 TEST(Boot, FirstStartReachesTheMenuWithOnlyTheStartUpWrites) {
-    HeadlessRun run = HeadlessRun::Script("wait 3.5\ndump\n", "--ads none");
+    HeadlessRun run = HeadlessRun::Script("wait 3.5\nmark menu\ndump\n", "--ads none");
     EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 1u) << run.output;
-    const auto& dump = run.dumps[0];
+    const auto& dump = run.At("menu");
     EXPECT_EQ(dump["scene"], "MainMenu");
     EXPECT_EQ(dump["sceneIndex"], 1);
     nlohmann::json expected = {{"NotificationCount", 1}, {"SceneChangerTask", 0}, {"currentPlayerNo0", 1}, {"playerHairNo0", 1}};

@@ -103,11 +103,10 @@ TEST(DamagedContentScenarioTest, GameStartsPastDamagedSettingsAndAssets) {
         if (!file.starts_with("settings/") && !file.starts_with("assets/")) continue;
         SCOPED_TRACE(damaged.name);
         fs::path content = DamagedCopy(damaged);
-        HeadlessRun run = HeadlessRun::Script("wait 4\ndump\n", "--content '" + content.string() + "' --ads none");
+        HeadlessRun run = HeadlessRun::Script("wait 4\nmark menu\ndump\n", "--content '" + content.string() + "' --ads none");
         EXPECT_EQ(run.status, 0) << run.errors;
         ExpectReportedNotAborted({run.status, false, run.errors}, damaged);
-        ASSERT_EQ(run.dumps.size(), 1u) << run.output;
-        EXPECT_EQ(run.dumps[0]["scene"], "MainMenu");
+        EXPECT_EQ(run.At("menu")["scene"], "MainMenu");
         fs::remove_all(content.parent_path());
     }
 }

@@ -30,13 +30,12 @@ std::string ReadText(const fs::path& file) {
 TEST(DamagedStoreScenarioTest, UnreadableStoreIsReportedOnStandardErrorAndInTheLog) {
     fs::path data = TestEngine::MakeTempFolder("recess-bad-store");
     std::ofstream(data / "prefs.db", std::ios::binary) << std::string(5000, '\x5a');
-    HeadlessRun run = HeadlessRun::Script("wait 4\ndump\n", "--ads none --data '" + data.string() + "'");
+    HeadlessRun run = HeadlessRun::Script("wait 4\nmark menu\ndump\n", "--ads none --data '" + data.string() + "'");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(CountLines(run.errors, "error: PrefsStore: "), 1) << run.errors;
     EXPECT_EQ(CountLines(run.errors, "moved it aside"), 1) << run.errors;
     EXPECT_EQ(CountLines(ReadText(data / "recess.log"), "error: PrefsStore: "), 1);
-    ASSERT_EQ(run.dumps.size(), 1u);
-    EXPECT_EQ(run.dumps[0]["scene"], "MainMenu");
+    EXPECT_EQ(run.At("menu")["scene"], "MainMenu");
     fs::remove_all(data);
 }
 
@@ -44,13 +43,12 @@ TEST(DamagedStoreScenarioTest, DataFolderThatCannotBeWrittenPlaysOnInMemory) {
     fs::path folder = TestEngine::MakeTempFolder("recess-no-data");
     std::ofstream(folder / "plainFile") << "not a folder";
     fs::path data = folder / "plainFile" / "recess";
-    HeadlessRun run = HeadlessRun::Script("wait 4\npref Coins int 77\ndump\n", "--ads none --data '" + data.string() + "'");
+    HeadlessRun run = HeadlessRun::Script("wait 4\npref Coins int 77\nmark menu\ndump\n", "--ads none --data '" + data.string() + "'");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(CountLines(run.errors, "error: PrefsStore: "), 1) << run.errors;
     EXPECT_EQ(CountLines(run.errors, "in memory only"), 1) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 1u);
-    EXPECT_EQ(run.dumps[0]["scene"], "MainMenu");
-    EXPECT_EQ(run.dumps[0]["prefs"]["Coins"], 77);
+    EXPECT_EQ(run.At("menu")["scene"], "MainMenu");
+    EXPECT_EQ(run.At("menu")["prefs"]["Coins"], 77);
     fs::remove_all(folder);
 }
 

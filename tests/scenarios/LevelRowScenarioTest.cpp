@@ -38,10 +38,9 @@ class LevelRowDrag : public ::testing::TestWithParam<Gesture> {};
 TEST_P(LevelRowDrag, APressThatMovesPastTheSlopScrollsAndPressesNothing) {
     const Gesture& gesture = GetParam();
     std::string drag = "drag 840 580 " + std::to_string(840 - gesture.distance) + " 580 0.3\n";
-    HeadlessRun run = HeadlessRun::Script(std::string(ToTheRow) + "dump\n" + drag + "dump\n");
-    ASSERT_EQ(run.dumps.size(), 2u) << run.errors;
-    const json& before = run.dumps[0];
-    const json& after = run.dumps[1];
+    HeadlessRun run = HeadlessRun::Script(std::string(ToTheRow) + "mark before\ndump\n" + drag + "mark after\ndump\n");
+    const json& before = run.At("before");
+    const json& after = run.At("after");
     EXPECT_EQ(after["menus"], json::array({"LevelSelection"}));
     if (gesture.presses) {
         EXPECT_EQ(after["prefs"]["currentLevel"], 2);
@@ -60,23 +59,21 @@ INSTANTIATE_TEST_SUITE_P(Gestures, LevelRowDrag,
 TEST(LevelRowScenario, ANewcomerReachesLevelTenByDraggingOnTheCards) {
     HeadlessRun run = HeadlessRun::Script(
         "pref mode0_UnlockLevel int 10\nwait 3.5\nclick Close\nclick Chapter 1\nclick Play\nwait 0.5\n"
-        "click Render#10\ndrag 1500 580 200 580 0.4\ndrag 1500 580 200 580 0.4\nclick Render#10\nwait 3\ndump\n");
+        "click Render#10\ndrag 1500 580 200 580 0.4\ndrag 1500 580 200 580 0.4\nclick Render#10\nwait 3\nmark level ten\ndump\n");
     // Ten levels open the second chapter with an announcement, closed first. Before the drags level
     // 10's card lies off the screen, so the first click presses nothing.
     EXPECT_EQ(Count(run.errors, "error:"), 1) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 1u) << run.errors;
-    EXPECT_EQ(run.dumps[0]["prefs"]["currentLevel"], 9);
-    EXPECT_EQ(run.dumps[0]["level"]["level"], 9);
+    EXPECT_EQ(run.At("level ten")["prefs"]["currentLevel"], 9);
+    EXPECT_EQ(run.At("level ten")["level"]["level"], 9);
 }
 
 TEST(LevelRowScenario, TheMouseWheelScrollsTheRowUnderThePointer) {
     HeadlessRun run = HeadlessRun::Script(std::string(ToTheRow) +
-                                          "dump\ndrag 100 580 100 580 0\nscroll -1\ndump\nscroll 5\ndump\n");
-    ASSERT_EQ(run.dumps.size(), 3u) << run.errors;
+                                          "mark start\ndump\ndrag 100 580 100 580 0\nscroll -1\nmark a notch on\ndump\nscroll 5\nmark back to the start\ndump\n");
     // A notch toward the end moves the row 120 pixels; turning back stops at the start.
-    EXPECT_EQ(FirstCardX(run.dumps[1]), FirstCardX(run.dumps[0]) - 120);
-    EXPECT_EQ(FirstCardX(run.dumps[2]), FirstCardX(run.dumps[0]));
-    EXPECT_EQ(CardsShown(run.dumps[2]), CardsShown(run.dumps[0]));
+    EXPECT_EQ(FirstCardX(run.At("a notch on")), FirstCardX(run.At("start")) - 120);
+    EXPECT_EQ(FirstCardX(run.At("back to the start")), FirstCardX(run.At("start")));
+    EXPECT_EQ(CardsShown(run.At("back to the start")), CardsShown(run.At("start")));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // button shows, and what the level-fail screen's rectangle advert does when the screen closes.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 
 #include "support/HeadlessRun.h"
@@ -12,7 +11,7 @@
 namespace {
 using nlohmann::json;
 
-// The level's objectives screen, reached through the menus as a player would.
+// The level's objectives screen, reached as a player would.
 std::string OpenLevelFromMenus(int mode, int level) {
     return "level " + std::to_string(mode + 1) + " " + std::to_string(level) + "\n";
 }
@@ -51,10 +50,9 @@ TEST(PauseScenario, EveryMiniGameStandsStillWhilePausedAndResumesAsItWas) {
     for (const PausedGame& game : Games) {
         SCOPED_TRACE(game.name);
         std::string script = OpenLevelFromMenus(game.mode, game.level) + "click OK\nwait 0.5\n" + game.reach +
-                             "dump\nclick Pause\ndump\n" + game.press + "\nwait 10\ndump\nclick Resume\ndump\n";
+                             "mark before\ndump\nclick Pause\nmark paused\ndump\n" + game.press + "\nwait 10\nmark later\ndump\nclick Resume\nmark resumed\ndump\n";
         HeadlessRun run = HeadlessRun::Script(script, "--ads none --seed 7");
-        ASSERT_EQ(run.dumps.size(), 4u) << run.output << run.errors;
-        const json &before = run.dumps[0], &paused = run.dumps[1], &later = run.dumps[2], &resumed = run.dumps[3];
+        const json &before = run.At("before"), &paused = run.At("paused"), &later = run.At("later"), &resumed = run.At("resumed");
         if (game.type) {
             EXPECT_EQ(before[game.record]["type"], game.type);
         }
@@ -85,11 +83,10 @@ TEST(PauseScenario, EveryMiniGameStandsStillWhilePausedAndResumesAsItWas) {
 TEST(PauseScenario, AfterResumeInTheAssignmentEveryAnswerCanBePressed) {
     // The right answer to the first question is the third option, the one the camera pad used to catch.
     std::string script = OpenLevelFromMenus(0, 4) + "click OK\nwait 0.5\nwalk Seat\nwait 2.5\nclick Pause\nwait 3\nclick Resume\n"
-                         "dump\nclick Option2\nwait 1.2\ndump\n";
+                         "mark resumed\ndump\nclick Option2\nwait 1.2\nmark answered\ndump\n";
     HeadlessRun run = HeadlessRun::Script(script, "--ads none");
     EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 2u) << run.output << run.errors;
-    const json& resumed = run.dumps[0];
+    const json& resumed = run.At("resumed");
     EXPECT_EQ(resumed["menus"], json::array());
     int options = 0;
     for (const json& widget : resumed["widgets"]) {
@@ -101,20 +98,19 @@ TEST(PauseScenario, AfterResumeInTheAssignmentEveryAnswerCanBePressed) {
         }
     }
     EXPECT_EQ(options, 4);
-    EXPECT_EQ(run.dumps[1]["minigame"]["right"], 1);
-    EXPECT_EQ(run.dumps[1]["minigame"]["marks"], json::array({"cross", "cross", "tick", "cross"}));
+    EXPECT_EQ(run.At("answered")["minigame"]["right"], 1);
+    EXPECT_EQ(run.At("answered")["minigame"]["marks"], json::array({"cross", "cross", "tick", "cross"}));
 }
 
 TEST(PauseScenario, ReplayFromThePauseScreenLoadsTheLevelAgainWithTheClockRunning) {
     HeadlessRun run = HeadlessRun::Script(OpenLevelFromMenus(0, 4) + "click OK\nwait 0.5\nwalk Seat\nwait 2.5\nclick Pause\n"
-                                                             "click Replay\nwait 2.5\ndump\n",
+                                                             "click Replay\nwait 2.5\nmark replayed\ndump\n",
                                           "--ads none");
     EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 1u) << run.output << run.errors;
-    EXPECT_EQ(run.dumps[0]["menus"], json::array({"ObjectivesScreen"}));
-    EXPECT_EQ(run.dumps[0]["level"]["resource"], "Levels/Chapter 1/ClassRoom/Level3");
-    EXPECT_EQ(run.dumps[0]["timeScale"], 1.0);
-    EXPECT_EQ(run.dumps[0]["paused"], false);
+    EXPECT_EQ(run.At("replayed")["menus"], json::array({"ObjectivesScreen"}));
+    EXPECT_EQ(run.At("replayed")["level"]["resource"], "Levels/Chapter 1/ClassRoom/Level3");
+    EXPECT_EQ(run.At("replayed")["timeScale"], 1.0);
+    EXPECT_EQ(run.At("replayed")["paused"], false);
 }
 
 TEST(PauseScenario, ThePauseButtonShowsOnlyWhereItPauses) {
@@ -126,16 +122,15 @@ TEST(PauseScenario, ThePauseButtonShowsOnlyWhereItPauses) {
     const Where places[] = {{"splash", "Loading", false}, {"settings", "Setting", false}, {"exit question", "Exit", false},
                             {"level", "HUD", true},       {"pause screen", "Pause", false}};
     HeadlessRun run = HeadlessRun::Script(
-        "wait 1\ndump\nwait 2.5\nclick SettingButton\ndump\nclick Close\nclick ExitButton\ndump\nclick Close\n"
-        "pref Tutorial int 1\nclick Chapter 1\nclick Play\nclick Render#1\nwait 10.5\nclick OK\nwait 1\ndump\n"
-        "click Pause\ndump\n",
+        "wait 1\nmark splash\ndump\nwait 2.5\nclick SettingButton\nmark settings\ndump\nclick Close\nclick ExitButton\nmark exit question\ndump\nclick Close\n"
+        "pref Tutorial int 1\nlevel 1 1\nclick OK\nwait 1\nmark level\ndump\n"
+        "click Pause\nmark pause screen\ndump\n",
         "--ads none");
     EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), std::size(places)) << run.output << run.errors;
-    for (size_t i = 0; i < std::size(places); ++i) {
-        SCOPED_TRACE(places[i].screen);
-        EXPECT_EQ(run.dumps[i]["menus"], json::array({places[i].menu}));
-        EXPECT_EQ(run.dumps[i]["buttons"]["pause"], places[i].pause);
+    for (const Where& place : places) {
+        SCOPED_TRACE(place.screen);
+        EXPECT_EQ(run.At(place.screen)["menus"], json::array({place.menu}));
+        EXPECT_EQ(run.At(place.screen)["buttons"]["pause"], place.pause);
     }
 }
 
@@ -143,7 +138,7 @@ TEST(PauseScenario, TheLevelFailRectangleAdvertGoesWhenTheScreenCloses) {
     // With adverts: the app-open one comes 6 s after the start, and the way to the level closes it.
     // Walking into the prefect fails the level; the fail countdown's interstitial is closed.
     std::string fail = "wait 6.5\n" + OpenLevelFromMenus(1, 3) + "click OK\nwait 0.5\naxis Vertical -1\nwait 2\naxis Vertical 0\n"
-                                         "wait 4\nad close\nwait 1\ndump\n";
+                                         "wait 4\nad close\nwait 1\nmark failed\ndump\n";
     struct Leaving {
         const char* button;
         const char* after;
@@ -152,13 +147,12 @@ TEST(PauseScenario, TheLevelFailRectangleAdvertGoesWhenTheScreenCloses) {
     for (const Leaving& leaving : {Leaving{"Replay", "frames 2\nad close\nwait 2.5\n", "SchoolCorridor"},
                                    Leaving{"Home", "frames 2\nad close\nwait 2.5\n", "MainMenu"}}) {
         SCOPED_TRACE(leaving.button);
-        HeadlessRun run = HeadlessRun::Script(fail + "click " + leaving.button + "\n" + leaving.after + "dump\n");
+        HeadlessRun run = HeadlessRun::Script(fail + "click " + leaving.button + "\n" + leaving.after + "mark left\ndump\n");
         EXPECT_EQ(run.status, 0) << run.errors;
-        ASSERT_EQ(run.dumps.size(), 2u) << run.output << run.errors;
-        EXPECT_EQ(run.dumps[0]["menus"], json::array({"LevelFail"}));
-        EXPECT_EQ(run.dumps[0]["ads"]["rectBanner"], true);
-        EXPECT_EQ(run.dumps[1]["scene"], leaving.scene);
-        EXPECT_EQ(run.dumps[1]["ads"]["rectBanner"], false);
+        EXPECT_EQ(run.At("failed")["menus"], json::array({"LevelFail"}));
+        EXPECT_EQ(run.At("failed")["ads"]["rectBanner"], true);
+        EXPECT_EQ(run.At("left")["scene"], leaving.scene);
+        EXPECT_EQ(run.At("left")["ads"]["rectBanner"], false);
     }
 }
 

@@ -13,8 +13,7 @@ namespace {
 using nlohmann::json;
 
 // From a fresh install (tutorial already seen) to the first level's HUD.
-const char* const IntoLevelOnePastTheTutorial =
-    "pref Tutorial int 1\nwait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 10.5\nclick OK\nwait 1\n";
+const char* const IntoLevelOnePastTheTutorial = "pref Tutorial int 1\nlevel 1 1\nclick OK\nwait 1\n";
 
 double Distance(const json& from, const json& to) {
     const json& a = from["player"]["position"];
@@ -24,15 +23,15 @@ double Distance(const json& from, const json& to) {
 
 TEST(PlayingScenario, HoldingTheSprintButtonRunsAndLettingGoWalks) {
     HeadlessRun run = HeadlessRun::Script(std::string(IntoLevelOnePastTheTutorial) +
-                                              "axis Vertical 1\nwait 0.2\ndump\nwait 0.5\ndump\npress SprintButton\n"
-                                              "wait 0.2\ndump\nwait 0.5\ndump\nrelease SprintButton\nwait 0.2\ndump\n"
-                                              "wait 0.5\ndump\n",
+                                              "axis Vertical 1\nwait 0.2\nmark walk\ndump\nwait 0.5\nmark walked\ndump\n"
+                                              "press SprintButton\nwait 0.2\nmark run\ndump\nwait 0.5\nmark ran\ndump\n"
+                                              "release SprintButton\nwait 0.2\nmark walk again\ndump\n"
+                                              "wait 0.5\nmark walked again\ndump\n",
                                           "--ads none");
     EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 6u) << run.output;
-    const double walking = Distance(run.dumps[0], run.dumps[1]);
-    const double running = Distance(run.dumps[2], run.dumps[3]);
-    const double walkingAgain = Distance(run.dumps[4], run.dumps[5]);
+    const double walking = Distance(run.At("walk"), run.At("walked"));
+    const double running = Distance(run.At("run"), run.At("ran"));
+    const double walkingAgain = Distance(run.At("walk again"), run.At("walked again"));
     EXPECT_GT(walking, 0.5);
     EXPECT_GT(running, 1.5 * walking) << "walking " << walking << ", running " << running;
     EXPECT_NEAR(walkingAgain, walking, 0.1 * walking);
@@ -48,15 +47,15 @@ class SkipLevelScenario : public ::testing::TestWithParam<SkipCase> {};
 TEST_P(SkipLevelScenario, SkipLevelShowsTheRewardedAdvertAloneAndSkips) {
     const SkipCase& c = GetParam();
     HeadlessRun run = HeadlessRun::Script(std::string(IntoLevelOnePastTheTutorial) + c.reach +
-                                          "dump\nclick SkipLevel\nframes 5\ndump\nwait 6\ndump\nwait 2.5\ndump\n");
+                                          "mark screen\ndump\nclick SkipLevel\nframes 5\nmark advert\ndump\n"
+                                          "wait 6\nmark skipped\ndump\nwait 2.5\nmark next level\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 4u) << run.output;
-    EXPECT_EQ(run.dumps[0]["menus"], json::array({c.screen}));
-    EXPECT_TRUE(run.dumps[0]["ads"]["showing"].is_null()) << run.dumps[0]["ads"];
-    EXPECT_EQ(run.dumps[1]["ads"]["showing"]["format"], "rewarded") << run.dumps[1]["ads"];
-    EXPECT_EQ(run.dumps[2]["prefs"]["currentLevel"], 1);
-    EXPECT_EQ(run.dumps[2]["prefs"]["mode0_UnlockLevel"], 2);
-    EXPECT_EQ(run.dumps[3]["level"]["resource"], "Levels/Chapter 1/ClassRoom/Level1");
+    EXPECT_EQ(run.At("screen")["menus"], json::array({c.screen}));
+    EXPECT_TRUE(run.At("screen")["ads"]["showing"].is_null()) << run.At("screen")["ads"];
+    EXPECT_EQ(run.At("advert")["ads"]["showing"]["format"], "rewarded") << run.At("advert")["ads"];
+    EXPECT_EQ(run.At("skipped")["prefs"]["currentLevel"], 1);
+    EXPECT_EQ(run.At("skipped")["prefs"]["mode0_UnlockLevel"], 2);
+    EXPECT_EQ(run.At("next level")["level"]["resource"], "Levels/Chapter 1/ClassRoom/Level1");
     EXPECT_EQ(run.errors.find("failed to display"), std::string::npos) << run.errors;
 
     int rewardedShows = 0;

@@ -55,14 +55,16 @@ TEST_P(SolidWorld, WalkingAtEachWallFromEveryStartEndsBlockedInsideTheRoom) {
     std::string script;
     for (const auto& level : room.levels)
         for (const std::string& wall : walls)
-            script += Level(level) + "axis " + wall + "\nwait 10\ndump\naxis Horizontal 0\naxis Vertical 0\n";
+            script += Level(level) + "axis " + wall + "\nwait 10\nmark " + Name(level) + ", stick " + wall +
+                      "\ndump\naxis Horizontal 0\naxis Vertical 0\n";
     HeadlessRun run = HeadlessRun::Script(script, "--seed 1");
     EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
-    ASSERT_EQ(run.dumps.size(), room.levels.size() * walls.size()) << run.errors;
     std::vector<bool> wallMet(walls.size(), false);
-    for (size_t i = 0; i < run.dumps.size(); ++i) {
-        const json& d = run.dumps[i];
-        SCOPED_TRACE(Name(room.levels[i / walls.size()]) + ", stick " + walls[i % walls.size()]);
+    for (size_t i = 0; i < room.levels.size() * walls.size(); ++i) {
+        const std::string walk = Name(room.levels[i / walls.size()]) + ", stick " + walls[i % walls.size()];
+        SCOPED_TRACE(walk);
+        const json& d = run.At(walk);
+        ASSERT_TRUE(d.is_object());
         EXPECT_EQ(d["scene"], room.scene);
         ASSERT_TRUE(d["player"].is_object()) << d.dump();
         const json& player = d["player"];
@@ -94,14 +96,15 @@ TEST_P(SolidWorld, TheFollowCameraStaysOutOfGeometryOverALap) {
     std::string script = Level(room.levels.front());
     for (const char* leg : {"Vertical -1", "Horizontal 1", "Vertical 1", "Horizontal -1", "Vertical -1"})
         script += "axis " + std::string(leg) + "\n" + watch(8) + swing;
-    HeadlessRun run = HeadlessRun::Script(script, "--seed 1");
+    HeadlessRun run = HeadlessRun::Script(script + "mark lap done\ndump\n", "--seed 1");
     EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 5u * 40u) << run.errors;
+    ASSERT_TRUE(run.At("lap done").is_object()) << "the lap did not run to its end";
+    // The dumps are a time series here: every one the lap watched is checked alike.
     int pulledIn = 0;
-    for (size_t i = 0; i < run.dumps.size(); ++i) {
-        const json& camera = run.dumps[i]["camera"];
-        SCOPED_TRACE("dump " + std::to_string(i));
-        ASSERT_TRUE(camera.is_object()) << run.dumps[i].dump();
+    for (const json& watched : run.dumps) {
+        const json& camera = watched["camera"];
+        SCOPED_TRACE("t " + watched["t"].dump());
+        ASSERT_TRUE(camera.is_object()) << watched.dump();
         EXPECT_EQ(camera["inside"], false) << camera.dump();
         if (room.walled) {
             EXPECT_TRUE(Inside(room, camera["position"])) << camera.dump();

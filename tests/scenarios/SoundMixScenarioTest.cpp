@@ -107,14 +107,13 @@ TEST(SoundMix, WithTheSoundGateOffAPlayerHearsNothing) {
     ASSERT_EQ(gateOff.status, 0) << gateOff.errors;
     // Menus, the chapter and level buttons, the objectives, a walk across the class room.
     Render r = Play("wait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 10.5\nclick OK\n"
-                    "axis Vertical 1\nwait 3\naxis Vertical 0\ncall SoundController PlayApplauseSound\nwait 1\ndump\n",
+                    "axis Vertical 1\nwait 3\naxis Vertical 0\ncall SoundController PlayApplauseSound\nwait 1\nmark applause\ndump\n",
                     "--data '" + gateOff.data.string() + "'");
     ASSERT_EQ(r.run.status, 0) << r.run.errors;
-    ASSERT_EQ(r.run.dumps.size(), 1u);
-    EXPECT_EQ(r.run.dumps[0]["scene"], "ClassRoom");
+    EXPECT_EQ(r.run.At("applause")["scene"], "ClassRoom");
     ASSERT_GE(r.mix.size(), static_cast<size_t>(18 * Rate) * 2);
     EXPECT_EQ(Loudest(r.mix, 0, 30), 0.0f);
-    EXPECT_EQ(r.run.dumps[0]["audio"], nlohmann::json::parse(R"({"music": null, "musicPlaying": false, "effect": null, "location": null})"));
+    EXPECT_EQ(r.run.At("applause")["audio"], nlohmann::json::parse(R"({"music": null, "musicPlaying": false, "effect": null, "location": null})"));
 }
 
 TEST(SoundMix, TheVolumeBarScalesWhatPlays) {
@@ -133,30 +132,28 @@ TEST(SoundMix, TheVolumeBarScalesWhatPlays) {
 }
 
 TEST(SoundMix, HomeFromALevelBringsBackTheMenuTheme) {
-    HeadlessRun run = HeadlessRun::Script("wait 4\nlevel 1 2\nclick OK\nwait 1\ndump\nclick PauseButton\nclick Home\nwait 5\ndump\n");
+    HeadlessRun run = HeadlessRun::Script("wait 4\nlevel 1 2\nclick OK\nwait 1\nmark level\ndump\nclick PauseButton\nclick Home\nwait 5\nmark home\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 2u);
-    EXPECT_EQ(run.dumps[0]["audio"]["music"], "Audio/GamePlayMusic");
-    EXPECT_EQ(run.dumps[1]["scene"], "MainMenu");
-    EXPECT_EQ(run.dumps[1]["audio"]["music"], "Audio/MainMenuMusic");
-    EXPECT_EQ(run.dumps[1]["audio"]["musicPlaying"], true);
+    EXPECT_EQ(run.At("level")["audio"]["music"], "Audio/GamePlayMusic");
+    EXPECT_EQ(run.At("home")["scene"], "MainMenu");
+    EXPECT_EQ(run.At("home")["audio"]["music"], "Audio/MainMenuMusic");
+    EXPECT_EQ(run.At("home")["audio"]["musicPlaying"], true);
 }
 
 // Footsteps over the class room floor: one a half stride (0.7 m) of the way walked.
 TEST(SoundMix, FootstepsKeepTimeWithTheWalk) {
-    Render r = Play("wait 3.5\nclick Chapter 1\nclick Play\nclick Render#1\nwait 10.5\nclick OK\n"
-                    "call SoundController MuteBackgroundMusic\nwait 1\ndump\naxis Vertical 1\nwait 3\n"
-                    "axis Vertical 0\ndump\nwait 0.5\n");
+    Render r = Play("level 1 1\nclick OK\n"
+                    "call SoundController MuteBackgroundMusic\nwait 1\nmark standing\ndump\naxis Vertical 1\nwait 3\n"
+                    "axis Vertical 0\nmark walked\ndump\nwait 0.5\n");
     ASSERT_EQ(r.run.status, 0) << r.run.errors;
-    ASSERT_EQ(r.run.dumps.size(), 2u);
-    const auto& from = r.run.dumps[0]["player"]["position"];
-    const auto& to = r.run.dumps[1]["player"]["position"];
+    const auto& from = r.run.At("standing")["player"]["position"];
+    const auto& to = r.run.At("walked")["player"]["position"];
     double walked = std::hypot(to[0].get<double>() - from[0].get<double>(), to[2].get<double>() - from[2].get<double>());
     ASSERT_GT(walked, 3.0) << "the player walked";
     // A step is a burst after at least 50 ms of quiet.
     int steps = 0, quiet = 0;
     constexpr int Window = Rate / 200;
-    for (auto at = static_cast<size_t>(r.run.dumps[0]["t"].get<double>() * Rate); (at + Window) * 2 <= r.mix.size(); at += Window) {
+    for (auto at = static_cast<size_t>(r.run.At("standing")["t"].get<double>() * Rate); (at + Window) * 2 <= r.mix.size(); at += Window) {
         float peak = Loudest(r.mix, static_cast<double>(at) / Rate, static_cast<double>(at + Window) / Rate);
         if (peak > 0.05f && quiet >= 10) ++steps;
         quiet = peak < 0.01f ? quiet + 1 : 0;

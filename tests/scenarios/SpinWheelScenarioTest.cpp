@@ -26,52 +26,51 @@ void ExpectItemSaved(const json& prefs, const json& won, bool saved) {
 }
 
 TEST(SpinWheelScenario, FirstWheelCollectsLaterWheelPaysOnlyAfterAWatchedClaim) {
-    HeadlessRun run = HeadlessRun::ScriptFile(ScenarioScript("spinwheel.script"), "--seed 3");
+    HeadlessRun run = HeadlessRun::Walkthrough("spinwheel.script");
     ASSERT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 8u) << run.output;
-    const json& spinning = run.dumps[0]["spin"];
+    const json& spinning = run.At("level 1 complete")["spin"];
     ASSERT_TRUE(spinning.is_object());
     EXPECT_TRUE(spinning["spinning"]);
     EXPECT_TRUE(spinning["collect"]);
     EXPECT_FALSE(spinning["claim"]);
     EXPECT_EQ(spinning["slots"].size(), 8u);
 
-    const json& stopped = run.dumps[1]["spin"];
+    const json& stopped = run.At("wheel")["spin"];
     ASSERT_TRUE(stopped.is_object());
     EXPECT_FALSE(stopped["spinning"]);
     const json won = stopped["won"];
     ASSERT_TRUE(won.is_object());
-    ExpectItemSaved(run.dumps[1]["prefs"], won, true);  // saved as the first wheel stops
-    EXPECT_EQ(run.dumps[1]["coins"], 1000);
+    ExpectItemSaved(run.At("wheel")["prefs"], won, true);  // saved as the first wheel stops
+    EXPECT_EQ(run.At("wheel")["coins"], 1000);
 
-    const json& collected = run.dumps[2];
+    const json& collected = run.At("collected");
     EXPECT_TRUE(collected["spin"].is_null());  // Collect closes the wheel
     EXPECT_EQ(collected["coins"], 1000 + 500 + WonCoins(won));
     const int afterLevel1 = collected["coins"];
 
     // Level 2: no collect, only the claim.
-    EXPECT_FALSE(run.dumps[3]["spin"]["collect"]);
-    const json& offered = run.dumps[4]["spin"];
+    EXPECT_FALSE(run.At("level 2 complete")["spin"]["collect"]);
+    const json& offered = run.At("wheel 2")["spin"];
     EXPECT_FALSE(offered["collect"]);
     EXPECT_TRUE(offered["claim"]);
     const json won2 = offered["won"];
     ASSERT_TRUE(won2.is_object());
-    ExpectItemSaved(run.dumps[4]["prefs"], won2, false);  // held back
+    ExpectItemSaved(run.At("wheel 2")["prefs"], won2, false);  // held back
 
     // An advert closed early pays nothing and leaves the claim offered.
-    EXPECT_EQ(run.dumps[5]["coins"], afterLevel1);
-    EXPECT_TRUE(run.dumps[5]["spin"]["claim"]);
-    ExpectItemSaved(run.dumps[5]["prefs"], won2, false);
+    EXPECT_EQ(run.At("advert closed early")["coins"], afterLevel1);
+    EXPECT_TRUE(run.At("advert closed early")["spin"]["claim"]);
+    ExpectItemSaved(run.At("advert closed early")["prefs"], won2, false);
 
     // A watched one pays the completion coins and the prize, and offers Collect, which pays no more.
-    const json& claimed = run.dumps[6];
+    const json& claimed = run.At("claim watched");
     EXPECT_EQ(claimed["coins"], afterLevel1 + 500 + WonCoins(won2));
     EXPECT_TRUE(claimed["spin"]["collect"]);
     EXPECT_FALSE(claimed["spin"]["claim"]);
     EXPECT_EQ(claimed["spin"]["collected"]["coins"], 0);
     ExpectItemSaved(claimed["prefs"], won2, true);
-    EXPECT_EQ(run.dumps[7]["coins"], claimed["coins"]);
-    EXPECT_TRUE(run.dumps[7]["spin"].is_null());
+    EXPECT_EQ(run.At("collected 2")["coins"], claimed["coins"]);
+    EXPECT_TRUE(run.At("collected 2")["spin"].is_null());
 }
 
 // The menu wheel's free round, its cooldown as the runner reports it, and the advert round: closed
@@ -80,44 +79,48 @@ TEST(SpinWheelScenario, TheMenuWheelSaysWhenItsNextFreeRoundComesAndWhatARoundWo
     HeadlessRun run = HeadlessRun::Script(R"(wait 3.5
 click SpinGameButton
 wait 0.5
+mark fresh
 dump
 click SpinButton
 wait 5
+mark won
 dump
 ad close
 click Collect
 click SpinGameButton
 wait 0.5
+mark reopened
 dump
 click SpinVideoButton
 wait 1.5
 ad close
 wait 5
+mark closed early
 dump
 click SpinVideoButton
 wait 1.5
 reward
 ad close
 wait 5
+mark watched
 dump
 )", "--seed 3");
     EXPECT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 5u) << run.output;
-    const json& fresh = run.dumps[0]["spin"];
+    const json& fresh = run.At("fresh")["spin"];
     EXPECT_EQ(fresh["freeIn"], 0);
     EXPECT_TRUE(fresh["prize"].is_null());
 
-    const json& won = run.dumps[1]["spin"];
+    const json& won = run.At("won")["spin"];
     ASSERT_TRUE(won["won"].is_object());
     EXPECT_EQ(won["freeIn"], 14400);
     EXPECT_TRUE(won["prize"].is_string());
     if (won["won"]["kind"] == "Coins") {
         EXPECT_EQ(won["prize"], "+" + std::to_string(won["won"]["amount"].get<int>()) + " coins");
     }
-    const int paid = run.dumps[2]["coins"];
+    const int paid = run.At("reopened")["coins"];
     EXPECT_EQ(paid, 1000 + WonCoins(won["won"]));
 
-    const json& waiting = run.dumps[2];
+    const json& waiting = run.At("reopened");
     EXPECT_GT(waiting["spin"]["freeIn"].get<int>(), 14300);
     EXPECT_TRUE(waiting["spin"]["prize"].is_null());
     std::vector<std::string> pressable;
@@ -125,11 +128,11 @@ dump
     EXPECT_EQ(std::count(pressable.begin(), pressable.end(), "SpinButton"), 0);
     EXPECT_EQ(std::count(pressable.begin(), pressable.end(), "SpinVideoButton"), 1);
 
-    EXPECT_TRUE(run.dumps[3]["spin"]["won"].is_null());  // the advert was closed early
-    EXPECT_EQ(run.dumps[3]["coins"], paid);
-    EXPECT_TRUE(run.dumps[4]["spin"]["won"].is_object());  // watched: one more round
-    EXPECT_TRUE(run.dumps[4]["spin"]["prize"].is_string());
-    EXPECT_EQ(run.dumps[4]["coins"], paid);  // paid by Collect, not by the spin
+    EXPECT_TRUE(run.At("closed early")["spin"]["won"].is_null());  // the advert was closed early
+    EXPECT_EQ(run.At("closed early")["coins"], paid);
+    EXPECT_TRUE(run.At("watched")["spin"]["won"].is_object());  // watched: one more round
+    EXPECT_TRUE(run.At("watched")["spin"]["prize"].is_string());
+    EXPECT_EQ(run.At("watched")["coins"], paid);  // paid by Collect, not by the spin
 }
 
 }  // namespace

@@ -8,10 +8,8 @@
 namespace {
 using nlohmann::json;
 
-std::string OpenTalkLevel(int mode, int level) {
-    return "pref StartingCutScene int 1\npref mode" + std::to_string(mode) + "_UnlockLevel int " +
-           std::to_string(level) + "\nwait 3.5\nclick Chapter " + std::to_string(mode + 1) +
-           "\nclick Play\nclick Render#" + std::to_string(level) + "\nwait 4\nclick OK\nwait 0.5\n";
+std::string OpenTalkLevel(int chapter, int level) {
+    return "level " + std::to_string(chapter) + " " + std::to_string(level) + "\nclick OK\nwait 0.5\n";
 }
 
 struct Talk {
@@ -27,21 +25,20 @@ TEST(TalksScenario, HoldingTheStickDuringATalkMovesNobodyAndWalksAgainAfterIt) {
         {8, "walk LibraryDoor\nwait 5\nwalk LibrarianMark\n", 14.5},
     };
     for (const Talk& talk : talks) {
-        HeadlessRun run = HeadlessRun::Script(OpenTalkLevel(0, talk.level) + talk.reachTalk +
-                                                  "dump\naxis Vertical 1\nwait 1.5\ndump\naxis Vertical 0\nwait " +
-                                                  std::to_string(talk.talkLeft) +
-                                                  "\ndump\naxis Vertical -1\nwait 1\ndump\n",
+        HeadlessRun run = HeadlessRun::Script(OpenTalkLevel(1, talk.level) + talk.reachTalk +
+                                                  "mark talk\ndump\naxis Vertical 1\nwait 1.5\nmark held\ndump\n"
+                                                  "axis Vertical 0\nwait " + std::to_string(talk.talkLeft) +
+                                                  "\nmark talk over\ndump\naxis Vertical -1\nwait 1\nmark walked\ndump\n",
                                               "--ads none");
         EXPECT_EQ(run.status, 0) << talk.level << run.errors;
-        ASSERT_EQ(run.dumps.size(), 4u) << talk.level << run.output << run.errors;
-        const auto& d = run.dumps;
-        EXPECT_EQ(d[0]["menus"], json::array({"DialoguesPanel"})) << talk.level;
-        EXPECT_EQ(d[1]["menus"], json::array({"DialoguesPanel"})) << talk.level;
-        EXPECT_EQ(d[1]["player"]["stopMovement"], true) << talk.level;
-        EXPECT_EQ(d[1]["player"]["position"], d[0]["player"]["position"]) << talk.level;
-        EXPECT_NE(d[2]["menus"], json::array({"DialoguesPanel"})) << talk.level;
-        EXPECT_EQ(d[3]["player"]["stopMovement"], false) << talk.level;
-        EXPECT_LT(d[3]["player"]["position"][2].get<double>(), d[2]["player"]["position"][2].get<double>() - 0.5)
+        EXPECT_EQ(run.At("talk")["menus"], json::array({"DialoguesPanel"})) << talk.level;
+        EXPECT_EQ(run.At("held")["menus"], json::array({"DialoguesPanel"})) << talk.level;
+        EXPECT_EQ(run.At("held")["player"]["stopMovement"], true) << talk.level;
+        EXPECT_EQ(run.At("held")["player"]["position"], run.At("talk")["player"]["position"]) << talk.level;
+        EXPECT_NE(run.At("talk over")["menus"], json::array({"DialoguesPanel"})) << talk.level;
+        EXPECT_EQ(run.At("walked")["player"]["stopMovement"], false) << talk.level;
+        EXPECT_LT(run.At("walked")["player"]["position"][2].get<double>(),
+                  run.At("talk over")["player"]["position"][2].get<double>() - 0.5)
             << talk.level;
     }
 }

@@ -1,10 +1,8 @@
 #pragma once
 // A start-up scene holding the ad managers, with its own ad accounts and simulated networks, for the
 // ad tests.
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -48,13 +46,10 @@ inline bool StartAds(TestEngine& engine, const nlohmann::json& admob, const nloh
     AdSimulation::Of(engine.Get()).Configure({{"hopscotch", admob}, {"satchel", max}});
     if (!engine.Start()) return false;
     if (!waitForAnalytics) return true;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!(FirebaseManager::Instance && FirebaseManager::Instance->IsInitialized()) &&
-           std::chrono::steady_clock::now() < deadline) {
-        // Only the posted answer is run: no frames, so game time stays where the test expects it.
+    // The analytics check answers at a drain of the main-thread queue. Only the posted answer is run:
+    // no frames, so game time stays where the test expects it.
+    for (int drain = 0; drain < 60 && !(FirebaseManager::Instance && FirebaseManager::Instance->IsInitialized()); ++drain)
         engine->MainThread().Drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
     return FirebaseManager::Instance && FirebaseManager::Instance->IsInitialized();
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
-#include <thread>
 
 #include "platform/scene/SceneManager.h"
 #include "platform/sim/FileAppAnalytics.h"
@@ -15,13 +15,10 @@ namespace {
 constexpr const char* OneReporter =
     R"({"nodes": [{"name": "FirebaseManager", "components": [{"type": "FirebaseManager"}]}]})";
 
-// The dependency check answers from another thread; run frames until it has been heard.
+// The dependency check answers on a later frame (the main-thread queue's drain); frames run until
+// it has been heard, a second of them at most.
 bool FramesUntil(TestEngine& engine, const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        engine.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    for (int frame = 0; frame < 60 && !done(); ++frame) engine.Frames(1);
     return done();
 }
 
@@ -92,9 +89,7 @@ TEST(FirebaseManager, ASecondReporterChangesNothing) {
     engine.Frames(1);
     ASSERT_EQ(engine->Scenes().ActiveSceneName(), "Later");
     ASSERT_NE(engine->Scenes().FindNode("AnotherReporter"), nullptr);
-    engine.Frames(30);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    engine.Frames(2);
+    engine.Frames(32);
     EXPECT_EQ(FirebaseManager::Instance, first);
     EXPECT_EQ(&first->Node(), engine->Scenes().FindNode("/FirebaseManager"));
     int setUps = 0;

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "support/TestEngine.h"
 
 namespace fs = std::filesystem;
@@ -64,6 +66,37 @@ HeadlessRun HeadlessRun::ScriptFile(const fs::path& script, const std::string& o
     return run;
 }
 
+HeadlessRun HeadlessRun::Walkthrough(const std::string& name, const std::string& options) {
+    fs::path script = ScenarioScript(name);
+    std::string seed = "1";
+    std::istringstream lines(ReadAll(script));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("# seed ")) {
+            seed = line.substr(7);
+            break;
+        }
+    }
+    return ScriptFile(script, "--seed " + seed + " " + options);
+}
+
+const nlohmann::json& HeadlessRun::At(const std::string& mark) const {
+    static const nlohmann::json missing;
+    const nlohmann::json* found = nullptr;
+    for (const nlohmann::json& dump : dumps) {
+        if (!dump.contains("mark") || dump["mark"] != mark) continue;
+        if (found) {
+            ADD_FAILURE() << "the mark '" << mark << "' names more than one dump";
+            return missing;
+        }
+        found = &dump;
+    }
+    if (!found) {
+        ADD_FAILURE() << "no dump after the mark '" << mark << "'; the run printed:\n" << output << errors;
+        return missing;
+    }
+    return *found;
+}
+
 std::vector<std::string> HeadlessRun::DataLines(const std::string& relative) const {
     std::vector<std::string> lines;
     std::ifstream in(data / relative);
@@ -85,4 +118,20 @@ int CountLines(const std::vector<std::string>& lines, const std::string& part) {
     int count = 0;
     for (const std::string& line : lines) count += line.find(part) != std::string::npos;
     return count;
+}
+
+std::vector<std::string> LevelTasks(const std::string& resource) {
+    fs::path file = fs::path(RECESS_TEST_CONTENT) / "resources" / (resource + ".json");
+    auto level = nlohmann::json::parse(ReadAll(file), nullptr, false, true);
+    std::vector<std::string> tasks;
+    if (level.is_discarded()) {
+        ADD_FAILURE() << "cannot read " << file;
+        return tasks;
+    }
+    for (const auto& component : level.value("components", nlohmann::json::array())) {
+        if (component.value("type", "") == "LevelBasedParams")
+            for (const auto& task : component.value("tasks", nlohmann::json::array())) tasks.push_back(task.get<std::string>());
+    }
+    if (tasks.empty()) ADD_FAILURE() << file << " names no tasks";
+    return tasks;
 }

@@ -8,6 +8,7 @@
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/LevelCommands.h"
 #include "app/headless/LevelEntryCommand.h"
+#include "app/headless/MarkCommand.h"
 #include "app/headless/MenuCommands.h"
 #include "app/headless/MinigameCommands.h"
 #include "app/headless/PressCommands.h"
@@ -29,6 +30,7 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddAutoplayCommands(runner);
     AddWidgetCommands(runner);
     AddLevelEntryCommand(runner);
+    AddMarkCommand(runner);
     AddAudioCommands(runner);
     AddWorldCommands(runner);
 }

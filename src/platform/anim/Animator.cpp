@@ -343,3 +343,9 @@ void Animator::SetIKHintPositionWeight(IKHint hint, float weight) {
 }
 void Animator::SetLookAtPosition(const Vector3& position) { _ik.lookAtPosition = position; }
 void Animator::SetLookAtWeight(float weight) { _ik.lookAtWeight = Weight(weight); }
+
+float Animator::TransitionWeight() const {
+    if (!IsInTransition()) return 0.0f;
+    if (_transitionDuration <= 0.0f) return 1.0f;
+    return std::clamp(_transitionElapsed / _transitionDuration, 0.0f, 1.0f);
+}

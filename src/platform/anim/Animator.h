@@ -51,6 +51,8 @@ public:
     bool IsInTransition() const { return _next.index >= 0; }
     const std::string& NextStateName() const;  // empty unless in a transition
     double NextNormalizedTime() const { return _next.normalizedTime; }
+    // The next state's share of a cross-fade, rising from 0 to 1 over its duration; 0 when none runs.
+    float TransitionWeight() const;
 
     // Playback
     float Speed() const { return speed; }

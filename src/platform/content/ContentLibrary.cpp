@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <unordered_map>
 
 #include "platform/content/JsonReader.h"
+#include "platform/content/ModelLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/reflect/FieldCodec.h"
@@ -672,6 +674,28 @@ void ContentLibrary::ReleaseUnusedResources() {
     std::erase_if(_cache, [](const auto& entry) { return entry.first.starts_with("resources/"); });
 }
 
+void ContentLibrary::CheckModels() {
+    std::error_code ec;
+    std::filesystem::path folder = _root / "models";
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".glb" || entry.path().extension() == ".gltf") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::vector<std::string> problems;
+        std::string relative = std::filesystem::relative(file, _root, ec).generic_string();
+        std::vector<unsigned char> bytes;
+        if (std::ifstream in{file, std::ios::binary})
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ModelLoader::LoadBinary(relative, bytes, problems);
+        for (const std::string& problem : problems) {
+            _engine.GetLog().Error(problem);
+            ++_errors;
+        }
+    }
+}
+
 bool ContentLibrary::BuildChecked(const std::string& file, SceneNode& holder) {
     const json* content = ReadFile(file);
     if (!content) return false;
@@ -729,6 +753,7 @@ int ContentLibrary::CheckAll() {
         SceneNode none("(none)");
         builder.RunChecks(none);
     }
+    CheckModels();
     _checkPlaceholder = nullptr;
     _cache.clear();
     return _errors - before;

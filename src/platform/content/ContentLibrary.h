@@ -69,7 +69,8 @@ public:
     SceneNode* InstantiateResource(const std::string& path, SceneNode* parent);
     void ReleaseUnusedResources();
 
-    // Loads every file and resolves every reference, without keeping anything; returns the error count.
+    // Loads every file (models/ too) and resolves every reference, without keeping anything; returns
+    // the error count.
     int CheckAll();
     int ErrorCount() const { return _errors; }
     // A scene, template or resource file built under `holder` as the check builds it ("scene:" paths
@@ -86,6 +87,7 @@ public:
 private:
     friend class ContentBuilder;
     void LoadAssetFile(const std::filesystem::path& relative);
+    void CheckModels();
     std::vector<SceneNode*> BuildSceneNodes(const nlohmann::json& scene, ContentBuilder& builder, SceneNode* root);
     SceneNode* BuildNode(const nlohmann::json& node, const std::string& file, SceneNode* parent, bool activate);
 

@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorIKListener.h"
 #include "platform/anim/AnimatorStateListener.h"
+#include "platform/anim/PoseMixer.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneManager.h"
@@ -154,6 +155,30 @@ TEST_F(AnimatorTest, TriggerStartsACrossFadeAndIsConsumed) {
     EXPECT_EQ(animator->NextStateName(), "");
     // Wave: 0.5 s at half speed is one second a pass; its event is at half of it.
     EXPECT_NEAR(animator->NormalizedTime(), 31.0 / 60.0, 1e-4);
+}
+
+TEST_F(AnimatorTest, ACrossFadesWeightRisesOverItsDurationAndBlendsThePoses) {
+    engine.Frames(1);
+    EXPECT_EQ(animator->TransitionWeight(), 0.0f);
+    animator->SetTrigger("Wave");
+    // the half-second fade counts from the frame that takes it
+    int done = 0;
+    for (auto [frames, weight] : {std::pair{1, 1.0f / 30}, {15, 0.5f}, {29, 29.0f / 30}}) {
+        engine.Frames(frames - done);
+        done = frames;
+        EXPECT_NEAR(animator->TransitionWeight(), weight, 1e-4f) << frames;
+    }
+    JointPose idle, wave;
+    wave.position = {0, 2, 0};
+    wave.rotation = Quaternion::AngleAxis(90, {0, 1, 0});
+    std::vector<JointPose> blended;
+    PoseMixer::Blend({idle}, {wave}, 0.25f, blended);
+    ASSERT_EQ(blended.size(), 1u);
+    EXPECT_NEAR(blended[0].position.y, 0.5f, 1e-5f);
+    EXPECT_NEAR(Quaternion::Angle(blended[0].rotation, Quaternion::AngleAxis(22.5f, {0, 1, 0})), 0.0f, 0.05f);
+    engine.Frames(1);
+    EXPECT_FALSE(animator->IsInTransition());
+    EXPECT_EQ(animator->TransitionWeight(), 0.0f);
 }
 
 TEST_F(AnimatorTest, BehavioursAreToldEnterUpdateExitAcrossATransition) {

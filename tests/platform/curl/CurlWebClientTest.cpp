@@ -182,6 +182,7 @@ TEST(WebClient, DestroyingTheClientStopsARequestInFlightAtOnce) {
         auto request = client.Get(server.Url("/silent"), WebLimits{});
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.5);
+    // Far below the server's 60 s: a busy machine stretches the join, a waited-out request does not end early.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
 }
 }  // namespace

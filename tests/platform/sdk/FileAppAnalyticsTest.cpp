@@ -30,14 +30,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(_folder); }
 
-    // Drains like the engine's frame loop until the callback arrives or the deadline passes.
+    // Drains like the engine's frame loop until the callback arrives, a second of frames at most.
     template <typename Done>
     void DrainUntil(Done done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            _queue.Drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        for (int drain = 0; drain < 60 && !done(); ++drain) _queue.Drain();
     }
 
     std::filesystem::path _folder;

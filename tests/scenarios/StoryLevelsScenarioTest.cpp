@@ -1,0 +1,268 @@
+// The thirty story levels, each played by its walkthrough (tests/scenarios/chapterC-levelL.script)
+// from the objectives screen that `level C L` reaches to "LevelComplete" on player inputs only. Each
+// task line is the one the level's content names; completing a level unlocks the next, and a
+// chapter's last level the next chapter (the game's ending after the last).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/HeadlessRun.h"
+
+namespace {
+namespace story {
+using nlohmann::json;
+
+// The scene the player is in at a step.
+constexpr const char* C = "ClassRoom";
+constexpr const char* L = "Library";
+constexpr const char* F = "Cafeteria";
+constexpr const char* S = "SchoolCorridor";
+constexpr const char* D = "DanceFloor";
+constexpr const char* X = "SchoolExterior";
+
+struct Step {
+    const char* mark;
+    const char* scene;
+    size_t task;  // the task line shown: its index in the level's resource for that scene
+};
+
+// One field of the running mini-game's record at a mark.
+struct MinigameSeen {
+    const char* mark;
+    const char* type;
+    const char* field;
+    json value;
+};
+
+struct Next {
+    int chapter;
+    int level;
+};
+
+struct StoryLevel {
+    int chapter;
+    int level;
+    const char* resource;  // the level resource shown behind the objectives screen
+    int unlocked;          // the chapter's unlocked levels once it is complete
+    Next next;             // the level the game moves on to
+    std::vector<Step> steps;
+    std::vector<MinigameSeen> minigame = {};
+};
+
+void PrintTo(const StoryLevel& c, std::ostream* out) { *out << "chapter " << c.chapter << ", level " << c.level; }
+
+std::string TaskOf(const StoryLevel& c, const Step& step) {
+    std::vector<std::string> tasks = LevelTasks("Levels/Chapter " + std::to_string(c.chapter) + "/" + step.scene +
+                                                "/Level" + std::to_string(c.level - 1));
+    return step.task < tasks.size() ? tasks[step.task] : "(no task " + std::to_string(step.task) + ")";
+}
+
+// The last level of the last chapter: its completion sets the game back to the first level of
+// Chapter 1, Next plays the game's ending in the yard instead of a level, and Home, pressed once
+// the ending's buttons show, leaves it for the menu with the chapter's progress kept.
+void ExpectTheGameEnds(const HeadlessRun& run) {
+    for (const char* mark : {"ending", "ending buttons"}) {
+        json ending = run.At(mark);
+        // The ending plays in the yard: no level is set up, no player placed, no screen shown.
+        EXPECT_EQ(ending["scene"], "SchoolExterior") << mark;
+        EXPECT_TRUE(ending["player"].is_null()) << mark;
+        EXPECT_EQ(ending["menus"], json::array()) << mark;
+        EXPECT_EQ(ending["playState"]["start"], false) << mark;
+    }
+    json home = run.At("home");
+    EXPECT_EQ(home["scene"], "MainMenu");
+    EXPECT_EQ(home["menus"], json::array({"MainMenu"}));
+    EXPECT_EQ(home["prefs"]["currentMode"], 0);
+    EXPECT_EQ(home["prefs"]["currentLevel"], 0);
+    EXPECT_EQ(home["prefs"]["mode2_UnlockLevel"], 10);
+    EXPECT_EQ(home["prefs"]["mode2"], 1);
+
+    std::vector<std::string> events = run.DataLines("analytics/app.jsonl");
+    EXPECT_EQ(CountLines(events, "\"event\":\"Complete_Mode_Chapter 3_Level_10\""), 1);
+    // The ending is not a level: nothing starts after the last completion.
+    EXPECT_EQ(CountLines(events, "\"event\":\"Start_Mode_Chapter 1_Level_1\""), 0);
+}
+
+void ExpectPlayedToItsEnd(const StoryLevel& c) {
+    HeadlessRun run =
+        HeadlessRun::Walkthrough("chapter" + std::to_string(c.chapter) + "-level" + std::to_string(c.level) + ".script");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
+    const std::string unlockKey = "mode" + std::to_string(c.chapter - 1) + "_UnlockLevel";
+    const std::string nextChapterKey = "mode" + std::to_string(c.chapter);
+
+    json objectives = run.At("objectives");
+    EXPECT_EQ(objectives["menus"], json::array({"ObjectivesScreen"}));
+    EXPECT_EQ(objectives["level"]["resource"], c.resource);
+    EXPECT_FALSE(objectives["task"].is_null());
+    for (const Step& step : c.steps) {
+        json seen = run.At(step.mark);
+        EXPECT_EQ(seen["scene"], step.scene) << step.mark;
+        EXPECT_EQ(seen["task"], TaskOf(c, step)) << step.mark;
+    }
+    for (const MinigameSeen& seen : c.minigame) {
+        json record = run.At(seen.mark)["minigame"];
+        ASSERT_TRUE(record.is_object()) << seen.mark;
+        EXPECT_EQ(record["type"], seen.type) << seen.mark;
+        EXPECT_EQ(record[seen.field], seen.value) << seen.mark << " " << seen.field;
+    }
+
+    json complete = run.At("complete");
+    EXPECT_EQ(complete["menus"], json::array({"LevelComplete"}));
+    EXPECT_EQ(complete["playState"]["complete"], true);
+    EXPECT_EQ(complete["prefs"][unlockKey], c.unlocked);
+    EXPECT_EQ(complete["prefs"]["currentMode"], c.next.chapter - 1);
+    EXPECT_EQ(complete["prefs"]["currentLevel"], c.next.level - 1);
+    if (c.chapter < 3 && c.level == 10) {
+        // Ten levels open: the menu announced the next chapter before the level was chosen.
+        EXPECT_EQ(objectives["prefs"][nextChapterKey], 1);
+        EXPECT_EQ(complete["prefs"][nextChapterKey], 1);
+    } else if (c.chapter < 3) {
+        EXPECT_FALSE(complete["prefs"].contains(nextChapterKey));
+    }
+    if (c.chapter == 3 && c.level == 10) ExpectTheGameEnds(run);
+}
+
+const std::vector<StoryLevel> StoryLevelTable = {
+    {1, 1, "Levels/Chapter 1/ClassRoom/Level0", 2, {1, 2},
+     {{"tutorial done", C, 1}, {"Book", C, 2}, {"TeacherDeskMark", C, 3}, {"complete", C, 3}}},
+    {1, 2, "Levels/Chapter 1/ClassRoom/Level1", 3, {1, 3},
+     {{"LibraryDoor", L, 0}, {"LibrarianMark", C, 2}, {"complete", C, 2}}},
+    {1, 3, "Levels/Chapter 1/ClassRoom/Level2", 4, {1, 4},
+     {{"first sum", C, 1}, {"19 written", C, 1}, {"second sum", C, 1}, {"slip", C, 1}, {"three more sums", C, 1}, {"last sum", C, 1}, {"complete", C, 1}}},
+    {1, 4, "Levels/Chapter 1/ClassRoom/Level3", 5, {1, 5},
+     {{"first question", C, 1}, {"vowel answered", C, 1}, {"next question", C, 1}, {"even number missed", C, 1}, {"last answers", C, 1}, {"complete", C, 1}}},
+    {1, 5, "Levels/Chapter 1/ClassRoom/Level4", 6, {1, 6},
+     {{"first answer", C, 1}, {"12 checked", C, 1}, {"12 ticked", C, 1}, {"jupiter crossed", C, 1}, {"last four checked", C, 1}, {"complete", C, 1}}},
+    {1, 6, "Levels/Chapter 1/Cafeteria/Level5", 7, {1, 7},
+     {{"store", F, 1}, {"list bought", F, 1}, {"store closed", F, 2}, {"complete", F, 2}}},
+    {1, 7, "Levels/Chapter 1/ClassRoom/Level6", 8, {1, 8},
+     {{"NoticeMark", C, 1}, {"Sheet", C, 2}, {"TeacherDeskMark", C, 3}, {"complete", C, 3}}},
+    {1, 8, "Levels/Chapter 1/ClassRoom/Level7", 9, {1, 9},
+     {{"LibraryDoor", L, 0}, {"LibrarianMark", L, 1}, {"ReadingMark", L, 2}, {"notes taken", L, 3}, {"ExitDoor", C, 2}, {"complete", C, 2}}},
+    {1, 9, "Levels/Chapter 1/Library/Level8", 10, {1, 10},
+     {{"BridgeBook", L, 2}, {"ShelfMark", L, 3}, {"complete", L, 3}}},
+    {1, 10, "Levels/Chapter 1/ClassRoom/Level9", 10, {2, 1},
+     {{"Page", C, 1}, {"BoardMark", C, 2}, {"MiaMark", C, 3}, {"complete", C, 3}}},
+    {2, 1, "Levels/Chapter 2/DanceFloor/Level0", 2, {2, 2},
+     {{"playing", D, 0}, {"contest", D, 1}, {"first dance", D, 1}, {"second dance", D, 1}, {"third dance", D, 1}, {"contest won", D, 1}, {"complete", D, 1}}},
+    {2, 2, "Levels/Chapter 2/DanceFloor/Level1", 3, {2, 3},
+     {{"announcement", D, 1}, {"fight", D, 1}, {"four strikes", D, 1}, {"match won", D, 1}, {"fight complete", D, 1}, {"complete", D, 1}}},
+    {2, 3, "Levels/Chapter 2/SchoolCorridor/Level2", 4, {2, 4},
+     {{"playing", S, 0}, {"LockerMark", S, 1}, {"NoticeBoardMark", S, 2}, {"complete", S, 2}}},
+    {2, 4, "Levels/Chapter 2/Cafeteria/Level3", 5, {2, 5},
+     {{"camera", F, 1}, {"zoom 0.4", F, 1}, {"zoom 0.8", F, 1}, {"photo taken", F, 1}, {"complete", F, 1}}},
+    {2, 5, "Levels/Chapter 2/ClassRoom/Level4", 6, {2, 6},
+     {{"TryPickup", C, 0}, {"TeacherTalk", C, 1}, {"Kit", C, 2}, {"LeoMark", C, 3}, {"first question", C, 4}, {"three answered", C, 4}, {"five answered", C, 4}, {"complete", C, 4}}},
+    {2, 6, "Levels/Chapter 2/Library/Level5", 7, {2, 7},
+     {{"LibrarianMark", L, 1}, {"PlanetsBook", L, 2}, {"ReadingMark", L, 2}, {"Notes", L, 4}, {"ClassDoor", C, 0}, {"Leo talks", C, 1}, {"complete", C, 1}}},
+    {2, 7, "Levels/Chapter 2/Cafeteria/Level6", 8, {2, 8},
+     {{"store", F, 1}, {"list bought", F, 1}, {"store closed", F, 2}, {"LeoMark", F, 3}, {"complete", F, 3}}},
+    {2, 8, "Levels/Chapter 2/SchoolCorridor/Level7", 9, {2, 9},
+     {{"LockerMark", S, 1}, {"Model", S, 2}, {"MiaMark", S, 3}, {"ClassDoor", C, 0}, {"DisplayMark", C, 1}, {"complete", C, 1}}},
+    {2, 9, "Levels/Chapter 2/Library/Level8", 10, {2, 10},
+     {{"PlanetsBook", L, 1}, {"ShelfMark", L, 2}, {"LibrarianMark", L, 3}, {"DanceDoor", D, 0}, {"SamMark", D, 1}, {"LightString", D, 2}, {"complete", D, 2}}},
+    {2, 10, "Levels/Chapter 2/DanceFloor/Level9", 10, {3, 1},
+     {{"TryPickup", D, 0}, {"SamMark", D, 1}, {"dance-off", D, 2}, {"first dance", D, 2}, {"fourth dance", D, 2}, {"dance-off won", D, 2}, {"complete", D, 2}}},
+    {3, 1, "Levels/Chapter 3/SchoolExterior/Level0", 2, {3, 2},
+     {{"shoot-out", X, 1}, {"kick 1", X, 1}, {"kick 2", X, 1}, {"kick 3", X, 1}, {"kick 4", X, 1}, {"kick 5", X, 1}, {"complete", X, 1}}},
+    {3, 2, "Levels/Chapter 3/SchoolExterior/Level1", 3, {3, 3},
+     {{"shoot-out", X, 1}, {"throw 1", X, 1}, {"throw 2", X, 1}, {"throw 3", X, 1}, {"throw 4", X, 1}, {"throw 5", X, 1}, {"complete", X, 1}}},
+    {3, 3, "Levels/Chapter 3/SchoolExterior/Level2", 4, {3, 4},
+     {{"CoachMark", X, 1}, {"ConeBag", X, 2}, {"TrackMark", X, 2}, {"cones set", X, 3}, {"complete", X, 3}}},
+    {3, 4, "Levels/Chapter 3/ClassRoom/Level3", 5, {3, 5},
+     {{"Belt", C, 1}, {"KitBagMark", C, 2}, {"HallDoor", D, 0}, {"CoachMark", D, 1}, {"announcement", D, 2}, {"four strikes", D, 2}, {"fight complete", D, 2}, {"complete", D, 2}},
+     {{"announcement", "KarateMatch", "announcement", 1}, {"four strikes", "KarateMatch", "opponentHealth", 20.0}, {"fight complete", "KarateMatch", "result", "Fight complete!"}}},
+    {3, 5, "Levels/Chapter 3/SchoolCorridor/Level4", 6, {3, 6},
+     {{"MiaMark", S, 1}, {"Card", S, 2}, {"PigeonholeMark", S, 3}, {"complete", S, 3}},
+     {{"Card", "SpyDetector", "alert", false}, {"PigeonholeMark", "SpyDetector", "alert", false}}},
+    {3, 6, "Levels/Chapter 3/SchoolExterior/Level5", 7, {3, 7},
+     {{"CoachMark", X, 1}, {"MatchBall", X, 2}, {"shoot-out", X, 3}, {"two kicks", X, 3}, {"five kicks", X, 3}, {"complete", X, 3}},
+     {{"shoot-out", "SportsMatch", "score", 0}, {"two kicks", "SportsMatch", "score", 30}, {"five kicks", "SportsMatch", "result", "Status: Winner"}}},
+    {3, 7, "Levels/Chapter 3/Cafeteria/Level6", 8, {3, 8},
+     {{"Cup", F, 1}, {"TableMark", F, 2}, {"MiaMark", F, 3}, {"camera", F, 4}, {"zoomed", F, 4}, {"complete", F, 4}},
+     {{"camera", "PhotoCapturing", "captureReady", false}, {"zoomed", "PhotoCapturing", "captureReady", true}}},
+    {3, 8, "Levels/Chapter 3/ClassRoom/Level7", 9, {3, 9},
+     {{"Notes", C, 1}, {"TeacherTalk", C, 2}, {"first answer", C, 3}, {"checked", C, 3}, {"complete", C, 3}},
+     {{"first answer", "CheckAssignment", "question", 0}, {"checked", "CheckAssignment", "right", 3}}},
+    {3, 9, "Levels/Chapter 3/Library/Level8", 10, {3, 10},
+     {{"Books", L, 1}, {"CartMark", L, 1}, {"books returned", L, 2}, {"LibrarianMark", L, 3}, {"YardDoor", X, 0}, {"Banner", X, 1}, {"complete", X, 1}}},
+    {3, 10, "Levels/Chapter 3/ClassRoom/Level9", 10, {1, 1},
+     {{"Yearbook", C, 1}, {"MiaMark", C, 1}, {"signed", C, 2}, {"YardDoor", X, 0}, {"SeatMark", X, 1}, {"complete", X, 1}}},
+};
+
+class StoryLevelPlay : public testing::TestWithParam<StoryLevel> {};
+
+TEST_P(StoryLevelPlay, IsPlayedToItsEndOnPlayerInputs) { ExpectPlayedToItsEnd(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(StoryLevels, StoryLevelPlay, testing::ValuesIn(StoryLevelTable),
+                         [](const testing::TestParamInfo<StoryLevel>& info) {
+                             return "Chapter" + std::to_string(info.param.chapter) + "Level" +
+                                    std::to_string(info.param.level);
+                         });
+
+// What the fair's and the party's mini-games, stores and try-on offers showed along the way.
+TEST(StoryLevels, TheFairAndThePartyShowTheirMiniGamesAndOffers) {
+    HeadlessRun project = HeadlessRun::Walkthrough("chapter2-level5.script");
+    EXPECT_EQ(project.At("TryPickup")["tryPopUp"]["collection"], 3);  // glasses
+    EXPECT_EQ(project.At("TryPickup")["subMenus"], json::array({"TryPopUp"}));  // the gameplay UI manager's
+    EXPECT_EQ(project.At("first question")["minigame"]["type"], "Assignment");
+    EXPECT_EQ(project.At("first question")["minigame"]["answers"], json::array({"6", "7", "8", "9"}));
+    // One slip out of five questions.
+    EXPECT_EQ(project.At("five answered")["minigame"]["done"], true);
+    EXPECT_EQ(project.At("five answered")["minigame"]["result"], "4");
+
+    HeadlessRun lunch = HeadlessRun::Walkthrough("chapter2-level7.script");
+    EXPECT_EQ(lunch.At("store")["menus"], json::array({"GamePlayStore"}));
+    // A juice, a banana and a cookie: 40 + 15 + 25; then Leo's lunch box is in the hand.
+    EXPECT_EQ(lunch.At("list bought")["coins"].get<int>(), lunch.At("store")["coins"].get<int>() - 80);
+    EXPECT_EQ(lunch.At("store closed")["player"]["objectInHand"], "Lunchbox");
+    EXPECT_TRUE(lunch.At("LeoMark")["player"]["objectInHand"].is_null());  // taken by Leo's hand
+
+    HeadlessRun party = HeadlessRun::Walkthrough("chapter2-level10.script");
+    EXPECT_EQ(party.At("TryPickup")["tryPopUp"]["collection"], 2);  // an outfit
+    // Each press on the green adds a quarter, not the contest's third: four fill the bar.
+    EXPECT_EQ(party.At("first dance")["minigame"]["grade"], "Goal");
+    EXPECT_EQ(party.At("first dance")["minigame"]["fill"], 0.25);
+    EXPECT_EQ(party.At("fourth dance")["minigame"]["fill"], 1.0);
+    EXPECT_TRUE(party.At("dance-off won")["minigame"].is_null());
+}
+
+// The two tasks that can be lost: a player who dawdles with the card is caught by the hall monitor,
+// and one who only stands in the ring loses the final; either way the level fails.
+TEST(StoryLevels, LosingTheSpyTaskOrTheKarateFinalFailsTheLevel) {
+    struct Loss {
+        int level;
+        const char* play;  // from the objectives screen, marking the moments before and after the loss
+        const char* type;
+        const char* field;
+        json before;
+        const char* reason;  // on the fail screen
+    };
+    const Loss losses[] = {
+        {5, "click OK\nwait 0.5\nwalk MiaMark\nwait 14\nwalk Card\nwait 1.2\nmark playing\ndump\nwait 6\nmark lost\ndump\n",
+         "SpyDetector", "alert", false, "The hall monitor caught you!"},
+        {4,
+         "click OK\nwait 0.5\nwalk Belt\nwait 1.2\nwalk KitBagMark\nwait 2.5\nwalk HallDoor\nwait 5\nwalk CoachMark\n"
+         "wait 14\nwalk RingMark\nwait 1.5\nclick AnnouncementOk\nwait 10\nmark playing\ndump\nwait 6\nmark lost\ndump\n",
+         "KarateMatch", "opponentHealth", 100.0, "You were knocked out!"},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE("level " + std::to_string(loss.level));
+        HeadlessRun run = HeadlessRun::Script("level 3 " + std::to_string(loss.level) + "\n" + loss.play, "--seed 7 --ads none");
+        EXPECT_EQ(run.status, 0) << run.errors;
+        json playing = run.At("playing");
+        EXPECT_EQ(playing["playState"]["over"], false);
+        EXPECT_EQ(playing["minigame"]["type"], loss.type);
+        EXPECT_EQ(playing["minigame"][loss.field], loss.before);
+        json lost = run.At("lost");
+        EXPECT_EQ(lost["playState"]["over"], true);
+        EXPECT_EQ(lost["menus"], json::array({"LevelFail"}));
+        EXPECT_EQ(lost["prefs"]["mode2_UnlockLevel"], loss.level);
+        EXPECT_EQ(lost["failReason"], loss.reason);
+    }
+}
+}  // namespace story
+}  // namespace
