@@ -11,6 +11,10 @@
 namespace {
 using nlohmann::json;
 
+// The device clock of the menu-wheel runs: the system clock would let a second tick between a
+// round and the dump after it.
+constexpr long long DeviceClock = 1830000000;
+
 int WonCoins(const json& won) { return won["kind"] == "Coins" ? won["amount"].get<int>() : 0; }
 
 // The saved keys of an item won: unlocked, and selected as the current one.
@@ -104,7 +108,7 @@ ad close
 wait 5
 mark watched
 dump
-)", "--seed 3");
+)", "--seed 3 --clock " + std::to_string(DeviceClock));
     EXPECT_EQ(run.status, 0) << run.errors;
     const json& fresh = run.At("fresh")["spin"];
     EXPECT_EQ(fresh["freeIn"], 0);
@@ -112,6 +116,7 @@ dump
 
     const json& won = run.At("won")["spin"];
     ASSERT_TRUE(won["won"].is_object());
+    EXPECT_EQ(run.At("won")["prefs"].value("nextFreeSpinTime", ""), std::to_string(DeviceClock + 14400));
     EXPECT_EQ(won["freeIn"], 14400);
     EXPECT_TRUE(won["prize"].is_string());
     if (won["won"]["kind"] == "Coins") {
@@ -121,7 +126,7 @@ dump
     EXPECT_EQ(paid, 1000 + WonCoins(won["won"]));
 
     const json& waiting = run.At("reopened");
-    EXPECT_GT(waiting["spin"]["freeIn"].get<int>(), 14300);
+    EXPECT_EQ(waiting["spin"]["freeIn"], 14400);
     EXPECT_TRUE(waiting["spin"]["prize"].is_null());
     std::vector<std::string> pressable;
     for (const json& widget : waiting["widgets"]) pressable.push_back(widget["name"]);
@@ -133,6 +138,48 @@ dump
     EXPECT_TRUE(run.At("watched")["spin"]["won"].is_object());  // watched: one more round
     EXPECT_TRUE(run.At("watched")["spin"]["prize"].is_string());
     EXPECT_EQ(run.At("watched")["coins"], paid);  // paid by Collect, not by the spin
+}
+
+// The free round as the saved time of the next one and the device clock place it: due, counting down,
+// and a time further off than one cooldown (the clock was set back) held to one cooldown.
+TEST(SpinWheelScenario, TheMenuWheelCountsDownFromTheSavedTimeByTheDeviceClock) {
+    struct Case {
+        long long due;
+        int freeIn;
+        const char* label;
+    };
+    for (const Case& c : {Case{DeviceClock - 60, 0, "Spin"}, Case{DeviceClock, 0, "Spin"}, Case{DeviceClock + 3725, 3725, "01:02:05"},
+                          Case{DeviceClock + 14400, 14400, "04:00:00"}, Case{DeviceClock + 90000, 14400, "04:00:00"}}) {
+        HeadlessRun run = HeadlessRun::Script("pref nextFreeSpinTime string " + std::to_string(c.due) + R"(
+wait 3.5
+click SpinGameButton
+wait 0.5
+mark open
+dump
+wait 2
+mark later
+dump
+)", "--seed 3 --clock " + std::to_string(DeviceClock));
+        ASSERT_EQ(run.status, 0) << run.errors;
+        for (const char* mark : {"open", "later"}) {
+            const json& shown = run.At(mark);
+            EXPECT_EQ(shown["spin"]["freeIn"], c.freeIn) << c.due << " " << mark;
+            std::vector<std::string> pressable;
+            for (const json& widget : shown["widgets"]) pressable.push_back(widget["name"]);
+            EXPECT_EQ(std::count(pressable.begin(), pressable.end(), "SpinButton"), c.freeIn == 0 ? 1 : 0) << c.due;
+            EXPECT_EQ(std::count(pressable.begin(), pressable.end(), "SpinVideoButton"), c.freeIn == 0 ? 0 : 1) << c.due;
+        }
+        EXPECT_EQ(run.At("later")["prefs"].value("nextFreeSpinTime", ""), std::to_string(c.due));
+    }
+}
+
+TEST(SpinWheelScenario, AClockThatIsNotAWholeNumberOfSecondsStopsTheStart) {
+    for (const char* clock : {"soon", "-1", "1.5", "99999999999", ""}) {
+        HeadlessRun run = HeadlessRun::Script("dump\n", std::string("--clock '") + clock + "'");
+        EXPECT_NE(run.status, 0) << clock;
+        EXPECT_NE(run.errors.find("--clock needs a whole number of seconds"), std::string::npos) << clock << run.errors;
+        EXPECT_TRUE(run.dumps.empty()) << clock;
+    }
 }
 
 }  // namespace

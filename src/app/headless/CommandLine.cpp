@@ -1,5 +1,7 @@
 #include "app/headless/CommandLine.h"
 
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -24,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 const char* const Usage =
     "usage: recess [--headless] [--data DIR] [--content DIR] [--script FILE|-] [--seed N] [--ads FILE|none]\n"
-    "              [--setting FILE.KEY=VALUE]...\n"
+    "              [--setting FILE.KEY=VALUE]... [--clock SECONDS]\n"
     "       recess --check-content [--content DIR]\n"
     "       recess --screenshot FILE.png [--script FILE] [--data DIR] [--world-only] [--size WxH]\n"
     "       recess --render-audio FILE.wav --script FILE [--data DIR]\n"
@@ -93,6 +95,15 @@ bool ParseLaunchOptions(int argc, char** argv, LaunchOptions& options, std::stri
                 return false;
             }
             options.seedGiven = true;
+        } else if (arg == "--clock") {
+            if (!value(text)) return false;
+            auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), options.clock);
+            if (failed != std::errc() || end != text.data() + text.size() || options.clock < 0 ||
+                options.clock > 4102444800) {
+                error = "--clock needs a whole number of seconds since 1970, up to 4102444800 (2100), not '" + text + "'";
+                return false;
+            }
+            options.clockGiven = true;
         } else {
             error = "unknown option '" + arg + "'";
             return false;
@@ -125,6 +136,10 @@ EngineConfig GameEngineConfig(const LaunchOptions& options) {
     config.dataFolder = options.data;
     config.seed = options.seedGiven ? options.seed : std::random_device{}();
     config.registerTypes = RegisterGameTypes;
+    if (options.clockGiven) {
+        const auto now = std::chrono::system_clock::time_point(std::chrono::seconds(options.clock));
+        config.wallClock = [now] { return now; };
+    }
     SimulatedSdks::Choose(config);
     SqlitePrefsStore::Choose(config);
     CurlWebClient::Choose(config);

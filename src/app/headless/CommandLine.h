@@ -4,6 +4,7 @@
 //   recess --headless [--data DIR] [--content DIR] [--script FILE|-] [--seed N]
 //   recess --check-content [--content DIR]
 //   --setting FILE.KEY=VALUE (repeatable) overrides one setting of settings/FILE.json for the run
+//   --clock SECONDS stands the device clock at SECONDS since 1970 for the whole run
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,6 +26,9 @@ struct LaunchOptions {
     std::string ads;
     unsigned long long seed = 0;
     bool seedGiven = false;
+    // The device clock, fixed so that saved times (the menu wheel's next free round) repeat exactly.
+    long long clock = 0;
+    bool clockGiven = false;
     struct Setting {
         std::string file, key, value;
     };
