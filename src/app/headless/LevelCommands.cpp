@@ -21,6 +21,7 @@
 #include "platform/ui/TextLabel.h"
 #include "player/Controls.h"
 #include "player/DialoguesPanel.h"
+#include "player/ImageFader.h"
 #include "player/PlayerController.h"
 #include "player/TypeDialouge.h"
 #include "services/AdCounter.h"
@@ -128,6 +129,12 @@ void AddLevelCommands(HeadlessRunner& runner) {
         if (!manager) return nullptr;
         return {{"start", manager->gameStartFlag}, {"pause", manager->gamePauseFlag},
                 {"over", manager->gameOverFlag}, {"complete", manager->gameCompleteFlag}};
+    });
+    // The darkness the fader draws over everything, 0 when it does not show; null without one.
+    runner.AddDumpField("fader", [](Engine&) -> ordered_json {
+        ImageFader* fader = ImageFader::Instance;
+        if (!fader) return nullptr;
+        return DumpValues::Rounded(fader->Alpha());
     });
     // The pause screen's pause: play state pause with the clock stopped; false outside a level.
     runner.AddDumpField("paused", [](Engine& engine) -> ordered_json {
