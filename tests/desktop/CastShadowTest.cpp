@@ -12,13 +12,7 @@
 #include "platform/scene/SceneNode.h"
 
 namespace {
-class CastShadowTest : public OffscreenRendererTest {
-protected:
-    static int Brightness(const std::vector<uint8_t>& pixels, int x, int y) {
-        const uint8_t* p = At(pixels, x, y);
-        return p[0] + p[1] + p[2];
-    }
-};
+class CastShadowTest : public OffscreenRendererTest {};
 
 // Seen from straight above: a grey floor, a box held 1 m over its centre (LIGHT and BOX filled in
 // per case). A light shining along +x at 45° down lays the box's shadow to its +x side.

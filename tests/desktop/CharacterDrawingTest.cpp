@@ -33,10 +33,6 @@ protected:
         }
         return count;
     }
-    static int Brightness(const std::vector<uint8_t>& pixels, int x, int y) {
-        const uint8_t* p = At(pixels, x, y);
-        return p[0] + p[1] + p[2];
-    }
 };
 
 // Seen from straight above: a grey floor, a body with no shapes of its own standing at the centre.

@@ -29,6 +29,10 @@ protected:
     static const uint8_t* At(const std::vector<uint8_t>& pixels, int x, int y) {
         return &pixels[(static_cast<size_t>(y) * OffscreenWidth + x) * 4];
     }
+    static int Brightness(const std::vector<uint8_t>& pixels, int x, int y) {
+        const uint8_t* p = At(pixels, x, y);
+        return p[0] + p[1] + p[2];
+    }
 
     TestEngine engine;
     Renderer renderer;
