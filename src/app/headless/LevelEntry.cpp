@@ -5,19 +5,18 @@
 #include <vector>
 
 #include "app/headless/HeadlessRunner.h"
+#include "app/headless/MenuCommands.h"
 #include "core/GamePrefsHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/sim/AdSimulation.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
 #include "player/ImageFader.h"
-#include "player/OnClickEvents.h"
 #include "ui/GamePlayUIManager.h"
 
 namespace {
@@ -54,24 +53,6 @@ bool SavePlayersUnlocks(int mode, int level) {
     }
     if (P::PlayerChapter() < mode + 1) P::SetPlayerChapter(mode + 1), changed = true;
     return changed;
-}
-
-bool EntryUsable(const SceneNode& node) {
-    if (node.IsDestroyed() || !node.ActiveInHierarchy()) return false;
-    const Button* button = node.GetComponent<Button>();
-    return button && button->Enabled() && button->Interactable();
-}
-
-// The buttons `click` would find for TARGET (node name, path or OnClickEvents name), in hierarchy order.
-std::vector<SceneNode*> EntryButtons(HeadlessRunner& runner, const std::string& target) {
-    std::vector<SceneNode*> found;
-    runner.GetEngine().Scenes().ForEachNode([&](SceneNode& node) {
-        if (!EntryUsable(node)) return;
-        const OnClickEvents* events = node.GetComponent<OnClickEvents>();
-        if (node.Name() == target || node.Path() == target || (events && events->buttonName == target))
-            found.push_back(&node);
-    });
-    return found;
 }
 
 bool FaderShowing() {
@@ -135,7 +116,7 @@ bool LevelEntry::Arrived() {
 }
 
 SceneNode* LevelEntry::Find(const std::string& target, size_t index) const {
-    std::vector<SceneNode*> buttons = EntryButtons(_runner, target);
+    std::vector<SceneNode*> buttons = ClickableButtons(_runner, target);
     return index < buttons.size() ? buttons[index] : nullptr;
 }
 

@@ -62,6 +62,16 @@ void AddActive(ordered_json& list, const std::vector<AllMenus>& entries) {
 }
 }  // namespace
 
+std::vector<SceneNode*> ClickableButtons(HeadlessRunner& runner, const std::string& target) {
+    std::vector<SceneNode*> found;
+    runner.GetEngine().Scenes().ForEachNode([&](SceneNode& node) {
+        if (node.IsDestroyed() || !node.ActiveInHierarchy()) return;
+        Button* button = node.GetComponent<Button>();
+        if (button && button->Enabled() && button->Interactable() && Matches(node, target)) found.push_back(&node);
+    });
+    return found;
+}
+
 SceneNode* FindButton(HeadlessRunner& runner, const std::string& command, const std::string& arguments) {
     std::string target = arguments;
     int wanted = 1;
@@ -74,15 +84,9 @@ SceneNode* FindButton(HeadlessRunner& runner, const std::string& command, const 
             wanted = value;
         }
     }
-    Engine& engine = runner.GetEngine();
-    SceneNode* found = nullptr;
-    int seen = 0;
-    engine.Scenes().ForEachNode([&](SceneNode& node) {
-        if (found || node.IsDestroyed() || !node.ActiveInHierarchy()) return;
-        Button* button = node.GetComponent<Button>();
-        if (!button || !button->Enabled() || !button->Interactable() || !Matches(node, target)) return;
-        if (++seen == wanted) found = &node;
-    });
+    const std::vector<SceneNode*> matches = ClickableButtons(runner, target);
+    const int seen = static_cast<int>(matches.size());
+    SceneNode* found = wanted <= seen ? matches[static_cast<size_t>(wanted - 1)] : nullptr;
     if (!found) {
         runner.Error(command + ": no active interactable button '" + arguments + "'" +
                      (seen > 0 ? " (only " + std::to_string(seen) + " match)" : ""));
