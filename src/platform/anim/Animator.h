@@ -25,6 +25,7 @@
 #include "platform/anim/AnimatorIKState.h"
 #include "platform/anim/HumanBone.h"
 #include "platform/anim/HumanBoneMap.h"
+#include "platform/anim/PosedSkeleton.h"
 #include "platform/scene/Component.h"
 
 class Animator : public Component {
@@ -74,6 +75,9 @@ public:
     void SetLookAtWeight(float weight);
     const AnimatorIKState& IKState() const { return _ik; }
 
+    // The skeleton as this frame left it; `model` is null on an animator without a character model.
+    const PosedSkeleton& Pose() const { return _pose; }
+
     void OnEnabled() override;
     void OnFrame() override;
 
@@ -118,5 +122,6 @@ private:
     unsigned _serial = 0;  // changes whenever the playing states change
     unsigned _stepSerial = 0;
     AnimatorIKState _ik;
+    PosedSkeleton _pose;
     mutable std::array<Ref<SceneNode>, HumanBoneCount> _boneCache;
 };
