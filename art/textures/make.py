@@ -183,12 +183,16 @@ def court(seed=9, w=1024, h=576):
     return img.filter(ImageFilter.GaussianBlur(0.5))
 
 
-def hall_floor(seed=10, w=1024, h=640):
-    """A sports hall's boards with painted court lines."""
-    img = wood(seed, h, w, 20, "#D9A766", "#A8743C", grain=0.18)
-    d = ImageDraw.Draw(img)
-    court_lines(d, w, h, 40, 5, (250, 250, 245))
-    d.rectangle([40, 40, w - 40, h - 40], outline=(200, 60, 60), width=3)
+def hall_floor(seed=10, w=896, h=1024):
+    """A sports hall's boards, 14 m (u) by 16 m (v) so a pixel is square on the floor, with painted
+    court lines whose length runs along v."""
+    img = wood(seed, h, w, 64, "#D9A766", "#A8743C", grain=0.18)
+    lines = Image.new("RGBA", (h, w), (0, 0, 0, 0))
+    d = ImageDraw.Draw(lines)
+    court_lines(d, h, w, 40, 5, (250, 250, 245, 255))
+    d.rectangle([40, 40, h - 40, w - 40], outline=(200, 60, 60, 255), width=3)
+    lines = lines.rotate(90, expand=True)
+    img.paste(lines, (0, 0), lines)
     return img.filter(ImageFilter.GaussianBlur(0.4))
 
 
@@ -423,23 +427,20 @@ def tray(w=256, h=192):
     return img
 
 
-def food_counter(seed=18, w=768, h=256):
-    """The serving counter's glass front: trays of food under the light."""
+def food_counter(seed=18, w=256, h=768):
+    """A serving counter's row of food trays seen from above, the row running up the picture."""
     r = rng(seed)
-    img = Image.new("RGB", (w, h), (205, 215, 222))
+    img = Image.new("RGB", (w, h), (200, 206, 212))
     d = ImageDraw.Draw(img)
     foods = [(230, 160, 60), (200, 60, 40), (110, 170, 70), (240, 220, 150), (180, 110, 60), (250, 200, 70)]
-    for i in range(6):
-        x0 = 20 + i * 125
-        d.rectangle([x0, 90, x0 + 110, 200], fill=(170, 175, 180))
-        c = foods[i]
-        for _ in range(40):
-            px, py = x0 + 8 + r.integers(0, 94), 100 + r.integers(0, 90)
-            rr = int(r.integers(5, 12))
-            d.ellipse([px - rr, py - rr, px + rr, py + rr], fill=tuple(int(v * (0.85 + 0.3 * r.random())) % 256
-                                                                              for v in c))
-    d.rectangle([0, 0, w - 1, 40], fill=(190, 198, 205))
-    d.rectangle([0, h - 40, w - 1, h - 1], fill=(150, 155, 160))
+    for i, c in enumerate(foods):
+        y0 = 12 + i * 125
+        d.rectangle([30, y0, w - 30, y0 + 110], fill=(165, 170, 176))
+        for _ in range(45):
+            px, py = 44 + int(r.integers(0, w - 88)), y0 + 12 + int(r.integers(0, 86))
+            rr = int(r.integers(6, 13))
+            shade = 0.85 + 0.3 * r.random()
+            d.ellipse([px - rr, py - rr, px + rr, py + rr], fill=tuple(min(255, int(v * shade)) for v in c))
     return img
 
 
