@@ -125,7 +125,8 @@ def grass(seed=6, size=256):
 
 
 def pitch(seed=7, w=1280, h=800):
-    """A soccer pitch seen from above, its length along u: mown stripes and white lines."""
+    """A soccer pitch seen from above: mown stripes and white lines, drawn lengthways and turned
+    so its length runs up the picture (along a plane's z)."""
     r = rng(seed)
     a = grass_array(r, h, w)
     x = np.arange(w)
@@ -145,7 +146,7 @@ def pitch(seed=7, w=1280, h=800):
         d.rectangle([box[0], h // 2 - 100, box[1], h // 2 + 100], outline=white, width=lw)
         spot = side + sgn * 140
         d.ellipse([spot - 7, h // 2 - 7, spot + 7, h // 2 + 7], fill=white)
-    return img.filter(ImageFilter.GaussianBlur(0.6))
+    return img.filter(ImageFilter.GaussianBlur(0.6)).rotate(90, expand=True)
 
 
 def asphalt_array(r, h, w):
@@ -177,10 +178,10 @@ def court_lines(d, w, h, m, lw, colour_):
 
 
 def court(seed=9, w=1024, h=576):
-    """An outdoor basketball court: asphalt painted with white lines, its length along u."""
+    """An outdoor basketball court: asphalt painted with white lines, its length up the picture."""
     img = to_image(asphalt_array(rng(seed), h, w) * np.array([0.9, 1.0, 1.15]))
     court_lines(ImageDraw.Draw(img), w, h, 30, 5, (236, 236, 230))
-    return img.filter(ImageFilter.GaussianBlur(0.5))
+    return img.filter(ImageFilter.GaussianBlur(0.5)).rotate(90, expand=True)
 
 
 def hall_floor(seed=10, w=896, h=1024):
