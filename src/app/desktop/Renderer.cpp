@@ -38,23 +38,25 @@ out float vEmissive;
 void main() {
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
-    if (aTile.x > 0.0 || aTile.y > 0.0) {
-        // Texture coordinates in metres along the face, so repeats keep their size on any scale.
-        mat3 stretch = mat3(aModel);
-        vec2 metres;
-        if (uLathe && abs(aNormal.y) < 0.99) {
-            float around = 0.5 * (length(stretch[0]) + length(stretch[2]));
-            metres = vec2(aUv.x * 3.14159265 * around, aPosition.y * length(stretch[1]));
-        } else {
-            vec3 across = abs(aNormal.y) > 0.5 ? vec3(1.0, 0.0, 0.0) : vec3(0.0, 1.0, 0.0);
-            vec3 along = cross(aNormal, across);
-            metres = vec2((dot(aPosition, along) + uFaceHalf) * length(stretch * along),
-                          (dot(aPosition, across) + uFaceHalf) * length(stretch * across));
-        }
-        vUv = vec2(aTile.x > 0.0 ? metres.x / aTile.x : aUv.x, aTile.y > 0.0 ? metres.y / aTile.y : aUv.y);
-    }
     vColor = aColor;
     vEmissive = aEmissive;
+    if (aTile.x > 0.0 || aTile.y > 0.0) {
+        // Coordinates along the face (0..1 across it) and their length in metres, so repeats keep
+        // their size on any scale; an axis without a repeat stretches across the face on the same axes.
+        mat3 stretch = mat3(aModel);
+        vec2 across, metres;
+        if (uLathe && abs(aNormal.y) < 0.99) {
+            across = vec2(aUv.x, aPosition.y * 0.5 + 0.5);
+            metres = vec2(aUv.x * 3.14159265 * 0.5 * (length(stretch[0]) + length(stretch[2])),
+                          aPosition.y * length(stretch[1]));
+        } else {
+            vec3 up = abs(aNormal.y) > 0.5 ? vec3(1.0, 0.0, 0.0) : vec3(0.0, 1.0, 0.0);
+            vec3 side = cross(aNormal, up);
+            across = (vec2(dot(aPosition, side), dot(aPosition, up)) + uFaceHalf) / (2.0 * uFaceHalf);
+            metres = across * 2.0 * uFaceHalf * vec2(length(stretch * side), length(stretch * up));
+        }
+        vUv = vec2(aTile.x > 0.0 ? metres.x / aTile.x : across.x, aTile.y > 0.0 ? metres.y / aTile.y : across.y);
+    }
     vec4 world = aModel * vec4(aPosition, 1.0);
     // Looked up a little off the surface, so a face does not shadow itself.
     vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.03, 1.0);
