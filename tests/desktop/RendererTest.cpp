@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <memory>
 
 #include "app/desktop/FrameCapture.h"
@@ -126,6 +127,42 @@ TEST_F(RendererTest, ATiledTextureRepeatsOnceAMetreWhateverTheFaceSize) {
         SCOPED_TRACE(metre);
         EXPECT_EQ(Hue(At(pixels, column(metre + 0.25f), narrow)), 'r');
         EXPECT_EQ(Hue(At(pixels, column(metre + 0.75f), narrow)), 'b');
+    }
+}
+// Tiled on one axis only, a plane stretches the picture along the face's other axis: across a wall
+// of 8 × 4 metres tiled a metre up it, the picture's top and bottom rows lie side by side, and each
+// metre up repeats its left and right halves.
+TEST_F(RendererTest, APlaneTiledOnOneAxisStretchesTheOtherAcrossTheFace) {
+    // 2 × 2 quarters: red and blue over yellow and green.
+    renderer.SetSpriteLoader([](const std::string&, Renderer::SpriteImage& image) {
+        image.width = image.height = 16;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                bool top = y < 8, left = x < 8;
+                uint8_t r = top ? (left ? 255 : 0) : (left ? 255 : 0), g = top ? 0 : 255, b = top && !left ? 255 : 0;
+                image.rgba.insert(image.rgba.end(), {r, g, b, 255});
+            }
+        }
+        return true;
+    });
+    engine.WriteContent("scenes/Room.json", R"({"nodes": [
+      {"name": "Main Camera", "position": [0, 0, -10]},
+      {"name": "Wall", "rotation": [-90, 0, 0], "scale": [0.8, 1, 0.4],
+       "components": [{"type": "ShapeRenderer", "shape": "Plane", "sprite": "Quarters", "tile": [1, 0]}]}
+    ]})");
+    ASSERT_TRUE(engine.Start());
+    std::vector<uint8_t> pixels = Draw();
+    auto at = [&](float x, float y) {  // world metres on the wall; 10 units away a unit is about 15.6 pixels
+        return Hue(At(pixels, static_cast<int>(OffscreenWidth / 2 + x * 15.6f),
+                      static_cast<int>(OffscreenHeight / 2 - y * 15.6f)));
+    };
+    for (float metre : {-2.0f, -1.0f, 0.0f, 1.0f}) {
+        SCOPED_TRACE(metre);
+        std::set<char> lower = {at(-2.5f, metre + 0.25f), at(2.5f, metre + 0.25f)};
+        std::set<char> upper = {at(-2.5f, metre + 0.75f), at(2.5f, metre + 0.75f)};
+        EXPECT_TRUE((lower == std::set<char>{'r', 'y'} && upper == std::set<char>{'b', 'g'}) ||
+                    (lower == std::set<char>{'b', 'g'} && upper == std::set<char>{'r', 'y'}))
+            << "lower " << std::string(lower.begin(), lower.end()) << ", upper " << std::string(upper.begin(), upper.end());
     }
 }
 #endif
