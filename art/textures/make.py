@@ -1,5 +1,5 @@
 """Makes the location textures: tiles, wood, plaster, fabric, grass, asphalt, courts, boards,
-books, posters, lockers and the school's facade, written as PNG into the given folder.
+books, posters, lockers, brick and the school's sign, written as PNG into the given folder.
 
 Every picture comes from a fixed seed, so a rebuild gives the same bytes. Textures meant to be
 tinted by a shape's colour (plaster, fabric) are kept light and nearly grey.
@@ -14,7 +14,7 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 FONTS = "/usr/share/fonts/truetype/dejavu/"
 SCHOOL = "SUNNY HILL SCHOOL"
-PHOTOGRAPHIC = {"Asphalt", "Brick", "Chalkboard", "CheckerTiles", "Court", "Curtain", "Facade", "FloorTiles", "Grass",
+PHOTOGRAPHIC = {"Asphalt", "Brick", "Chalkboard", "CheckerTiles", "Court", "Curtain", "FloorTiles", "Grass",
                 "HallFloor", "NoticeBoard", "Pitch", "WoodBoards", "WoodGrain"}
 
 
@@ -349,24 +349,6 @@ def brick(seed=14, size=256):
     return to_image(brick_array(rng(seed), size, size, 16, 4))
 
 
-def facade(seed=15, w=512, h=448):
-    """One bay of the school's wall, 4 m wide and 3.5 m tall: brick round a lit window."""
-    r = rng(seed)
-    a = brick_array(r, h, w, 28, 8)
-    img = to_image(a)
-    d = ImageDraw.Draw(img)
-    x0, y0, x1, y1 = 120, 110, 392, 330
-    d.rectangle([x0 - 12, y1, x1 + 12, y1 + 16], fill=(220, 215, 205))
-    d.rectangle([x0, y0, x1, y1], fill=(245, 243, 236))
-    glass = (170, 210, 235)
-    d.rectangle([x0 + 10, y0 + 10, x1 - 10, y1 - 10], fill=glass)
-    # Sky reflected across the panes.
-    d.polygon([(x0 + 10, y0 + 80), (x0 + 90, y0 + 10), (x0 + 130, y0 + 10), (x0 + 10, y0 + 130)], fill=(210, 232, 246))
-    d.rectangle([(x0 + x1) // 2 - 5, y0, (x0 + x1) // 2 + 5, y1], fill=(245, 243, 236))
-    d.rectangle([x0, (y0 + y1) // 2 - 5, x1, (y0 + y1) // 2 + 5], fill=(245, 243, 236))
-    return img
-
-
 def sign(w=1024, h=192):
     img = Image.new("RGB", (w, h), (27, 31, 59))
     d = ImageDraw.Draw(img)
@@ -463,7 +445,6 @@ def main(folder):
         "BookSpines": book_spines(),
         "Lockers": lockers(),
         "Brick": brick(),
-        "Facade": facade(),
         "Sign": sign(),
         "MenuBoard": menu_board(),
         "NoticeBoard": notice_board(),
