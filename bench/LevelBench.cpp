@@ -70,6 +70,15 @@ fs::path TempData(const char* name) {
     return fs::temp_directory_path() / (std::string(name) + std::to_string(std::random_device{}()));
 }
 
+// A headless run on the bundled content with a fresh data folder named after `name`.
+LaunchOptions HeadlessOptions(const char* name) {
+    LaunchOptions options;
+    options.headless = true;
+    options.content = RECESS_BENCH_CONTENT;
+    options.data = TempData(name);
+    return options;
+}
+
 // Saved progress that reaches the level, the menus a player goes through, then the objectives closed.
 std::string IntoLevel(int mode, int level) {
     // Chapter 1 opened to its last level would announce Chapter 2 first.
@@ -119,10 +128,7 @@ struct LevelRun {
     bool lapping = false;
     Ref<SceneNode> _chaser;
 
-    LevelRun(int mode, int level) : path(LevelPath(mode, level)) {
-        options.headless = true;
-        options.content = RECESS_BENCH_CONTENT;
-        options.data = TempData("recess-level-bench-");
+    LevelRun(int mode, int level) : options(HeadlessOptions("recess-level-bench-")), path(LevelPath(mode, level)) {
         options.seed = 7;
         options.seedGiven = true;
         options.ads = "none";
@@ -303,10 +309,7 @@ BENCHMARK(BM_VirtualCall)->Arg(1)->Arg(100);
 // saved store, splash scene), one frame ticked.
 static void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        LaunchOptions options;
-        options.headless = true;
-        options.content = RECESS_BENCH_CONTENT;
-        options.data = TempData("recess-start-bench-");
+        LaunchOptions options = HeadlessOptions("recess-start-bench-");
         {
             Engine engine(GameEngineConfig(options));
             if (!StartGame(engine, options)) state.SkipWithError("the game did not start");
@@ -323,10 +326,7 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Loading one location scene (build index `state.range(0)`) into a started game and running its
 // first frame: the room, its props and the gameplay rig built and woken, and a level of it loaded.
 static void BM_LoadLocationScene(benchmark::State& state) {
-    LaunchOptions options;
-    options.headless = true;
-    options.content = RECESS_BENCH_CONTENT;
-    options.data = TempData("recess-scene-bench-");
+    LaunchOptions options = HeadlessOptions("recess-scene-bench-");
     {
         Engine engine(GameEngineConfig(options));
         if (!StartGame(engine, options)) state.SkipWithError("the game did not start");
