@@ -7,10 +7,13 @@
 #include "platform/engine/Log.h"
 
 namespace {
-// Past 8 samples llvmpipe slows down far more than the picture gains.
 constexpr float MostAnisotropy = 8.0f;
 
 float DriverAnisotropy() {
+    // Mesa's software rasterisers take a full trilinear lookup for every anisotropic tap: a frame of
+    // a tiled room took twice as long, for floors a little crisper far off.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"))) return 0.0f;
     GLint count = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);
     for (GLint i = 0; i < count; ++i) {

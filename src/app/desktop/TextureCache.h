@@ -1,7 +1,7 @@
 #pragma once
 // The world's textures on the GPU, each uploaded once on first use and kept until destruction: a
 // sprite's picture (through the loader the front-end gives) or an image file under the content
-// folder. Each is mipmapped and sampled trilinearly, anisotropically where the driver offers it, and
+// folder. Each is mipmapped and sampled trilinearly, anisotropically where a hardware driver offers it, and
 // repeats past its edges, so a tiled floor stays crisp toward the horizon. A picture that cannot be
 // had is remembered as 0 (plain colour) and not asked for again. Needs a current GL context.
 #include <cstdint>
