@@ -1,9 +1,9 @@
 #pragma once
 // The world's textures on the GPU, each uploaded once on first use and kept until destruction: a
 // sprite's picture (through the loader the front-end gives) or an image file under the content
-// folder. Each is mipmapped and sampled trilinearly, anisotropically where a hardware driver offers it, and
-// repeats past its edges, so a tiled floor stays crisp toward the horizon. A picture that cannot be
-// had is remembered as 0 (plain colour) and not asked for again. Needs a current GL context.
+// folder. Each is mipmapped and sampled trilinearly (anisotropically where a hardware driver offers
+// it, so a tiled floor stays crisp toward the horizon) and repeats past its edges. A picture that
+// cannot be had is remembered as 0 (plain colour) and not asked for again. Needs a current GL context.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
