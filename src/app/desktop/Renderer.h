@@ -8,7 +8,8 @@
 // with soft contact shadows under their feet (and, without a shadow-casting light, under what they
 // carry); running feet kick up dust (DustPuffs); a shape naming a
 // sprite (or sharing a material with a main texture) is textured with the image the sprite loader
-// gives for it. Shapes are gathered
+// gives for it, and one naming a texture file with that file (TextureCache), repeated by its tile in
+// metres. Shapes are gathered
 // each frame into one instanced draw per shape kind and texture (opaque first, then see-through
 // ones), since a
 // software renderer pays dearly for every draw call. Needs a current GL context from Init to
