@@ -169,7 +169,7 @@ bool Renderer::Init() {
         instanced(11, 1, offsetof(Instance, emissive));
     }
     glBindVertexArray(0);
-    return glGetError() == GL_NO_ERROR && _sprites.Init() && _sky.Init() && _shadows.Init() && _shadowMap.Init() &&
+    return glGetError() == GL_NO_ERROR && _skinned.Init(MeshFragmentSource) && _sprites.Init() && _sky.Init() && _shadows.Init() && _shadowMap.Init() &&
            _dust.Init();
 }
 
@@ -180,6 +180,7 @@ void Renderer::Render(Engine& engine, int width, int height) {
     }
     for (auto& casters : _casters) casters.clear();
     _shadows.Clear();
+    _skinned.Clear();
     _motion.BeginFrame(engine);
     _dust.Update(engine.GetClock().Time());
     _light = nullptr;
@@ -195,10 +196,12 @@ void Renderer::Render(Engine& engine, int width, int height) {
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     _castersDrawn = 0;
+    if (CastsShadows()) _skinned.AddCasters(_shadowMap);
     const bool shadowed = CastsShadows() && !_shadowMap.Empty();
     if (shadowed) {
         _shadowMap.Begin();
         DrawShadowMap();
+        _skinned.DrawShadows(_shadowMap.LightViewProjection());
         _shadowMap.End(framebuffer, width, height);
     }
 
@@ -216,18 +219,19 @@ void Renderer::Render(Engine& engine, int width, int height) {
     glUseProgram(_program);
     glUniformMatrix4fv(_uViewProjection, 1, GL_FALSE, viewProjection.Data());
     glUniform3f(_uLight, light.x, light.y, light.z);
-    glUniform3f(_uSkyAmbient, 0.44f, 0.46f, 0.52f);
-    glUniform3f(_uGroundAmbient, 0.34f, 0.31f, 0.28f);
+    SkinnedMeshPass::Lighting lighting{viewProjection, _shadowMap.TextureMatrix(), light, {0.44f, 0.46f, 0.52f},
+                                       {0.34f, 0.31f, 0.28f}, {FixedSun[0], FixedSun[1], FixedSun[2]},
+                                       shadowed ? std::clamp(_light->shadowStrength, 0.0f, 1.0f) : 0.0f};
     if (_light) {
         const Color& sun = _light->color;
         const float power = _light->intensity;
-        glUniform3f(_uSun, sun.r * power, sun.g * power, sun.b * power);
-    } else {
-        glUniform3f(_uSun, FixedSun[0], FixedSun[1], FixedSun[2]);
+        lighting.sun[0] = sun.r * power, lighting.sun[1] = sun.g * power, lighting.sun[2] = sun.b * power;
     }
-    const Matrix4x4 shadowMatrix = _shadowMap.TextureMatrix();
-    glUniformMatrix4fv(_uShadowMatrix, 1, GL_FALSE, shadowMatrix.Data());
-    glUniform1f(_uShadowStrength, shadowed ? std::clamp(_light->shadowStrength, 0.0f, 1.0f) : 0.0f);
+    glUniform3fv(_uSkyAmbient, 1, lighting.skyAmbient);
+    glUniform3fv(_uGroundAmbient, 1, lighting.groundAmbient);
+    glUniform3fv(_uSun, 1, lighting.sun);
+    glUniformMatrix4fv(_uShadowMatrix, 1, GL_FALSE, lighting.shadowMatrix.Data());
+    glUniform1f(_uShadowStrength, lighting.shadowStrength);
     glUniform1i(_uTexture, 0);
     glUniform1i(_uShadowMap, 1);
     glActiveTexture(GL_TEXTURE1);
@@ -237,6 +241,7 @@ void Renderer::Render(Engine& engine, int width, int height) {
     _shapesDrawn = 0;
     glDisable(GL_BLEND);
     DrawBatches(_opaque);
+    _skinned.Draw(lighting);
     _shadows.Draw(viewProjection);
     _dust.Draw(viewProjection);
     glUseProgram(_program);
@@ -358,7 +363,10 @@ void Renderer::Gather(const SceneNode& node, const Matrix4x4& parentDelta, const
     Matrix4x4 delta = parentDelta;
     Posing inner = posing;
     BodyPose pose;
-    if (!posing.body && CharacterMotion::IsBody(node)) {
+    if (const auto* animator = node.GetComponent<Animator>(); Drawn(animator) && animator->Pose().model) {
+        _skinned.Add(animator->Pose(), Matrix4x4::TRS(node.Position(), node.Rotation(), node.LossyScale()));
+        _shadows.Add(node.Position(), 0.45f, CastsShadows() ? 0.3f : 0.5f);
+    } else if (!posing.body && CharacterMotion::IsBody(node)) {
         pose = _motion.PoseOf(node, node.GetComponent<Animator>());
         inner.body = &pose;
         inner.frame = node.Rotation();

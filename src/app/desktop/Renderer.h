@@ -27,6 +27,7 @@
 #include "app/desktop/DustPuffs.h"
 #include "app/desktop/GlHeaders.h"
 #include "app/desktop/ShadowMap.h"
+#include "app/desktop/SkinnedMeshPass.h"
 #include "app/desktop/SkyGradient.h"
 #include "app/desktop/WorldSprites.h"
 #include "platform/math/Matrix4x4.h"
@@ -62,6 +63,8 @@ public:
     // Shapes drawn into the shadow map last frame (0 without a shadow-casting light).
     int ShadowCastersDrawn() const { return _castersDrawn; }
     int DustPuffsDrawn() const { return _dust.Drawn(); }
+    // Characters drawn from their animator's pose last frame.
+    int CharactersDrawn() const { return _skinned.CharactersDrawn(); }
     // Off: lights cast no shadows (to measure what the shadow pass costs).
     void SetCastShadows(bool on) { _castShadows = on; }
 
@@ -112,5 +115,6 @@ private:
     BlobShadows _shadows;
     ShadowMap _shadowMap;
     DustPuffs _dust;
+    SkinnedMeshPass _skinned;
     CharacterMotion _motion;
 };
