@@ -1,9 +1,9 @@
 #pragma once
-// The GPU copy of each CharacterModel drawn: one vertex array per primitive (position, normal, uv,
-// four joints and weights, and the face's four morph deltas), uploaded the first time the model is
-// drawn and kept until destruction, with each primitive's material slot (materials numbered in
-// the order they first appear over the primitives, as a pose's tints are) and the model's rest
-// bounds. Needs a current GL context from the first Of to destruction.
+// The GPU copy of each CharacterModel drawn: one vertex array for the whole model (position, normal,
+// uv, four joints and weights, the face's four morph deltas and the vertex's material), so an
+// opaque model is one draw call, uploaded the first time the model is drawn and kept until
+// destruction. Materials are numbered in the order they first appear over the primitives, as a
+// pose's tints are. Needs a current GL context from the first Of to destruction.
 #include <array>
 #include <memory>
 #include <string>
@@ -18,7 +18,10 @@
 
 class ModelBuffers {
 public:
-    // Per vertex: what the skinning shader reads, at attribute locations 0 to 4, morphs from 5.
+    static constexpr int MaxMaterials = 16;  // a model's materials past these take the last one's colour
+
+    // Per vertex: what the skinning shader reads, at attribute locations 0 to 4, morphs from 5 to 8
+    // and the material at 9. A vertex of a static primitive has no weights.
     struct Vertex {
         float position[3];
         float normal[3];
@@ -26,16 +29,19 @@ public:
         uint16_t joints[4];
         float weights[4];
         float morphs[FaceMorphCount][3];
+        uint16_t material;
     };
+    // One primitive's run of the model's indices.
     struct Part {
-        GLuint vao = 0, vertices = 0, indices = 0;
+        size_t first = 0;  // in indices
         GLsizei count = 0;
-        Color baseColor{1, 1, 1, 1};
-        int material = 0;  // into a pose's tints
-        bool skinned = false;
+        int material = 0;
     };
     struct Model {
+        GLuint vao = 0, vertices = 0, indices = 0;
+        GLsizei count = 0;  // every index
         std::vector<Part> parts;
+        std::vector<Color> materials;  // base colour of each
         Vector3 low, high;  // rest-pose bounds in model space
     };
 
@@ -48,7 +54,7 @@ public:
     int Uploaded() const { return static_cast<int>(_models.size()); }
 
     // The vertices of one primitive as the shader reads them; a morph the face does not name is left out.
-    static std::vector<Vertex> Interleave(const SkinnedMesh::Primitive& primitive);
+    static std::vector<Vertex> Interleave(const SkinnedMesh::Primitive& primitive, int material);
 
 private:
     struct Entry {

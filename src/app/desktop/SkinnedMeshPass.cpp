@@ -20,13 +20,12 @@ layout(location = 5) in vec3 aHappy;
 layout(location = 6) in vec3 aSad;
 layout(location = 7) in vec3 aTalk;
 layout(location = 8) in vec3 aBlink;
+layout(location = 9) in uint aMaterial;
 uniform mat4 uModel;
 uniform mat4 uJoints[64];
 uniform int uJointCount;
-uniform bool uSkinned;
 uniform vec4 uFace;
 mat4 Skin() {
-    if (!uSkinned) return mat4(1.0);
     mat4 sum = mat4(0.0);
     float total = 0.0;
     for (int k = 0; k < 4; ++k) {
@@ -44,7 +43,7 @@ vec3 Morphed() { return aPosition + aHappy * uFace.x + aSad * uFace.y + aTalk * 
 const char* const LitMain = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
-uniform vec4 uColor;
+uniform vec4 uColors[16];
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -54,7 +53,7 @@ void main() {
     mat4 placed = uModel * Skin();
     vNormal = mat3(placed) * aNormal;
     vUv = aUv;
-    vColor = uColor;
+    vColor = uColors[aMaterial];
     vEmissive = 0.0;
     vec4 world = placed * vec4(Morphed(), 1.0);
     vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.03, 1.0);
@@ -94,9 +93,8 @@ bool SkinnedMeshPass::Build(Program& program, const char* vertexSource, const ch
     program.model = at("uModel");
     program.joints = at("uJoints");
     program.jointCount = at("uJointCount");
-    program.skinned = at("uSkinned");
     program.face = at("uFace");
-    program.color = at("uColor");
+    program.colors = at("uColors");
     program.shadowMatrix = at("uShadowMatrix");
     program.light = at("uLight");
     program.skyAmbient = at("uSkyAmbient");
@@ -182,26 +180,34 @@ void SkinnedMeshPass::DrawCharacter(const Program& program, const Character& cha
 void SkinnedMeshPass::DrawModel(const Program& program, const ModelBuffers::Model& model, const Matrix4x4& world,
                                 const std::vector<Matrix4x4>* skin, const PosedSkeleton* pose, const Color& tint,
                                 Layer layer) {
+    if (!model.vao) return;
+    std::array<float, ModelBuffers::MaxMaterials * 4> colors{};
+    bool allOpaque = true;
+    const size_t materials = std::min<size_t>(model.materials.size(), ModelBuffers::MaxMaterials);
+    for (size_t m = 0; m < materials; ++m) {
+        const Color& by = pose && m < pose->tints.size() ? pose->tints[m] : tint;
+        const Color& base = model.materials[m];
+        const float rgba[] = {base.r * by.r, base.g * by.g, base.b * by.b, base.a * by.a};
+        std::copy_n(rgba, 4, colors.data() + m * 4);
+        allOpaque = allOpaque && rgba[3] >= 1.0f;
+    }
+    if (allOpaque && layer == Layer::SeeThrough) return;
     glUniformMatrix4fv(program.model, 1, GL_FALSE, world.Data());
     const int joints = skin ? std::min(static_cast<int>(skin->size()), MaxJoints) : 0;
     if (joints > 0) glUniformMatrix4fv(program.joints, joints, GL_FALSE, (*skin)[0].Data());
     glUniform1i(program.jointCount, joints);
     const std::array<float, FaceMorphCount> face = pose ? pose->face : std::array<float, FaceMorphCount>{};
     glUniform4f(program.face, face[0], face[1], face[2], face[3]);
+    if (layer != Layer::Shadow) glUniform4fv(program.colors, static_cast<GLsizei>(materials), colors.data());
+    glBindVertexArray(model.vao);
+    // The usual character is all opaque: one call. Otherwise each part goes in its own layer.
+    if (allOpaque) {
+        glDrawElements(GL_TRIANGLES, model.count, GL_UNSIGNED_INT, nullptr);
+        return;
+    }
     for (const ModelBuffers::Part& part : model.parts) {
-        Color color = part.baseColor;
-        const Color& by = pose && static_cast<size_t>(part.material) < pose->tints.size()
-                              ? pose->tints[static_cast<size_t>(part.material)]
-                              : tint;
-        color = Color(color.r * by.r, color.g * by.g, color.b * by.b, color.a * by.a);
-        if (color.a <= 0.0f) continue;
-        const bool opaque = color.a >= 1.0f;
-        if (layer == Layer::Opaque && !opaque) continue;
-        if (layer == Layer::SeeThrough && opaque) continue;
-        if (layer == Layer::Shadow && !opaque) continue;
-        glUniform1i(program.skinned, part.skinned && joints > 0);
-        if (layer != Layer::Shadow) glUniform4f(program.color, color.r, color.g, color.b, color.a);
-        glBindVertexArray(part.vao);
-        glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, nullptr);
+        const float alpha = colors[static_cast<size_t>(part.material) * 4 + 3];
+        if (alpha <= 0.0f || (alpha >= 1.0f) != (layer != Layer::SeeThrough)) continue;
+        glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, GlBufferOffset(part.first * sizeof(uint32_t)));
     }
 }

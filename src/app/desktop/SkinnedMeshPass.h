@@ -57,7 +57,7 @@ private:
     };
     struct Program {
         GLuint id = 0;
-        GLint viewProjection = -1, model = -1, joints = -1, jointCount = -1, skinned = -1, face = -1, color = -1;
+        GLint viewProjection = -1, model = -1, joints = -1, jointCount = -1, face = -1, colors = -1;
         GLint shadowMatrix = -1, light = -1, skyAmbient = -1, groundAmbient = -1, sun = -1, textured = -1;
         GLint texture = -1, shadowMap = -1, shadowStrength = -1;
     };
