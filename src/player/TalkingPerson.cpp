@@ -32,6 +32,10 @@ Vector3 RotateTowards(const Vector3& from, const Vector3& to, float maxRadians) 
 
 void TalkingPerson::OnFirstFrame() {
     if (GamePlayUIManager::Instance) _dialoguesPanel = GamePlayUIManager::Instance->dialoguesPanel.Get();
+    ClaimLineAdvance();
+}
+
+void TalkingPerson::ClaimLineAdvance() {
     if (DialoguesPanel* panel = _dialoguesPanel.Get()) {
         Ref<TalkingPerson> self(this);
         panel->SetDialogueEndListener([self] {
@@ -44,6 +48,8 @@ void TalkingPerson::StartTalking() {
     PlayerController* player = GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
     if (player) StartRoutine(TurnTowards(Ref<SceneNode>(&player->Node())));
     if (dialogues.empty()) return;
+    // The talk started is the one whose lines advance, whichever person's first frame came last.
+    ClaimLineAdvance();
     ShowLine(_currentDialogueIndex);
     if (DialoguesPanel* panel = _dialoguesPanel.Get()) {
         Ref<TalkingPerson> self(this);
