@@ -64,7 +64,7 @@ TEST(ClassroomLevels, Level3StarsFollowTheQuizScore) {
         for (const char* b = c.buttons; *b; ++b) {
             if (*b != ' ') script += std::string("click AnswerBtn") + *b + "\nwait 6.2\n";
         }
-        script += "mark quiz over\ndump\nclick ContinueButton\nwait 2.5\nwalk VerdictMark\nwait 9\nmark complete\ndump\n";
+        script += "mark quiz over\ndump\nclick ContinueButton\nwait 2.5\nwalk VerdictTalk\nwait 10.5\nmark complete\ndump\n";
         HeadlessRun run = HeadlessRun::Script("level 1 3\n" + script, "--seed 7");
         EXPECT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.At("quiz over")["minigame"]["done"], true) << c.buttons;
