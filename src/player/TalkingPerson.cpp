@@ -2,6 +2,7 @@
 
 #include "core/GamePrefsHandler.h"
 #include "level/GamePlayManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -32,6 +33,10 @@ Vector3 RotateTowards(const Vector3& from, const Vector3& to, float maxRadians) 
 
 void TalkingPerson::OnFirstFrame() {
     if (GamePlayUIManager::Instance) _dialoguesPanel = GamePlayUIManager::Instance->dialoguesPanel.Get();
+    ClaimLineAdvance();
+}
+
+void TalkingPerson::ClaimLineAdvance() {
     if (DialoguesPanel* panel = _dialoguesPanel.Get()) {
         Ref<TalkingPerson> self(this);
         panel->SetDialogueEndListener([self] {
@@ -44,6 +49,9 @@ void TalkingPerson::StartTalking() {
     PlayerController* player = GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
     if (player) StartRoutine(TurnTowards(Ref<SceneNode>(&player->Node())));
     if (dialogues.empty()) return;
+    MoveMouths(true);
+    // The talk started is the one whose lines advance, whichever person's first frame came last.
+    ClaimLineAdvance();
     ShowLine(_currentDialogueIndex);
     if (DialoguesPanel* panel = _dialoguesPanel.Get()) {
         Ref<TalkingPerson> self(this);
@@ -75,7 +83,13 @@ void TalkingPerson::AdvanceLine() {
     if (DialoguesPanel* panel = _dialoguesPanel.Get()) panel->ShowDialogue();
 }
 
+// The characters of this talk move their mouths while it shows.
+void TalkingPerson::MoveMouths(bool talking) {
+    for (Animator* animator : Node().GetComponentsInChildren<Animator>()) animator->SetTalking(talking);
+}
+
 void TalkingPerson::EndTalking() {
+    MoveMouths(false);
     if (SharedUI::Instance) SharedUI::Instance->SwitchMenu(GamePrefsHandler::HUD);
     if (GamePlayUIManager::Instance && GamePlayUIManager::Instance->controls) {
         GamePlayUIManager::Instance->controls->EnableActionBtn(false);

@@ -29,7 +29,9 @@ public:
 private:
     void ShowLine(int index);
     void AdvanceLine();
+    void ClaimLineAdvance();
     void EndTalking();
+    void MoveMouths(bool talking);
     Routine TurnTowards(Ref<SceneNode> target);
 
     int _currentDialogueIndex = 0;
