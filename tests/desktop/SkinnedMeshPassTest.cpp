@@ -185,14 +185,14 @@ TEST_F(SkinnedMeshPassTest, TheFaceMovesByItsMorphWeightsOnly) {
     }
 }
 
-TEST_F(SkinnedMeshPassTest, EachMaterialTakesItsTintInTheOrderMaterialsFirstAppear) {
-    // Skin on two meshes shares one tint; a see-through material blends over black.
+TEST_F(SkinnedMeshPassTest, EachPrimitiveTakesItsTint) {
+    // Tints go by primitive over all the meshes; a see-through one blends over black.
     model.meshes = {SkinnedMesh{"Body", {SquareAt({-1, 1, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, "Skin", Color(1, 1, 1, 1)),
                                          SquareAt({0, 1, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, "Top", Color(1, 1, 1, 1))}},
                     SkinnedMesh{"Head", {SquareAt({1, 1, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, "Skin", Color(1, 1, 1, 1)),
                                          SquareAt({2, 1, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, "Lens", Color(0, 1, 0, 1))}}};
     Pose(0);
-    pose.tints = {Color(1, 0.5f, 0, 1), Color(0, 0, 1, 1), Color(1, 1, 1, 0.5f)};
+    pose.tints = {Color(1, 0.5f, 0, 1), Color(0, 0, 1, 1), Color(1, 0.5f, 0, 1), Color(1, 1, 1, 0.5f)};
     std::vector<uint8_t> pixels = Draw();
     EXPECT_TRUE(NearColor(ColorAt(pixels, {-1, 1, 0}), (std::array<int, 3>{255, 128, 0})));
     EXPECT_TRUE(NearColor(ColorAt(pixels, {1, 1, 0}), (std::array<int, 3>{255, 128, 0})));

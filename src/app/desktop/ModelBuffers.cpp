@@ -75,13 +75,16 @@ const ModelBuffers::Model& ModelBuffers::Of(const CharacterModel& source) {
     std::vector<uint32_t> indices;
     constexpr float Far = std::numeric_limits<float>::max();
     Vector3 low(Far, Far, Far), high(-Far, -Far, -Far);
+    size_t primitives = 0;
     for (const SkinnedMesh& mesh : source.meshes) {
         for (const SkinnedMesh::Primitive& primitive : mesh.primitives) {
             auto named = std::find(materials.begin(), materials.end(), primitive.material);
             if (named == materials.end()) {
                 named = materials.insert(materials.end(), primitive.material);
                 model.materials.push_back(primitive.baseColor);
+                model.tintOf.push_back(primitives);
             }
+            ++primitives;
             if (primitive.indices.empty() || primitive.positions.empty()) continue;
             for (const Vector3& p : primitive.positions) {
                 low = Vector3(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));

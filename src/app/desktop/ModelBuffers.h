@@ -2,8 +2,8 @@
 // The GPU copy of each CharacterModel drawn: one vertex array for the whole model (position, normal,
 // uv, four joints and weights, the face's four morph deltas and the vertex's material), so an
 // opaque model is one draw call, uploaded the first time the model is drawn and kept until
-// destruction. Materials are numbered in the order they first appear over the primitives, as a
-// pose's tints are. Needs a current GL context from the first Of to destruction.
+// destruction. Materials are numbered in the order they first appear over the primitives; a pose's
+// tints go by primitive, and a material takes its first primitive's. Needs a current GL context from the first Of to destruction.
 #include <array>
 #include <memory>
 #include <string>
@@ -41,7 +41,8 @@ public:
         GLuint vao = 0, vertices = 0, indices = 0;
         GLsizei count = 0;  // every index
         std::vector<Part> parts;
-        std::vector<Color> materials;  // base colour of each
+        std::vector<Color> materials;      // base colour of each
+        std::vector<size_t> tintOf;        // each material's first primitive, over all the meshes
         Vector3 low, high;  // rest-pose bounds in model space
     };
 

@@ -185,7 +185,8 @@ void SkinnedMeshPass::DrawModel(const Program& program, const ModelBuffers::Mode
     bool allOpaque = true;
     const size_t materials = std::min<size_t>(model.materials.size(), ModelBuffers::MaxMaterials);
     for (size_t m = 0; m < materials; ++m) {
-        const Color& by = pose && m < pose->tints.size() ? pose->tints[m] : tint;
+        const size_t primitive = model.tintOf[m];
+        const Color& by = pose && primitive < pose->tints.size() ? pose->tints[primitive] : tint;
         const Color& base = model.materials[m];
         const float rgba[] = {base.r * by.r, base.g * by.g, base.b * by.b, base.a * by.a};
         std::copy_n(rgba, 4, colors.data() + m * 4);

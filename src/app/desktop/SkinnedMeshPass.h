@@ -1,7 +1,7 @@
 #pragma once
 // Draws the characters an animator has posed: each model's meshes skinned on the GPU (four joint
 // weights a vertex, the same blend as SkinnedMesh::SkinPositions), the face's morphs applied by the
-// pose's weights, each material's colour times the pose's tint, and the attachments (hair,
+// pose's weights, each material's colour times the pose's tint (tints go by primitive), and the attachments (hair,
 // glasses) at their socket joints. Lit as the shapes are (the renderer hands in its fragment
 // shader and this frame's light), and cast into the shadow map. Characters are added while the
 // scene is gathered and drawn later the same frame, so a pose must outlive the frame's Render.
