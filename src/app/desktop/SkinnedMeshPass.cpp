@@ -44,6 +44,7 @@ const char* const LitMain = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec4 uColors[16];
+uniform float uUvScale;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -52,7 +53,7 @@ out float vEmissive;
 void main() {
     mat4 placed = uModel * Skin();
     vNormal = mat3(placed) * aNormal;
-    vUv = aUv;
+    vUv = aUv * uUvScale;
     vColor = uColors[aMaterial];
     vEmissive = 0.0;
     vec4 world = placed * vec4(Morphed(), 1.0);
@@ -72,6 +73,10 @@ void main() {}
 
 // Models keep glTF's counter-clockwise front faces, which the game's left-handed space turns clockwise.
 constexpr GLenum ModelFrontFace = GL_CW;
+
+// Times a dress's pattern repeats over a model's UV map, so each of the map's islands (a back, a
+// sleeve) shows a few of its stripes or checks rather than a stretch of one.
+constexpr float DressRepeat = 3.0f;
 
 // Room round a character's rest bounds for arms and legs a pose reaches out with.
 constexpr float PoseMargin = 0.5f;
@@ -107,6 +112,7 @@ bool SkinnedMeshPass::Build(Program& program, const char* vertexSource, const ch
     program.texture = at("uTexture");
     program.shadowMap = at("uShadowMap");
     program.shadowStrength = at("uShadowStrength");
+    program.uvScale = at("uUvScale");
     return true;
 }
 
@@ -155,6 +161,7 @@ void SkinnedMeshPass::Draw(const Lighting& lighting) {
     glUniform3fv(_lit.sun, 1, lighting.sun);
     glUniform1f(_lit.shadowStrength, lighting.shadowStrength);
     glUniform1i(_lit.textured, 0);
+    glUniform1f(_lit.uvScale, 1.0f);
     glUniform1i(_lit.texture, 0);
     glUniform1i(_lit.shadowMap, 1);
     glEnable(GL_CULL_FACE);
@@ -227,11 +234,13 @@ void SkinnedMeshPass::DrawModel(const Program& program, const ModelBuffers::Mode
         const bool textured = part.material == dressed;
         if (textured) {
             glUniform1i(program.textured, 1);
+            glUniform1f(program.uvScale, DressRepeat);
             glBindTexture(GL_TEXTURE_2D, dress.texture);
         }
         glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, GlBufferOffset(part.first * sizeof(uint32_t)));
         if (textured) {
             glUniform1i(program.textured, 0);
+            glUniform1f(program.uvScale, 1.0f);
             glBindTexture(GL_TEXTURE_2D, 0);
         }
     }

@@ -65,7 +65,7 @@ private:
         GLuint id = 0;
         GLint viewProjection = -1, model = -1, joints = -1, jointCount = -1, face = -1, colors = -1;
         GLint shadowMatrix = -1, light = -1, skyAmbient = -1, groundAmbient = -1, sun = -1, textured = -1;
-        GLint texture = -1, shadowMap = -1, shadowStrength = -1;
+        GLint texture = -1, shadowMap = -1, shadowStrength = -1, uvScale = -1;
     };
     enum class Layer { Opaque, SeeThrough, Shadow };
 
