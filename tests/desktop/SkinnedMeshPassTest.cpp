@@ -234,5 +234,20 @@ TEST_F(SkinnedMeshPassTest, AnAttachmentHangsAtItsSocketJointTimesItsOffset) {
     Draw();
     EXPECT_EQ(pass.ModelsUploaded(), 2) << "each model is uploaded once";
 }
+TEST_F(SkinnedMeshPassTest, ASkeletonPastTheJointsTheShaderHoldsIsNamedOnce) {
+    model.path = "models/Centipede.glb";
+    model.skeleton.joints.resize(SkinnedMeshPass::MaxJoints + 1);
+    model.meshes = {SkinnedMesh{"Body", {SquareAt({0, 1, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, "Skin", Color(1, 0, 0, 1))}}};
+    pose.model = &model;
+    pose.skin.assign(model.skeleton.joints.size(), Matrix4x4::Identity());
+    ::testing::internal::CaptureStderr();
+    const std::vector<uint8_t> pixels = Draw();
+    Draw();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string line = "renderer: models/Centipede.glb has 65 joints";
+    EXPECT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find(line), said.rfind(line)) << "once, not every frame";
+    EXPECT_TRUE(NearColor(ColorAt(pixels, {0, 1, 0}), SkinRed)) << "the rest is drawn";
+}
 }  // namespace
 #endif

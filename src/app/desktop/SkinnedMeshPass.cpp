@@ -123,7 +123,12 @@ bool SkinnedMeshPass::Init(const char* fragmentSource) {
 
 void SkinnedMeshPass::Add(const PosedSkeleton& pose, const Matrix4x4& world, const Dress& dress) {
     if (!pose.model) return;
+    const int uploaded = _buffers.Uploaded();
     _buffers.Of(*pose.model);
+    // Said once, when the model is first uploaded.
+    if (_buffers.Uploaded() > uploaded && pose.model->skeleton.JointCount() > MaxJoints)
+        Debug::LogError("renderer: " + pose.model->path + " has " + std::to_string(pose.model->skeleton.JointCount()) +
+                        " joints; the window moves no vertex by those past the first " + std::to_string(MaxJoints));
     for (const PosedSkeleton::Attachment& attachment : pose.attachments)
         if (attachment.model) _buffers.Of(*attachment.model);
     _characters.push_back({&pose, world, dress});
