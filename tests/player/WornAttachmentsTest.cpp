@@ -7,6 +7,7 @@
 #include "core/GamePrefsHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/render/Texture.h"
 #include "player/PlayerCustomization.h"
 #include "player/WardrobeFixture.h"
 
@@ -49,6 +50,44 @@ TEST(WornAttachments, EveryBodyWearsTheChosenHairAndGlassesAtItsSockets) {
         EXPECT_EQ(Hung(*animator), (std::vector<std::string>{"models/Hair5.glb at HeadTop", "models/Glasses1.glb at Eyes"}));
         EXPECT_TRUE(engine.Errors().empty());
     }
+}
+
+Color TopTint(const Animator& animator) {
+    for (const MaterialTint& tint : animator.tints)
+        if (tint.material == "Top") return tint.color;
+    return Color{-1, -1, -1, -1};
+}
+
+TEST(WornAttachments, TheClothesTakeTheDressColourAndFollowANewDress) {
+    TestEngine engine{TestEngine::Options{.bundledContent = true}};
+    ASSERT_TRUE(engine.Start());
+    ASSERT_TRUE(menutest::ReachMainMenu(engine));
+    P::SetCurrentPlayerNo(0);
+    SceneNode* node = engine->Content().Instantiate("Players/Body0", nullptr);
+    ASSERT_NE(node, nullptr);
+    node->SetActive(true);
+    engine.Frames(1);
+    Animator* animator = node->GetComponent<Animator>();
+    auto* orange = engine->Content().Asset<Texture>("Dress2");
+    ASSERT_NE(orange, nullptr);
+    EXPECT_EQ(TopTint(*animator), (Color{0xE8 / 255.0f, 0x45 / 255.0f, 0x2C / 255.0f, 1}));  // Dress0's stripes
+    node->GetComponent<PlayerCustomization>()->ApplyNewClothes(orange);
+    engine.Frames(1);
+    EXPECT_EQ(TopTint(*animator), orange->colors.front());
+    // drawn: the clothes' primitives show it over their own colour
+    const PosedSkeleton& pose = animator->Pose();
+    size_t primitive = 0;
+    for (const SkinnedMesh& mesh : animator->Model()->meshes)
+        for (const SkinnedMesh::Primitive& p : mesh.primitives) {
+            ASSERT_LT(primitive, pose.tints.size());
+            const Color& by = pose.tints[primitive++];
+            if (p.material == "Top") {
+                EXPECT_NEAR(p.baseColor.r * by.r, orange->colors.front().r, 1e-4f);
+                EXPECT_NEAR(p.baseColor.b * by.b, orange->colors.front().b, 1e-4f);
+            } else {
+                EXPECT_EQ(by, Color::White()) << p.material;
+            }
+        }
 }
 
 }  // namespace
