@@ -9,6 +9,7 @@
 #include "crosspromo/GameName.h"
 #include "crosspromo/StoreLink.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/WebClient.h"
 #include "platform/scene/SceneManager.h"

@@ -3,6 +3,7 @@
 #include "core/GamePrefsHandler.h"
 #include "level/GamePlayManager.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"

@@ -4,6 +4,7 @@
 #include "core/BGSound.h"
 #include "core/SoundController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/scene/SceneManager.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/anim/AnimatorCallCheck.h"
 #include "platform/anim/AnimatorIKListener.h"
 #include "platform/anim/AnimatorStateListener.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneNode.h"
