@@ -5,6 +5,7 @@
 #include "core/SoundController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/FieldCodec.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 
 namespace {
