@@ -9,6 +9,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/reflect/NamedCall.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +38,11 @@ const nlohmann::json* CustomTaskTemplate(Engine& engine, const nlohmann::json& n
 bool CustomTaskCheck::SetsFlag(const AuthoredValue& authored, int depth) {
     const nlohmann::json& value = authored.json;
     if (depth > 8) return false;
+    if (value.is_string()) {
+        std::string problem;
+        std::optional<CallLine> call = ParseCallLine(value.get_ref<const std::string&>(), problem);
+        return call && call->operation == "SetCustomTaskFlag" && call->argument == "true";
+    }
     if (value.is_object()) {
         if (IsTrue(value, "isCustomTask")) return true;
         auto op = value.find("op");
