@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/curl/CurlWebClient.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"

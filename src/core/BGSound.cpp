@@ -1,5 +1,7 @@
 #include "core/BGSound.h"
 
+#include "platform/content/FieldCodec.h"
+
 #include "core/GamePrefsHandler.h"
 #include "core/SoundController.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/GamePrefsHandler.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/GameAnalytics.h"

@@ -2,6 +2,7 @@
 
 #include "core/GamePrefsHandler.h"
 #include "core/SoundController.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "services/AdmobManager.h"
 #include "ui/SharedUI.h"

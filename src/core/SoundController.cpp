@@ -1,6 +1,7 @@
 #include "core/SoundController.h"
 
 #include "core/GamePrefsHandler.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/GamePrefsHandler.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/FieldCodec.h"
 
 void SoundEffect::Play() {
     AudioSource* source = GetComponent<AudioSource>();

@@ -1,6 +1,7 @@
 #include "core/SoundSlider.h"
 
 #include "core/GamePrefsHandler.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/SceneNode.h"

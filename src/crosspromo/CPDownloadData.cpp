@@ -1,5 +1,6 @@
 #include "crosspromo/CPDownloadData.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void CPDownloadData::Describe(TypeBuilder<CPDownloadData>& type) {

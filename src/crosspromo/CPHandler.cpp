@@ -9,6 +9,7 @@
 #include "crosspromo/GameName.h"
 #include "crosspromo/StoreLink.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/WebClient.h"
 #include "platform/scene/SceneManager.h"
@@ -42,7 +43,8 @@ const char* CPHandler::StateName(State state) {
     return "idle";
 }
 
-size_t CPHandler::PictureBytesSetting(const nlohmann::json& settings, std::string& error) {
+size_t CPHandler::PictureBytesSetting(const ContentLibrary& content, std::string& error) {
+    const nlohmann::json& settings = content.Settings();
     auto it = settings.find("crossPromotionPictureBytes");
     if (it == settings.end()) return DefaultPictureBytes;
     if (it->is_number_integer() && it->get<int64_t>() >= static_cast<int64_t>(LeastPictureBytes) &&
@@ -65,7 +67,7 @@ void CPHandler::OnCreated() {
     if (jsonLink.empty()) jsonLink = content.Setting("crossPromotionFeed");
     if (connectionCheckLink.empty()) connectionCheckLink = content.Setting("connectionCheck");
     std::string error;
-    _pictureCap = PictureBytesSetting(content.Settings(), error);
+    _pictureCap = PictureBytesSetting(content, error);
     if (!error.empty()) Debug::LogError(error);
 }
 

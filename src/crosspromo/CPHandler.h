@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "crosspromo/CP.h"
 #include "crosspromo/CPCache.h"
 #include "crosspromo/CPDownloadData.h"
@@ -27,6 +25,7 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Sprite.h"
 
+class ContentLibrary;
 class WebClient;
 
 class CPHandler : public Component {
@@ -65,7 +64,7 @@ public:
     size_t PictureBytes() const { return _pictureBytes; }
     size_t PictureBytesCap() const { return _pictureCap; }
     // The "crossPromotionPictureBytes" setting; out of its range, `error` is set and the default given.
-    static size_t PictureBytesSetting(const nlohmann::json& settings, std::string& error);
+    static size_t PictureBytesSetting(const ContentLibrary& content, std::string& error);
     // The draws of the panels and of GetCrossPromotion: a source of their own, so that when the
     // network answers never changes the random draws of the rest of the game.
     Random& Draws() { return _draws; }

@@ -3,6 +3,7 @@
 #include "crosspromo/CPFallback.h"
 #include "crosspromo/CPHandler.h"
 #include "crosspromo/StoreLink.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/GameAnalytics.h"
 #include "services/AdmobManager.h"

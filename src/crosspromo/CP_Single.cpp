@@ -6,6 +6,7 @@
 #include "crosspromo/CPFallback.h"
 #include "crosspromo/CPHandler.h"
 #include "crosspromo/StoreLink.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneNode.h"
 

@@ -37,7 +37,7 @@ int CrossPromoContentCheck::Run(Engine& engine) {
     std::vector<std::string> settingErrors;
     WebSettings::Read(content.Settings(), settingErrors);
     std::string pictureError;
-    CPHandler::PictureBytesSetting(content.Settings(), pictureError);
+    CPHandler::PictureBytesSetting(content, pictureError);
     if (!pictureError.empty()) settingErrors.push_back(pictureError);
     for (const std::string& error : settingErrors) report(error);
     for (const char* key : {"crossPromotionFeed", "connectionCheck"}) {

@@ -3,6 +3,7 @@
 #include "core/GamePrefsHandler.h"
 #include "core/SoundController.h"
 #include "economy/WidgetFlight.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
 #include "ui/SharedUI.h"

@@ -6,6 +6,7 @@
 #include "core/SoundController.h"
 #include "economy/MovableTextEffect.h"
 #include "economy/WidgetFlight.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Log.h"
 #include "platform/kit/Tween.h"
 #include "services/AdmobManager.h"

@@ -1,5 +1,7 @@
 #include "economy/GamePlayCoinsStore.h"
 
+#include "platform/content/FieldCodec.h"
+
 #include <algorithm>
 
 #include "core/GamePrefsHandler.h"

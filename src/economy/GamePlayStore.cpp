@@ -6,6 +6,7 @@
 #include "level/GamePlayManager.h"
 #include "level/LevelBasedParams.h"
 #include "minigames/PurchasingTasks.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -5,6 +5,7 @@
 
 #include "core/GamePrefsHandler.h"
 #include "economy/CurrencyCounter.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "services/AdsCaller.h"

@@ -9,6 +9,7 @@
 #include "economy/WidgetFlight.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/Tween.h"
 #include "platform/math/Mathf.h"

@@ -1,5 +1,7 @@
 #include "economy/SpecialReward.h"
 
+#include "platform/content/FieldCodec.h"
+
 #include "core/EventManager.h"
 
 void SpecialReward::OnEnabled() { EventManager::OnSpecialMenuEnableEvent.Subscribe(this, &SpecialReward::SetRewardToShow); }

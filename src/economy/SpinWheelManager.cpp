@@ -12,6 +12,7 @@
 #include "economy/WheelSlot.h"
 #include "level/GamePlayManager.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "player/ShopsInventory.h"
@@ -380,10 +381,10 @@ void SpinWheelManager::PrizeData::Describe(TypeBuilder<PrizeData>& type) {
         .Field("index", &PrizeData::index)
         .Field("probability", &PrizeData::probability);
     // A negative prize would take coins away; refused where it is authored.
-    type.Info().fields.push_back({"amount", [](void* target, const nlohmann::json& value, LoadContext& context) {
+    type.Info().fields.push_back({"amount", [](void* target, const AuthoredValue& value, LoadContext& context) {
                                       int& amount = static_cast<PrizeData*>(target)->amount;
                                       int read = 0;
-                                      ReadValue(value, read, context);
+                                      FieldCodec<int>::Read(value, read, context);
                                       if (read < 0) return context.Error("a prize amount cannot be negative");
                                       amount = read;
                                   }});

@@ -1,5 +1,7 @@
 #include "economy/WheelRewardCollector.h"
 
+#include "platform/content/FieldCodec.h"
+
 #include "economy/CurrencyCounter.h"
 #include "economy/WheelSlot.h"
 

@@ -1,5 +1,7 @@
 #include "economy/WheelSlot.h"
 
+#include "platform/content/FieldCodec.h"
+
 void WheelSlot::SetData(Sprite* prizeIcon, float prizeProbability, int prizeAmount, const std::string& prizeName,
                         SpinWheelRewardType type, int itemIndex) {
     icon = prizeIcon;

@@ -5,6 +5,7 @@
 #include "core/SoundController.h"
 #include "level/LevelBasedParams.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/engine/Log.h"

@@ -7,6 +7,7 @@
 #include "level/GamePlayManager.h"
 #include "minigames/PlayGround.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/engine/Log.h"

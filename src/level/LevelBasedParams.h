@@ -10,6 +10,7 @@
 #include "platform/reflect/Registry.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneNode.h"
 
 class GamePlayManager;
 

@@ -1,6 +1,7 @@
 #include "minigames/Assignment.h"
 
 #include "minigames/AnswerScore.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/scene/SceneNode.h"
 
 const Assignment::AssignmentQuestion* Assignment::Current() const {

@@ -1,6 +1,7 @@
 #include "minigames/BallScript.h"
 
 #include "minigames/SportsMatch.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/Collider.h"

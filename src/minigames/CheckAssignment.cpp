@@ -1,6 +1,7 @@
 #include "minigames/CheckAssignment.h"
 
 #include "minigames/AnswerScore.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/SceneNode.h"
 #include "ui/GamePlayUIManager.h"

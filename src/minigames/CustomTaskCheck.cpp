@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/AuthoredValue.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -26,9 +27,16 @@ bool IsScreenType(const nlohmann::json& type) {
         if (type == name) return true;
     return false;
 }
+
+const nlohmann::json* CustomTaskTemplate(Engine& engine, const nlohmann::json& node) {
+    auto path = node.find("template");
+    if (path == node.end() || !path->is_string()) return nullptr;
+    return engine.Content().ReadFile("templates/" + path->get<std::string>() + ".json");
+}
 }  // namespace
 
-bool CustomTaskCheck::SetsFlag(const nlohmann::json& value, int depth) {
+bool CustomTaskCheck::SetsFlag(const AuthoredValue& authored, int depth) {
+    const nlohmann::json& value = authored.json;
     if (depth > 8) return false;
     if (value.is_string()) {
         std::string problem;
@@ -39,17 +47,18 @@ bool CustomTaskCheck::SetsFlag(const nlohmann::json& value, int depth) {
         if (IsTrue(value, "isCustomTask")) return true;
         auto op = value.find("op");
         if (op != value.end() && *op == "SetCustomTaskFlag" && IsTrue(value, "arg")) return true;
-        if (const nlohmann::json* source = Template(value); source && SetsFlag(*source, depth + 1)) return true;
+        if (const nlohmann::json* source = CustomTaskTemplate(_engine, value); source && SetsFlag({*source}, depth + 1)) return true;
     }
     if (value.is_structured()) {
         for (const auto& item : value) {
-            if (SetsFlag(item, depth)) return true;
+            if (SetsFlag({item}, depth)) return true;
         }
     }
     return false;
 }
 
-bool CustomTaskCheck::FindScreen(const nlohmann::json& node, const std::string& here, int depth, Screen& found) {
+bool CustomTaskCheck::FindScreen(const AuthoredValue& authored, const std::string& here, int depth, Screen& found) {
+    const nlohmann::json& node = authored.json;
     if (depth > 8 || !node.is_object()) return false;
     if (auto components = node.find("components"); components != node.end() && components->is_array()) {
         for (const auto& component : *components) {
@@ -62,25 +71,19 @@ bool CustomTaskCheck::FindScreen(const nlohmann::json& node, const std::string& 
         }
     }
     // A template's root is the instance's node.
-    if (const nlohmann::json* source = Template(node); source && FindScreen(*source, here, depth + 1, found)) return true;
+    if (const nlohmann::json* source = CustomTaskTemplate(_engine, node); source && FindScreen({*source}, here, depth + 1, found)) return true;
     auto children = node.find("children");
     if (children == node.end() || !children->is_array()) return false;
     for (const auto& child : *children) {
         if (!child.is_object()) continue;
         const nlohmann::json* named = &child;
-        if (!child.contains("name")) named = Template(child);
+        if (!child.contains("name")) named = CustomTaskTemplate(_engine, child);
         std::string name = named && named->is_object() && named->contains("name") && (*named)["name"].is_string()
                                ? (*named)["name"].get<std::string>()
                                : std::string();
-        if (FindScreen(child, here + "/" + name, depth, found)) return true;
+        if (FindScreen({child}, here + "/" + name, depth, found)) return true;
     }
     return false;
-}
-
-const nlohmann::json* CustomTaskCheck::Template(const nlohmann::json& node) {
-    auto path = node.find("template");
-    if (path == node.end() || !path->is_string()) return nullptr;
-    return _engine.Content().ReadFile("templates/" + path->get<std::string>() + ".json");
 }
 
 int CustomTaskCheck::Run() {
@@ -90,7 +93,7 @@ int CustomTaskCheck::Run() {
         if (path.rfind("Levels/", 0) != 0) continue;
         const nlohmann::json* level = _engine.Content().ReadFile("resources/" + path);
         Screen screen;
-        if (!level || !FindScreen(*level, "", 0, screen) || SetsFlag(*level, 0)) continue;
+        if (!level || !FindScreen({*level}, "", 0, screen) || SetsFlag({*level}, 0)) continue;
         _engine.GetLog().Error("resources/" + path + ": node " + screen.node + ": " + screen.type +
                                " runs a mini-game screen, but the level never sets the custom-task flag "
                                "(LevelBasedParams SetCustomTaskFlag true)");

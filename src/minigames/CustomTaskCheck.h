@@ -6,9 +6,8 @@
 // the mini-game's node.
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 class Engine;
+struct AuthoredValue;
 
 class CustomTaskCheck {
 public:
@@ -23,11 +22,10 @@ private:
         std::string node;  // path below the resource's root node, as authored
     };
     // Whether this authored tree, or a template it uses, sets the flag.
-    bool SetsFlag(const nlohmann::json& value, int depth);
+    bool SetsFlag(const AuthoredValue& authored, int depth);
     // The first mini-game screen in this authored node tree, its templates followed; `here` is the
     // node's path below the resource's root ("" for the root).
-    bool FindScreen(const nlohmann::json& node, const std::string& here, int depth, Screen& found);
-    const nlohmann::json* Template(const nlohmann::json& node);
+    bool FindScreen(const AuthoredValue& authored, const std::string& here, int depth, Screen& found);
 
     Engine& _engine;
 };

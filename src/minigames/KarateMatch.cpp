@@ -4,6 +4,7 @@
 #include "level/GamePlayManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneNode.h"

@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneNode.h"
 
 template <class T> class TypeBuilder;
 

@@ -1,5 +1,6 @@
 #include "minigames/PhotoCapturing.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/SceneNode.h"
 

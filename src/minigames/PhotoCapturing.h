@@ -11,6 +11,7 @@
 #include "platform/reflect/Registry.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneNode.h"
 #include "platform/ui/Slider.h"
 
 class PhotoCapturing : public Component {

@@ -1,5 +1,7 @@
 #include "minigames/PurchasingTasks.h"
 
+#include "platform/content/FieldCodec.h"
+
 #include "core/GamePrefsHandler.h"
 #include "economy/CurrencyCounter.h"
 #include "economy/GamePlayStoreInventory.h"

@@ -5,6 +5,7 @@
 
 #include "minigames/AnswerScore.h"
 #include "core/SoundController.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/SceneNode.h"
@@ -269,7 +270,8 @@ std::optional<int> Worked(int first, const std::string& op, int second, std::str
 }
 }  // namespace
 
-void FieldCodec<Quiz::Question>::Read(const nlohmann::json& value, Quiz::Question& out, LoadContext& context) {
+void FieldCodec<Quiz::Question>::Read(const AuthoredValue& authored, Quiz::Question& out, LoadContext& context) {
+    const nlohmann::json& value = authored.json;
     if (!value.is_object() || !value.contains("first")) {
         if (const TypeInfo* type = FindRecordType(typeid(Quiz::Question), context)) ReadRecord(type, &out, value, context);
         return;

@@ -105,5 +105,5 @@ private:
 // the answer plus one (minus one at 99). Every number, the answer included, is a whole 0..99.
 template <>
 struct FieldCodec<Quiz::Question> {
-    static void Read(const nlohmann::json& value, Quiz::Question& out, LoadContext& context);
+    static void Read(const AuthoredValue& authored, Quiz::Question& out, LoadContext& context);
 };

@@ -6,6 +6,7 @@
 #include "minigames/BallScript.h"
 #include "platform/anim/AnimatedPose.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneNode.h"

@@ -1,6 +1,7 @@
 #include "minigames/SpyDetector.h"
 
 #include "level/GamePlayManager.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/scene/SceneNode.h"
 #include "player/PlayerController.h"
 

@@ -5,6 +5,7 @@
 // and the slider keeps its last value.
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneNode.h"
 #include "platform/ui/Slider.h"
 
 class SpyDetector : public Component {

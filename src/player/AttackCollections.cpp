@@ -4,6 +4,7 @@
 #include "core/GamePrefsHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/Collider.h"

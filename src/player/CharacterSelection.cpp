@@ -7,6 +7,7 @@
 #include "core/SoundController.h"
 #include "economy/CurrencyCounter.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/SceneNode.h"

@@ -14,6 +14,7 @@
 #include "platform/event/WiredEvent.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneNode.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
 #include "player/PlayerCustomization.h"

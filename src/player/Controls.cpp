@@ -2,6 +2,7 @@
 
 #include "level/GamePlayManager.h"
 #include "level/LevelBasedParams.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

@@ -16,5 +16,5 @@ struct Dialogue {
 // A line may also be written as its text alone: "Hello!" is {"dialogueMsg": "Hello!"}.
 template <>
 struct FieldCodec<Dialogue> {
-    static void Read(const nlohmann::json& value, Dialogue& out, LoadContext& context);
+    static void Read(const AuthoredValue& authored, Dialogue& out, LoadContext& context);
 };

@@ -1,5 +1,7 @@
 #include "player/DialoguesPanel.h"
 
+#include "platform/content/FieldCodec.h"
+
 void DialoguesPanel::ShowDialogue() {
     if (TypeDialouge* typer = typeDialogue.Get()) typer->StartTypeWriter();
 }

@@ -1,6 +1,7 @@
 #include "player/DressTint.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneNode.h"
 

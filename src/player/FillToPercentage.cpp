@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/content/FieldCodec.h"
 #include "platform/math/Mathf.h"
 
 void FillToPercentage::OnEnabled() { percentageText = GetComponent<TextLabel>(); }

@@ -4,6 +4,7 @@
 
 #include "core/GamePrefsHandler.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/ThirdPersonController.h"
 #include "platform/scene/SceneManager.h"

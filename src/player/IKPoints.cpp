@@ -1,5 +1,7 @@
 #include "player/IKPoints.h"
 
+#include "platform/content/FieldCodec.h"
+
 void IKPoints::Describe(TypeBuilder<IKPoints>& type) {
     type.Field("lookAtObject", &IKPoints::lookAtObject)
         .Field("rightHandObj", &IKPoints::rightHandObj)

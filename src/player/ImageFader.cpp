@@ -1,5 +1,6 @@
 #include "player/ImageFader.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneNode.h"
 

@@ -5,6 +5,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/engine/Log.h"

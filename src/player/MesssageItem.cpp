@@ -1,5 +1,7 @@
 #include "player/MesssageItem.h"
 
+#include "platform/content/FieldCodec.h"
+
 NamedCall MesssageItem::Call() const {
     switch (typeM) {
         case TypeMessage::Void: break;

@@ -4,6 +4,7 @@
 #include "core/SoundController.h"
 #include "level/GamePlayManager.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"

@@ -6,6 +6,7 @@
 #include "core/SoundController.h"
 #include "level/GamePlayManager.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneNode.h"

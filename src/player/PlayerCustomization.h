@@ -12,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneNode.h"
 #include "player/ShopType.h"
 #include "player/ShopsInventory.h"
 

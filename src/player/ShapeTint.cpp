@@ -1,6 +1,7 @@
 #include "player/ShapeTint.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/scene/SceneNode.h"
 
 void ShapeTint::OnEnabled() {

@@ -1,5 +1,6 @@
 #include "player/Shop.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void Shop::Describe(TypeBuilder<Shop>& type) {

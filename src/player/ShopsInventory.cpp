@@ -1,6 +1,7 @@
 #include "player/ShopsInventory.h"
 
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Log.h"
 #include "platform/reflect/Registry.h"
 

@@ -11,6 +11,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneNode.h"
 #include "player/ItemParent.h"
 
 class SpawnObject : public Component {

@@ -9,6 +9,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneNode.h"
 #include "platform/timeline/CutscenePlayer.h"
 #include "platform/timeline/TimelineAsset.h"
 #include "player/ItemParent.h"

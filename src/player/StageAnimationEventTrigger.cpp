@@ -1,5 +1,6 @@
 #include "player/StageAnimationEventTrigger.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/SceneManager.h"

@@ -9,6 +9,7 @@
 #include "level/GamePlayManager.h"
 #include "platform/content/DataAsset.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/PrizeWheel.h"
 #include "platform/scene/SceneManager.h"

@@ -4,6 +4,7 @@
 #include "level/GamePlayManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"

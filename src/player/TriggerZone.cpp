@@ -1,5 +1,6 @@
 #include "player/TriggerZone.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneNode.h"
 

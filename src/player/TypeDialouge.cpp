@@ -1,5 +1,6 @@
 #include "player/TypeDialouge.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/ui/Utf8.h"
 
 void TypeDialouge::OnFirstFrame() {

@@ -1,5 +1,7 @@
 #include "services/AdCounter.h"
 
+#include "platform/content/FieldCodec.h"
+
 #include <string>
 
 #include "services/AdsCaller.h"

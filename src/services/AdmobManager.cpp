@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "economy/CurrencyCounter.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/SceneManager.h"

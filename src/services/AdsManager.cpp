@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/scene/SceneManager.h"

@@ -1,5 +1,7 @@
 #include "services/InterstitialCaller.h"
 
+#include "platform/content/FieldCodec.h"
+
 #include "services/AdsCaller.h"
 
 void InterstitialCaller::OnEnabled() {

@@ -1,5 +1,7 @@
 #include "ui/AllMenus.h"
 
+#include "platform/content/FieldCodec.h"
+
 void AllMenus::Describe(TypeBuilder<AllMenus>& type) {
     type.Field("name", &AllMenus::name).Field("menu", &AllMenus::menu);
 }

@@ -1,5 +1,6 @@
 #include "ui/LevelCompleteCelebration.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/scene/SceneNode.h"
 #include "core/GamePrefsHandler.h"
 #include "services/AdsCaller.h"

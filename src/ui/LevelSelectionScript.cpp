@@ -6,6 +6,7 @@
 #include "core/GamePrefsHandler.h"
 #include "core/SoundController.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/GamePrefsHandler.h"
 #include "platform/anim/Animator.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Log.h"
 #include "ui/SharedUI.h"
 

@@ -1,5 +1,7 @@
 #include "ui/PlayerProfile.h"
 
+#include "platform/content/FieldCodec.h"
+
 #include <algorithm>
 
 #include "core/GamePrefsHandler.h"

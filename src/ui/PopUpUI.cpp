@@ -4,6 +4,7 @@
 #include "core/SoundController.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelBasedParams.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "services/AdmobManager.h"
 #include "ui/StarRating.h"

@@ -3,6 +3,7 @@
 #include "core/GamePrefsHandler.h"
 #include "core/SoundController.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"

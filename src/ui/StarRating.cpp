@@ -1,5 +1,7 @@
 #include "ui/StarRating.h"
 
+#include "platform/content/FieldCodec.h"
+
 #include <algorithm>
 
 void StarRating::Show(int count) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GamePrefsHandler.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Clock.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"

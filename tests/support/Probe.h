@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/event/WiredEvent.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneNode.h"

@@ -4,6 +4,8 @@
 #include "core/BGSound.h"
 #include "core/SoundController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/FieldCodec.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 
 namespace {

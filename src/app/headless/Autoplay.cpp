@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/GamePrefsHandler.h"
 #include "level/GamePlayManager.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/SceneManager.h"

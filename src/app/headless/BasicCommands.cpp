@@ -6,6 +6,7 @@
 #include "app/headless/CommandNumbers.h"
 #include "app/headless/HeadlessRunner.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneManager.h"

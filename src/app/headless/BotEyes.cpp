@@ -2,6 +2,7 @@
 
 #include "app/headless/HeadlessRunner.h"
 #include "level/GamePlayManager.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/RadarArrows.h"
 #include "platform/scene/SceneManager.h"

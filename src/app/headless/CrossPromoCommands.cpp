@@ -8,6 +8,7 @@
 #include "crosspromo/CPHandler.h"
 #include "crosspromo/CP_Interstitial.h"
 #include "crosspromo/CP_Single.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 

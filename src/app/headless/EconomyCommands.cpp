@@ -10,6 +10,7 @@
 #include "economy/WheelRewardCollector.h"
 #include "economy/WheelSlot.h"
 #include "minigames/PurchasingTasks.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneManager.h"

@@ -1,5 +1,7 @@
 #include "app/headless/FoodStoreStrategy.h"
 
+#include "platform/content/FieldCodec.h"
+
 #include "app/headless/BotEyes.h"
 #include "app/headless/BotHands.h"
 

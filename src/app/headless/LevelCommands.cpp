@@ -12,6 +12,7 @@
 #include "core/GamePrefsHandler.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelBasedParams.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/kit/CameraBrain.h"

@@ -7,6 +7,7 @@
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/MenuCommands.h"
 #include "core/GamePrefsHandler.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/SceneManager.h"

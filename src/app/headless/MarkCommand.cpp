@@ -1,5 +1,7 @@
 #include "app/headless/MarkCommand.h"
 
+#include "platform/content/FieldCodec.h"
+
 #include <memory>
 #include <string>
 

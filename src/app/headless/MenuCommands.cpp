@@ -5,6 +5,7 @@
 #include "app/headless/HeadlessRunner.h"
 #include "core/GamePrefsHandler.h"
 #include "economy/CurrencyCounter.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sim/AdSimulation.h"

@@ -1,5 +1,7 @@
 #include "app/headless/MinigameCommands.h"
 
+#include "platform/content/FieldCodec.h"
+
 #include <vector>
 
 #include "app/headless/ClassroomMinigameReaders.h"

@@ -3,6 +3,7 @@
 #include "app/headless/HeadlessRunner.h"
 #include "economy/BuyInGameListener.h"
 #include "level/GamePlayManager.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneManager.h"

@@ -1,6 +1,7 @@
 #include "app/headless/WidgetCommands.h"
 
 #include "app/headless/HeadlessRunner.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/sim/AdSimulation.h"

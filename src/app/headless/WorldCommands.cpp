@@ -2,6 +2,7 @@
 
 #include "app/headless/DumpValues.h"
 #include "app/headless/HeadlessRunner.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/CameraBrain.h"
 #include "platform/kit/ThirdPersonCamera.h"

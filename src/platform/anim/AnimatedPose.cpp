@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/anim/Animator.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/RectTransform.h"

@@ -1,5 +1,6 @@
 #include "platform/anim/AnimationEvent.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void AnimationEvent::Describe(TypeBuilder<AnimationEvent>& type) {

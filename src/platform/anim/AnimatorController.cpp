@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "platform/anim/AnimatorCallCheck.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneNode.h"
 

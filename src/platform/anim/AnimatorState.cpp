@@ -1,5 +1,6 @@
 #include "platform/anim/AnimatorState.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void AnimatorState::Describe(TypeBuilder<AnimatorState>& type) {

@@ -1,5 +1,6 @@
 #include "platform/anim/AnimatorTransition.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void AnimatorTransition::Describe(TypeBuilder<AnimatorTransition>& type) {

@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/reflect/FieldCodec.h"
+#include "platform/content/FieldCodec.h"
 
-void FieldCodec<CallArgument>::Read(const nlohmann::json& value, CallArgument& out, LoadContext& context) {
+void FieldCodec<CallArgument>::Read(const AuthoredValue& authored, CallArgument& out, LoadContext& context) {
+    const nlohmann::json& value = authored.json;
     if (value.is_null()) {
         out = CallArgument();
     } else if (value.is_boolean()) {

@@ -1,11 +1,11 @@
 #pragma once
 // The optional argument authored beside an operation name (animation events, cut-scene signals):
 // absent or null for none, otherwise a bool, an integer, a number or a string.
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/reflect/Arg.h"
 
 class LoadContext;
+struct AuthoredValue;
 template <class T> struct FieldCodec;
 
 class CallArgument {
@@ -21,5 +21,5 @@ private:
 
 template <>
 struct FieldCodec<CallArgument> {
-    static void Read(const nlohmann::json& value, CallArgument& out, LoadContext& context);
+    static void Read(const AuthoredValue& authored, CallArgument& out, LoadContext& context);
 };

@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/reflect/FieldCodec.h"
+#include "platform/content/FieldCodec.h"
 
-void FieldCodec<HumanBoneMap>::Read(const nlohmann::json& value, HumanBoneMap& out, LoadContext& context) {
+void FieldCodec<HumanBoneMap>::Read(const AuthoredValue& authored, HumanBoneMap& out, LoadContext& context) {
+    const nlohmann::json& value = authored.json;
     if (!value.is_object()) return context.Error("expected an object of bone name to path, got " + JsonKind(value));
     for (auto& [name, path] : value.items()) {
         auto bone = HumanBoneFromName(name);

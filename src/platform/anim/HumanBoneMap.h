@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/anim/HumanBone.h"
 
 class LoadContext;
+struct AuthoredValue;
 template <class T> struct FieldCodec;
 
 class HumanBoneMap {
@@ -22,5 +22,5 @@ private:
 
 template <>
 struct FieldCodec<HumanBoneMap> {
-    static void Read(const nlohmann::json& value, HumanBoneMap& out, LoadContext& context);
+    static void Read(const AuthoredValue& authored, HumanBoneMap& out, LoadContext& context);
 };

@@ -1,5 +1,6 @@
 #include "platform/anim/MaterialTint.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void MaterialTint::Describe(TypeBuilder<MaterialTint>& type) {

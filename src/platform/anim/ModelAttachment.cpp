@@ -1,6 +1,7 @@
 #include "platform/anim/ModelAttachment.h"
 
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/LoadContext.h"
 #include "platform/reflect/Registry.h"

@@ -11,7 +11,7 @@
 #include "platform/content/ModelLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/reflect/FieldCodec.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/LoadContext.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneManager.h"
@@ -378,7 +378,7 @@ private:
             if (!info) {
                 Error("unknown field '" + key + "' of " + typeName);
             } else {
-                info->load(static_cast<void*>(static_cast<Object*>(raw)), value, *this);
+                info->load(static_cast<void*>(static_cast<Object*>(raw)), AuthoredValue{value}, *this);
             }
             field.clear();
         }
@@ -549,7 +549,7 @@ void ContentLibrary::LoadAssetFile(const fs::path& relative) {
             if (!info) {
                 builder.Error("unknown field '" + key + "' of " + typeName);
             } else {
-                info->load(static_cast<void*>(static_cast<Object*>(asset.get())), value, builder);
+                info->load(static_cast<void*>(static_cast<Object*>(asset.get())), AuthoredValue{value}, builder);
             }
             builder.field.clear();
         }

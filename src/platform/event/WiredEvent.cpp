@@ -25,7 +25,7 @@ void WiredEvent::Invoke() const {
 
 #include <nlohmann/json.hpp>
 
-#include "platform/reflect/FieldCodec.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/LoadContext.h"
 #include "platform/reflect/NamedCall.h"
 
@@ -98,7 +98,8 @@ bool FromCallLine(nlohmann::json& entry, LoadContext& context) {
 }
 }  // namespace
 
-void FieldCodec<WiredEvent>::Read(const nlohmann::json& value, WiredEvent& out, LoadContext& context) {
+void FieldCodec<WiredEvent>::Read(const AuthoredValue& authored, WiredEvent& out, LoadContext& context) {
+    const nlohmann::json& value = authored.json;
     if (!value.is_array()) return context.Error("expected a list of calls, got " + JsonKind(value));
     std::string field = context.field;
     for (size_t i = 0; i < value.size(); ++i) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/event/Signal.h"
 #include "platform/reflect/Arg.h"
@@ -17,6 +16,7 @@ class SceneNode;
 struct TypeInfo;
 struct OperationInfo;
 class LoadContext;
+struct AuthoredValue;
 template <class T> struct FieldCodec;
 
 struct WiredCall {
@@ -50,5 +50,5 @@ private:
 // Authored as [{"target": "/Path", "component": "Type", "op": "Operation", "arg": value}, ...].
 template <>
 struct FieldCodec<WiredEvent> {
-    static void Read(const nlohmann::json& value, WiredEvent& out, LoadContext& context);
+    static void Read(const AuthoredValue& authored, WiredEvent& out, LoadContext& context);
 };

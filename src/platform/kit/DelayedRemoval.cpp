@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneNode.h"
 

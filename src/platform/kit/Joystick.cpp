@@ -1,5 +1,6 @@
 #include "platform/kit/Joystick.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 

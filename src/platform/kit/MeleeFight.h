@@ -12,6 +12,7 @@
 
 #include "platform/event/WiredEvent.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneNode.h"
 #include "platform/ui/Image.h"
 
 template <class T> class TypeBuilder;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"

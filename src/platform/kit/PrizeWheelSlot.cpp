@@ -1,5 +1,6 @@
 #include "platform/kit/PrizeWheelSlot.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/kit/PrizeWheelRewardCollector.h"
 
 void PrizeWheelSlot::GiveReward() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/math/Matrix4x4.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/CameraBrain.h"
 #include "platform/physics/CharacterController.h"

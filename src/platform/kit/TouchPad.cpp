@@ -1,5 +1,6 @@
 #include "platform/kit/TouchPad.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 
 void TouchPad::OnPointerPress(const Vector2& referencePosition) {

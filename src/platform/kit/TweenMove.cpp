@@ -1,5 +1,6 @@
 #include "platform/kit/TweenMove.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Log.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/RectTransform.h"

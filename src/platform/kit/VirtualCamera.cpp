@@ -1,5 +1,6 @@
 #include "platform/kit/VirtualCamera.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/CameraBrain.h"
 

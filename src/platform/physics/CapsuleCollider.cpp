@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/content/FieldCodec.h"
 #include "platform/scene/SceneNode.h"
 
 CollisionShape CapsuleCollider::CapsuleShape(const SceneNode& node, const Vector3& center, float radius, float height,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/content/FieldCodec.h"
 #include "platform/scene/SceneNode.h"
 
 CollisionShape SphereCollider::WorldShape() const {

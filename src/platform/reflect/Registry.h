@@ -11,6 +11,9 @@
 //
 // and each folder registers its types in one function the engine calls:
 //   registry.Component<SoundController>("SoundController");
+//
+// The registry knows no JSON: a file that describes fields also includes
+// platform/content/FieldCodec.h, which reads authored values into them.
 #include <cassert>
 #include <map>
 #include <memory>
@@ -18,7 +21,6 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "platform/reflect/FieldCodec.h"
 #include "platform/reflect/NamedCall.h"
 #include "platform/reflect/TypeInfo.h"
 
@@ -58,8 +60,8 @@ public:
 
     template <class F>
     TypeBuilder& Field(const char* name, F T::*member) {
-        _info.fields.push_back({name, [member](void* target, const nlohmann::json& value, LoadContext& context) {
-                                    ReadValue(value, detail::Cast<T>(target)->*member, context);
+        _info.fields.push_back({name, [member](void* target, const AuthoredValue& value, LoadContext& context) {
+                                    FieldCodec<F>::Read(value, detail::Cast<T>(target)->*member, context);
                                 }});
         return *this;
     }
@@ -111,10 +113,10 @@ public:
         TypeInfo& info = Add<T, Base>(name, TypeInfo::Kind::Component);
         TypeInfo* described = &info;
         info.createComponent = [described] {
-            std::unique_ptr<::Component> component(new T());
-            component->_needs = ::Component::NeedsOf<T>();
-            component->_type = described;
-            return component;
+            T* made = new T();
+            made->_needs = T::template NeedsOf<T>();
+            made->_type = described;
+            return std::unique_ptr<::Component>(made);
         };
         return info;
     }

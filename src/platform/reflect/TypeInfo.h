@@ -6,19 +6,23 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/reflect/Arg.h"
 
 class Component;
 class Object;
 class DataAsset;
 class LoadContext;
+struct AuthoredValue;
+
+// How an authored value is read into a field of type T: platform/content/FieldCodec.h defines it for
+// the plain kinds, lists, records, enums and references; a type with its own reader declares it beside
+// the type.
+template <class T> struct FieldCodec;
 
 struct FieldInfo {
     std::string name;
     // `target` is the Object* for components and assets, the record itself for plain records.
-    std::function<void(void* target, const nlohmann::json& value, LoadContext& context)> load;
+    std::function<void(void* target, const AuthoredValue& value, LoadContext& context)> load;
 };
 
 struct OperationInfo {

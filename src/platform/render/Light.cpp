@@ -1,5 +1,6 @@
 #include "platform/render/Light.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneNode.h"
 

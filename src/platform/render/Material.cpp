@@ -1,5 +1,6 @@
 #include "platform/render/Material.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void Material::Describe(TypeBuilder<Material>& type) {

@@ -1,5 +1,6 @@
 #include "platform/render/ShapeRenderer.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/LoadContext.h"
 #include "platform/reflect/Registry.h"
 

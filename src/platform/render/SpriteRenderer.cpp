@@ -1,5 +1,6 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {

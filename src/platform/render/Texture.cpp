@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 #include "platform/timeline/TimelineCallCheck.h"
 

@@ -1,5 +1,6 @@
 #include "platform/timeline/TimelineClip.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void TimelineClip::Describe(TypeBuilder<TimelineClip>& type) {

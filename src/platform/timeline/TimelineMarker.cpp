@@ -1,5 +1,6 @@
 #include "platform/timeline/TimelineMarker.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void TimelineMarker::Describe(TypeBuilder<TimelineMarker>& type) {

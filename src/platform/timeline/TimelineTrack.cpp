@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void TimelineTrack::Describe(TypeBuilder<TimelineTrack>& type) {

@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/reflect/FieldCodec.h"
+#include "platform/content/FieldCodec.h"
 
-void FieldCodec<TimelineTrackKind>::Read(const nlohmann::json& value, TimelineTrackKind& out, LoadContext& context) {
+void FieldCodec<TimelineTrackKind>::Read(const AuthoredValue& authored, TimelineTrackKind& out, LoadContext& context) {
+    const nlohmann::json& value = authored.json;
     std::string name = value.is_string() ? value.get<std::string>() : std::string();
     if (name == "Activation") {
         out = TimelineTrackKind::Activation;

@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/reflect/FieldCodec.h"
+#include "platform/content/FieldCodec.h"
 
-void FieldCodec<TimelineWrapMode>::Read(const nlohmann::json& value, TimelineWrapMode& out, LoadContext& context) {
+void FieldCodec<TimelineWrapMode>::Read(const AuthoredValue& authored, TimelineWrapMode& out, LoadContext& context) {
+    const nlohmann::json& value = authored.json;
     std::string name = value.is_string() ? value.get<std::string>() : std::string();
     if (name == "None") {
         out = TimelineWrapMode::None;

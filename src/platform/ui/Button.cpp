@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void Button::Describe(TypeBuilder<Button>& type) {

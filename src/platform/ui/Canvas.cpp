@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {

@@ -1,5 +1,6 @@
 #include "platform/ui/Image.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/math/Mathf.h"
 #include "platform/reflect/Registry.h"
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Sprite.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void Sprite::Describe(TypeBuilder<Sprite>& type) {

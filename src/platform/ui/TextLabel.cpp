@@ -1,5 +1,6 @@
 #include "platform/ui/TextLabel.h"
 
+#include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 
 void TextLabel::Describe(TypeBuilder<TextLabel>& type) {

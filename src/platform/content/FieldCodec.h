@@ -1,6 +1,8 @@
 #pragma once
 // Reading authored values into typed fields. Every reader reports a mistyped value through the
-// context and leaves the field as it was.
+// context and leaves the field as it was. A file that describes fields (TypeBuilder::Field) includes
+// this header; a type with a reader of its own declares FieldCodec<T>::Read beside it, on an
+// AuthoredValue, and defines it in its own .cpp.
 #include <array>
 #include <string>
 #include <type_traits>
@@ -8,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/AuthoredValue.h"
 #include "platform/content/DataAsset.h"
 #include "platform/content/JsonReader.h"
 #include "platform/math/AnimationCurve.h"
@@ -20,8 +23,6 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneNode.h"
 
-template <class T> struct FieldCodec;
-
 // Plain records (registered with Registry::Record) read field by field.
 void ReadRecord(const TypeInfo* type, void* record, const nlohmann::json& value, LoadContext& context);
 const TypeInfo* FindRecordType(std::type_index type, LoadContext& context);
@@ -32,12 +33,13 @@ void ReportNotFloat(const nlohmann::json& value, LoadContext& context);
 
 template <class T>
 void ReadValue(const nlohmann::json& value, T& out, LoadContext& context) {
-    FieldCodec<T>::Read(value, out, context);
+    FieldCodec<T>::Read(AuthoredValue{value}, out, context);
 }
 
 template <class T>
 struct FieldCodec {
-    static void Read(const nlohmann::json& value, T& out, LoadContext& context) {
+    static void Read(const AuthoredValue& authored, T& out, LoadContext& context) {
+        const nlohmann::json& value = authored.json;
         if constexpr (std::is_enum_v<T>) {
             // An enum whose header offers EnumNames(T) (its values 0, 1, ... in order) also reads by name.
             if constexpr (requires { EnumNames(T{}); }) {
@@ -66,7 +68,8 @@ struct FieldCodec {
 
 template <>
 struct FieldCodec<bool> {
-    static void Read(const nlohmann::json& value, bool& out, LoadContext& context) {
+    static void Read(const AuthoredValue& authored, bool& out, LoadContext& context) {
+        const nlohmann::json& value = authored.json;
         if (!value.is_boolean()) return context.Error("expected true or false, got " + JsonKind(value));
         out = value.get<bool>();
     }
@@ -74,21 +77,24 @@ struct FieldCodec<bool> {
 
 template <>
 struct FieldCodec<int> {
-    static void Read(const nlohmann::json& value, int& out, LoadContext& context) {
+    static void Read(const AuthoredValue& authored, int& out, LoadContext& context) {
+        const nlohmann::json& value = authored.json;
         if (!JsonReader::ToInt(value, out)) ReportNotInt(value, context);
     }
 };
 
 template <>
 struct FieldCodec<float> {
-    static void Read(const nlohmann::json& value, float& out, LoadContext& context) {
+    static void Read(const AuthoredValue& authored, float& out, LoadContext& context) {
+        const nlohmann::json& value = authored.json;
         if (!JsonReader::ToFloat(value, out)) ReportNotFloat(value, context);
     }
 };
 
 template <>
 struct FieldCodec<double> {
-    static void Read(const nlohmann::json& value, double& out, LoadContext& context) {
+    static void Read(const AuthoredValue& authored, double& out, LoadContext& context) {
+        const nlohmann::json& value = authored.json;
         if (!value.is_number()) return context.Error("expected a number, got " + JsonKind(value));
         out = value.get<double>();
     }
@@ -96,7 +102,8 @@ struct FieldCodec<double> {
 
 template <>
 struct FieldCodec<std::string> {
-    static void Read(const nlohmann::json& value, std::string& out, LoadContext& context) {
+    static void Read(const AuthoredValue& authored, std::string& out, LoadContext& context) {
+        const nlohmann::json& value = authored.json;
         if (!value.is_string()) return context.Error("expected a string, got " + JsonKind(value));
         out = value.get<std::string>();
     }
@@ -106,7 +113,8 @@ bool ReadFloats(const nlohmann::json& value, float* out, size_t count, LoadConte
 
 template <>
 struct FieldCodec<Vector2> {
-    static void Read(const nlohmann::json& value, Vector2& out, LoadContext& context) {
+    static void Read(const AuthoredValue& authored, Vector2& out, LoadContext& context) {
+        const nlohmann::json& value = authored.json;
         float v[2];
         if (ReadFloats(value, v, 2, context)) out = Vector2{v[0], v[1]};
     }
@@ -114,7 +122,8 @@ struct FieldCodec<Vector2> {
 
 template <>
 struct FieldCodec<Vector3> {
-    static void Read(const nlohmann::json& value, Vector3& out, LoadContext& context) {
+    static void Read(const AuthoredValue& authored, Vector3& out, LoadContext& context) {
+        const nlohmann::json& value = authored.json;
         float v[3];
         if (ReadFloats(value, v, 3, context)) out = Vector3{v[0], v[1], v[2]};
     }
@@ -123,7 +132,8 @@ struct FieldCodec<Vector3> {
 // Rotations are authored as Euler angles in degrees.
 template <>
 struct FieldCodec<Quaternion> {
-    static void Read(const nlohmann::json& value, Quaternion& out, LoadContext& context) {
+    static void Read(const AuthoredValue& authored, Quaternion& out, LoadContext& context) {
+        const nlohmann::json& value = authored.json;
         float v[3];
         if (ReadFloats(value, v, 3, context)) out = Quaternion::Euler(Vector3{v[0], v[1], v[2]});
     }
@@ -132,18 +142,19 @@ struct FieldCodec<Quaternion> {
 // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
 template <>
 struct FieldCodec<Color> {
-    static void Read(const nlohmann::json& value, Color& out, LoadContext& context);
+    static void Read(const AuthoredValue& authored, Color& out, LoadContext& context);
 };
 
 // A list of keys, each [time, value] or [time, value, inTangent, outTangent].
 template <>
 struct FieldCodec<AnimationCurve> {
-    static void Read(const nlohmann::json& value, AnimationCurve& out, LoadContext& context);
+    static void Read(const AuthoredValue& authored, AnimationCurve& out, LoadContext& context);
 };
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
-    static void Read(const nlohmann::json& value, std::vector<T>& out, LoadContext& context) {
+    static void Read(const AuthoredValue& authored, std::vector<T>& out, LoadContext& context) {
+        const nlohmann::json& value = authored.json;
         if (!value.is_array()) return context.Error("expected an array, got " + JsonKind(value));
         // Sized first: deferred references keep pointing at their element.
         out.clear();
@@ -151,7 +162,7 @@ struct FieldCodec<std::vector<T>> {
         std::string field = context.field;
         for (size_t i = 0; i < value.size(); ++i) {
             context.field = field + "[" + std::to_string(i) + "]";
-            FieldCodec<T>::Read(value[i], out[i], context);
+            FieldCodec<T>::Read(AuthoredValue{value[i]}, out[i], context);
         }
         context.field = field;
     }
@@ -159,13 +170,14 @@ struct FieldCodec<std::vector<T>> {
 
 template <class T, size_t N>
 struct FieldCodec<std::array<T, N>> {
-    static void Read(const nlohmann::json& value, std::array<T, N>& out, LoadContext& context) {
+    static void Read(const AuthoredValue& authored, std::array<T, N>& out, LoadContext& context) {
+        const nlohmann::json& value = authored.json;
         if (!value.is_array() || value.size() != N)
             return context.Error("expected an array of " + std::to_string(N) + ", got " + JsonKind(value));
         std::string field = context.field;
         for (size_t i = 0; i < N; ++i) {
             context.field = field + "[" + std::to_string(i) + "]";
-            FieldCodec<T>::Read(value[i], out[i], context);
+            FieldCodec<T>::Read(AuthoredValue{value[i]}, out[i], context);
         }
         context.field = field;
     }
@@ -174,7 +186,8 @@ struct FieldCodec<std::array<T, N>> {
 // References: a node by path, a component by the path of its node, an asset by id. null is allowed.
 template <class T>
 struct FieldCodec<Ref<T>> {
-    static void Read(const nlohmann::json& value, Ref<T>& out, LoadContext& context) {
+    static void Read(const AuthoredValue& authored, Ref<T>& out, LoadContext& context) {
+        const nlohmann::json& value = authored.json;
         if (value.is_null()) {
             out = nullptr;
             return;

@@ -1,4 +1,4 @@
-#include "platform/reflect/FieldCodec.h"
+#include "platform/content/FieldCodec.h"
 
 
 std::string JsonKind(const nlohmann::json& value) {
@@ -43,7 +43,8 @@ bool ReadFloats(const nlohmann::json& value, float* out, size_t count, LoadConte
     return true;
 }
 
-void FieldCodec<Color>::Read(const nlohmann::json& value, Color& out, LoadContext& context) {
+void FieldCodec<Color>::Read(const AuthoredValue& authored, Color& out, LoadContext& context) {
+    const nlohmann::json& value = authored.json;
     if (value.is_string()) {
         if (!Color::TryParseHex(value.get<std::string>(), out)) context.Error("expected a colour \"#RRGGBB(AA)\"");
         return;
@@ -72,12 +73,13 @@ void ReadRecord(const TypeInfo* type, void* record, const nlohmann::json& value,
             context.Error("unknown field '" + key + "' of " + type->name);
             continue;
         }
-        info->load(record, item, context);
+        info->load(record, AuthoredValue{item}, context);
     }
     context.field = field;
 }
 
-void FieldCodec<AnimationCurve>::Read(const nlohmann::json& value, AnimationCurve& out, LoadContext& context) {
+void FieldCodec<AnimationCurve>::Read(const AuthoredValue& authored, AnimationCurve& out, LoadContext& context) {
+    const nlohmann::json& value = authored.json;
     if (!value.is_array()) return context.Error("expected a list of keys, got " + JsonKind(value));
     std::vector<Keyframe> keys;
     for (const auto& key : value) {
