@@ -163,7 +163,7 @@ const std::vector<StoryLevel> StoryLevelTable = {
     {2, 8, "Levels/Chapter 2/SchoolCorridor/Level7", 9, {2, 9},
      {{"MiaTalk", S, 1}, {"Labels", S, 2}, {"MiaMark", S, 3}, {"LockerMark", S, 4}, {"Model", S, 5}, {"ClassDoor", C, 0}, {"DisplayMark", C, 1}, {"NameCard", C, 2}, {"CardMark", C, 3}, {"complete", C, 3}}},
     {2, 9, "Levels/Chapter 2/Library/Level8", 10, {2, 10},
-     {{"PlanetsBook", L, 1}, {"ShelfMark", L, 2}, {"LibrarianMark", L, 3}, {"DanceDoor", D, 0}, {"SamMark", D, 1}, {"LightString", D, 2}, {"StageMark", D, 3}, {"complete", D, 3}}},
+     {{"PlanetsBook", L, 1}, {"ShelfMark", L, 2}, {"LibrarianMark", L, 3}, {"DanceDoor", D, 0}, {"SamMark", D, 1}, {"LightString", D, 2}, {"StageMark", D, 3}, {"PlugMark", D, 4}, {"complete", D, 4}}},
     {2, 10, "Levels/Chapter 2/DanceFloor/Level9", 10, {3, 1},
      {{"SamTalk", D, 1}, {"PartyHat", D, 2}, {"TryPickup", D, 2}, {"AvaTalk", D, 3}, {"dance-off", D, 4}, {"first dance", D, 4}, {"fourth dance", D, 4}, {"dance-off won", D, 4}, {"BowTalk", D, 5}, {"complete", D, 5}}},
     {3, 1, "Levels/Chapter 3/SchoolExterior/Level0", 2, {3, 2},
