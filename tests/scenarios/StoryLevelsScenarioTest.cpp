@@ -161,7 +161,7 @@ const std::vector<StoryLevel> StoryLevelTable = {
     {2, 7, "Levels/Chapter 2/Cafeteria/Level6", 8, {2, 8},
      {{"SinkMark", F, 1}, {"store", F, 2}, {"list bought", F, 2}, {"store closed", F, 3}, {"LeoMark", F, 4}, {"Peel", F, 6}, {"BinMark", F, 7}, {"Trays", F, 8}, {"complete", F, 8}}},
     {2, 8, "Levels/Chapter 2/SchoolCorridor/Level7", 9, {2, 9},
-     {{"MiaTalk", S, 1}, {"Labels", S, 2}, {"MiaMark", S, 3}, {"LockerMark", S, 4}, {"Model", S, 5}, {"ClassDoor", C, 0}, {"DisplayMark", C, 1}, {"NameCard", C, 2}, {"CardMark", C, 3}, {"complete", C, 3}}},
+     {{"MiaTalk", S, 1}, {"Labels", S, 2}, {"MiaMark", S, 3}, {"LockerMark", S, 4}, {"Model", S, 5}, {"ClassDoor", C, 0}, {"DisplayMark", C, 1}, {"LabelsTalk", C, 2}, {"LabelMark", C, 3}, {"NameCard", C, 4}, {"CardMark", C, 5}, {"complete", C, 5}}},
     {2, 9, "Levels/Chapter 2/Library/Level8", 10, {2, 10},
      {{"PlanetsBook", L, 1}, {"ShelfMark", L, 2}, {"LibrarianMark", L, 3}, {"DanceDoor", D, 0}, {"SamMark", D, 1}, {"LightString", D, 2}, {"StageMark", D, 3}, {"PlugMark", D, 4}, {"complete", D, 4}}},
     {2, 10, "Levels/Chapter 2/DanceFloor/Level9", 10, {3, 1},
