@@ -155,7 +155,7 @@ const std::vector<StoryLevel> StoryLevelTable = {
     {2, 4, "Levels/Chapter 2/Cafeteria/Level3", 5, {2, 5},
      {{"playing", F, 0}, {"EditorTalk", F, 1}, {"PaperCamera", F, 2}, {"LeoTalk", F, 3}, {"camera", F, 4}, {"zoom 0.4", F, 4}, {"zoom 0.8", F, 4}, {"photo taken", F, 4}, {"photo shown", F, 5}, {"complete", F, 5}}},
     {2, 5, "Levels/Chapter 2/ClassRoom/Level4", 6, {2, 6},
-     {{"TryPickup", C, 0}, {"PegMark", C, 1}, {"TeacherTalk", C, 2}, {"Kit", C, 3}, {"LeoMark", C, 4}, {"first question", C, 5}, {"three answered", C, 5}, {"five answered", C, 5}, {"answers in", C, 6}, {"complete", C, 6}}},
+     {{"TryPickup", C, 0}, {"PegMark", C, 1}, {"TeacherTalk", C, 2}, {"Kit", C, 3}, {"LeoMark", C, 4}, {"first question", C, 5}, {"three answered", C, 5}, {"five answered", C, 5}, {"answers in", C, 6}, {"HandInTalk", C, 7}, {"complete", C, 7}}},
     {2, 6, "Levels/Chapter 2/Library/Level5", 7, {2, 7},
      {{"LibrarianMark", L, 1}, {"PlanetsBook", L, 2}, {"ReadingMark", L, 3}, {"Notes", L, 4}, {"ThanksTalk", L, 5}, {"ClassDoor", C, 0}, {"Leo talks", C, 1}, {"PlanTalk", C, 2}, {"PaintBox", C, 3}, {"DeskMark", C, 4}, {"complete", C, 4}}},
     {2, 7, "Levels/Chapter 2/Cafeteria/Level6", 8, {2, 8},
