@@ -147,7 +147,7 @@ const std::vector<StoryLevel> StoryLevelTable = {
     {1, 10, "Levels/Chapter 1/ClassRoom/Level9", 10, {2, 1},
      {{"Page", C, 1}, {"BoardMark", C, 2}, {"MiaMark", C, 3}, {"complete", C, 3}}},
     {2, 1, "Levels/Chapter 2/DanceFloor/Level0", 2, {2, 2},
-     {{"playing", D, 0}, {"HelloTalk", D, 1}, {"Shoes", D, 2}, {"WarmUpMark", D, 3}, {"PartnerTalk", D, 4}, {"MusicTalk", D, 5}, {"contest", D, 6}, {"first dance", D, 6}, {"second dance", D, 6}, {"third dance", D, 6}, {"contest won", D, 6}, {"complete", D, 7}}},
+     {{"playing", D, 0}, {"HelloTalk", D, 1}, {"Shoes", D, 2}, {"WarmUpMark", D, 3}, {"PartnerTalk", D, 4}, {"MusicTalk", D, 5}, {"contest", D, 6}, {"first dance", D, 6}, {"second dance", D, 6}, {"third dance", D, 6}, {"contest won", D, 6}, {"ThanksTalk", D, 8}, {"complete", D, 8}}},
     {2, 2, "Levels/Chapter 2/DanceFloor/Level1", 3, {2, 3},
      {{"Belt", D, 1}, {"BeltTalk", D, 2}, {"Bottle", D, 3}, {"RingsideMark", D, 4}, {"BowMark", D, 5}, {"RulesTalk", D, 6}, {"announcement", D, 7}, {"fight", D, 7}, {"four strikes", D, 7}, {"match won", D, 7}, {"fight complete", D, 7}, {"verdict due", D, 8}, {"complete", D, 8}}},
     {2, 3, "Levels/Chapter 2/SchoolCorridor/Level2", 4, {2, 4},
