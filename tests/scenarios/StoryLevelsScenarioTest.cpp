@@ -165,7 +165,7 @@ const std::vector<StoryLevel> StoryLevelTable = {
     {2, 9, "Levels/Chapter 2/Library/Level8", 10, {2, 10},
      {{"PlanetsBook", L, 1}, {"ShelfMark", L, 2}, {"LibrarianMark", L, 3}, {"DanceDoor", D, 0}, {"SamMark", D, 1}, {"LightString", D, 2}, {"StageMark", D, 3}, {"PlugMark", D, 4}, {"complete", D, 4}}},
     {2, 10, "Levels/Chapter 2/DanceFloor/Level9", 10, {3, 1},
-     {{"SamTalk", D, 1}, {"PartyHat", D, 2}, {"TryPickup", D, 2}, {"AvaTalk", D, 3}, {"dance-off", D, 4}, {"first dance", D, 4}, {"fourth dance", D, 4}, {"dance-off won", D, 4}, {"BowTalk", D, 5}, {"complete", D, 5}}},
+     {{"SamTalk", D, 1}, {"PartyHat", D, 2}, {"TryPickup", D, 2}, {"AvaTalk", D, 3}, {"dance-off", D, 4}, {"first dance", D, 4}, {"fourth dance", D, 4}, {"dance-off won", D, 4}, {"CheerTalk", D, 6}, {"BowTalk", D, 6}, {"complete", D, 6}}},
     {3, 1, "Levels/Chapter 3/SchoolExterior/Level0", 2, {3, 2},
      {{"shoot-out", X, 1}, {"kick 1", X, 1}, {"kick 2", X, 1}, {"kick 3", X, 1}, {"kick 4", X, 1}, {"kick 5", X, 1}, {"complete", X, 1}}},
     {3, 2, "Levels/Chapter 3/SchoolExterior/Level1", 3, {3, 3},
