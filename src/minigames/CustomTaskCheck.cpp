@@ -1,8 +1,6 @@
 #include "minigames/CustomTaskCheck.h"
 
 #include <filesystem>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +8,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/reflect/NamedCall.h"
 
 namespace fs = std::filesystem;
 
@@ -22,17 +21,6 @@ bool IsTrue(const nlohmann::json& value, const char* key) {
     return found != value.end() && found->is_boolean() && found->get<bool>();
 }
 
-// A one-line call: "level: LevelBasedParams.SetCustomTaskFlag true".
-bool IsOneLineFlagCall(const std::string& call) {
-    constexpr std::string_view verb = "LevelBasedParams.SetCustomTaskFlag";
-    size_t at = call.find(verb);
-    if (at == std::string::npos || (at > 0 && call[at - 1] != ' ')) return false;
-    std::string_view rest = std::string_view(call).substr(at + verb.size());
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-    while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
-    return rest == "true";
-}
-
 bool IsScreenType(const nlohmann::json& type) {
     for (const char* name : ScreenTypes)
         if (type == name) return true;
@@ -42,7 +30,11 @@ bool IsScreenType(const nlohmann::json& type) {
 
 bool CustomTaskCheck::SetsFlag(const nlohmann::json& value, int depth) {
     if (depth > 8) return false;
-    if (value.is_string()) return IsOneLineFlagCall(value.get_ref<const std::string&>());
+    if (value.is_string()) {
+        std::string problem;
+        std::optional<CallLine> call = ParseCallLine(value.get_ref<const std::string&>(), problem);
+        return call && call->operation == "SetCustomTaskFlag" && call->argument == "true";
+    }
     if (value.is_object()) {
         if (IsTrue(value, "isCustomTask")) return true;
         auto op = value.find("op");
