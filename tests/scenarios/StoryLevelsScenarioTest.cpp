@@ -159,7 +159,7 @@ const std::vector<StoryLevel> StoryLevelTable = {
     {2, 6, "Levels/Chapter 2/Library/Level5", 7, {2, 7},
      {{"LibrarianMark", L, 1}, {"PlanetsBook", L, 2}, {"ReadingMark", L, 3}, {"Notes", L, 4}, {"ThanksTalk", L, 5}, {"ClassDoor", C, 0}, {"Leo talks", C, 1}, {"PlanTalk", C, 2}, {"PaintBox", C, 3}, {"DeskMark", C, 4}, {"complete", C, 4}}},
     {2, 7, "Levels/Chapter 2/Cafeteria/Level6", 8, {2, 8},
-     {{"SinkMark", F, 1}, {"store", F, 2}, {"list bought", F, 2}, {"store closed", F, 3}, {"LeoMark", F, 4}, {"Peel", F, 6}, {"BinMark", F, 7}, {"Trays", F, 8}, {"complete", F, 8}}},
+     {{"SinkMark", F, 1}, {"store", F, 2}, {"list bought", F, 2}, {"store closed", F, 3}, {"LeoMark", F, 4}, {"Peel", F, 6}, {"BinMark", F, 7}, {"EmptyTrays", F, 8}, {"complete", F, 8}}},
     {2, 8, "Levels/Chapter 2/SchoolCorridor/Level7", 9, {2, 9},
      {{"MiaTalk", S, 1}, {"Labels", S, 2}, {"MiaMark", S, 3}, {"LockerMark", S, 4}, {"Model", S, 5}, {"ClassDoor", C, 0}, {"DisplayMark", C, 1}, {"LabelsTalk", C, 2}, {"LabelMark", C, 3}, {"NameCard", C, 4}, {"CardMark", C, 5}, {"complete", C, 5}}},
     {2, 9, "Levels/Chapter 2/Library/Level8", 10, {2, 10},
