@@ -54,7 +54,7 @@ const PausedGame Games[] = {
      "walk EditorTalk\nwait 18\nwalk PaperCamera\nwait 1.2\nwalk LeoTalk\nwait 10\nwait 8\nwalk PhotoSpot\nwait 1.5\n",
      "slider ZoomSlider 0.8", "'ZoomSlider' is covered", "minigame", "PhotoCapturing"},
     // The arrow swings; the keeper waits.
-    {"shoot-out", 2, 1, "walk PenaltyMark\nwait 1.5\n", "click ThrowButton",
+    {"shoot-out", 2, 1, "walk CoachMark\nwait 17\nwalk Ball\nwait 1.5\nwalk PenaltyMark\nwait 1.5\n", "click ThrowButton",
      "the press on 'ThrowButton' lands on '/Gameplay/Canvas/Pause", "minigame", "SportsMatch"},
 };
 
