@@ -125,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         Visit{"LevelComplete", std::string(Hud) + ToTeacher + "wait 12\n", {}, {"Next", "Replay", "Home"}},
         Visit{"LevelFail", std::string(Hud) + "call @GamePlayManager GameOver\nwait 1\n", {}, {"Replay", "SkipLevel", "Home"}},
         Visit{"Quiz", Level(1, 3) + "click OK\nwait 0.5\nwalk BoardMark\nwait 3.5\n", {}, {"AnswerBtn1", "AnswerBtn2"}},
-        Visit{"Dance", Level(2, 1) + "wait 6\nclick OK\nwait 0.5\nwalk StageMark\nwait 1.5\n", {}, {"StartDanceButton"}}),
+        Visit{"Dance", Level(2, 1) + "wait 6\nclick OK\nwait 0.5\nwalk HelloTalk\nwait 20\nwalk Shoes\nwait 1.2\nwalk WarmUpMark\nwait 8\n"
+                            "walk PartnerTalk\nwait 10\nwalk MusicTalk\nwait 14\nwalk StageMark\nwait 1.5\n",
+              {}, {"StartDanceButton"}}),
     [](const testing::TestParamInfo<Visit>& info) { return std::string(info.param.name); });
 
 TEST(BannerLayoutDump, RectanglesCountFromTheTopAndAPopUpCoversTheScreenBeneath) {

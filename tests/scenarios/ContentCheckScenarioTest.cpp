@@ -49,10 +49,10 @@ const std::vector<ContentMutation>& ContentMutations() {
          {"assets/Gameplay.json: field asset GameStartingCutScene.tracks[2].markers[0].operation: signal of track "
           "'Signals': StageEventTrigger.EndGameStartingCutScene takes float, not string"}},
         {"a misspelt state-behaviour message",
-         {{"templates/Chapter2/DanceContest.json", R"({"type": "Animator", "controller": "GradeDisplay"},)",
+         {{"templates/Minigames/DanceContest.json", R"({"type": "Animator", "controller": "GradeDisplay"},)",
            R"({"type": "Animator", "controller": "GradeDisplay"},
             {"type": "MessageBehaviour", "onEnter": true, "onEnterMessage": [{"message": "InvokeCustomEvnet"}]},)"}},
-         {"templates/Chapter2/DanceContest.json: node /DanceContest/Screen/Grade: component MessageBehaviour: field "
+         {"templates/Minigames/DanceContest.json: node /DanceContest/Screen/Grade: component MessageBehaviour: field "
           "onEnterMessage[0].message: no component has an operation 'InvokeCustomEvnet'"}},
         {"a misspelt wired invoke",
          {{"templates/Chapter3/KarateRing.json", R"("op": "InvokeCustomEvent"})", R"("op": "InvokeCustomEvnet"})"}},

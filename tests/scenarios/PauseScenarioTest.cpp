@@ -26,21 +26,33 @@ struct PausedGame {
     const char* type;      // the record's type, when it has one
 };
 
+// Chapter 2, level 3, from OK to Leo's warning, when the prefect sets off.
+constexpr const char* ToThePrefect =
+    "walk LockerMark\nwait 1.2\nwalk Poster\nwait 1.2\nwalk MiaTalk\nwait 16\nwalk LeoTalk\nwait 11\n";
+
 const PausedGame Games[] = {
     {"quiz", 0, 3, "walk BoardMark\nwait 3.5\n", "click AnswerBtn2", "the press on 'AnswerBtn2' lands on '/Gameplay/Canvas/Pause", "minigame", "Quiz"},
     {"assignment", 0, 4, "walk Seat\nwait 2.5\n", "click Option2", "the press on 'Option2' lands on '/Gameplay/Canvas/Pause", "minigame", "Assignment"},
     {"checking", 0, 5, "walk SeatByMia\nwait 2.5\n", "click CheckButton", "the press on 'CheckButton' lands on '/Gameplay/Canvas/Pause", "minigame", "CheckAssignment"},
     {"food store", 0, 6, "walk CounterMark\nwait 9\n", "click Food2", "no active interactable button 'Food2'", "foodStore", nullptr},
-    {"dance", 1, 1, "walk StageMark\nwait 1.5\nclick StartDanceButton\nwait 0.3\n", "click DanceButton",
+    {"dance", 1, 1,
+     "walk HelloTalk\nwait 20\nwalk Shoes\nwait 1.2\nwalk WarmUpMark\nwait 8\nwalk PartnerTalk\nwait 10\nwalk MusicTalk\nwait 14\n"
+     "walk StageMark\nwait 1.5\nclick StartDanceButton\nwait 0.3\n",
+     "click DanceButton",
      "the press on 'DanceButton' lands on '/Gameplay/Canvas/Pause",
      "minigame", "DanceCompetition"},
     // The opponent is walking up and about to strike.
-    {"karate", 1, 2, "walk RingMark\nwait 1.5\nclick AnnouncementOk\nwait 1.2\n", "click AttackButton",
+    {"karate", 1, 2,
+     "walk Belt\nwait 1.2\nwalk BeltTalk\nwait 22\nwalk Bottle\nwait 1.2\nwalk RingsideMark\nwait 2\nwalk BowMark\nwait 1.2\n"
+     "walk RulesTalk\nwait 12\nwalk RingMark\nwait 1.5\nclick AnnouncementOk\nwait 1.2\n",
+     "click AttackButton",
      "the press on 'AttackButton' lands on '/Gameplay/Canvas/Pause",
      "minigame", "KarateMatch"},
     // The prefect follows on the player's heels.
-    {"spy", 1, 3, "", "click SprintButton", "no active interactable button 'SprintButton'", "minigame", "SpyDetector"},
-    {"photo", 1, 4, "walk PhotoSpot\nwait 1.5\n", "slider ZoomSlider 0.8", "'ZoomSlider' is covered", "minigame", "PhotoCapturing"},
+    {"spy", 1, 3, ToThePrefect, "click SprintButton", "no active interactable button 'SprintButton'", "minigame", "SpyDetector"},
+    {"photo", 1, 4,
+     "walk EditorTalk\nwait 18\nwalk PaperCamera\nwait 1.2\nwalk LeoTalk\nwait 10\nwait 8\nwalk PhotoSpot\nwait 1.5\n",
+     "slider ZoomSlider 0.8", "'ZoomSlider' is covered", "minigame", "PhotoCapturing"},
     // The arrow swings; the keeper waits.
     {"shoot-out", 2, 1, "walk CoachMark\nwait 17\nwalk Ball\nwait 1.5\nwalk PenaltyMark\nwait 1.5\n", "click ThrowButton",
      "the press on 'ThrowButton' lands on '/Gameplay/Canvas/Pause", "minigame", "SportsMatch"},
@@ -137,8 +149,8 @@ TEST(PauseScenario, ThePauseButtonShowsOnlyWhereItPauses) {
 TEST(PauseScenario, TheLevelFailRectangleAdvertGoesWhenTheScreenCloses) {
     // With adverts: the app-open one comes 6 s after the start, and the way to the level closes it.
     // Walking into the prefect fails the level; the fail countdown's interstitial is closed.
-    std::string fail = "wait 6.5\n" + OpenLevelFromMenus(1, 3) + "click OK\nwait 0.5\naxis Vertical -1\nwait 2\naxis Vertical 0\n"
-                                         "wait 4\nad close\nwait 1\nmark failed\ndump\n";
+    std::string fail = "wait 6.5\n" + OpenLevelFromMenus(1, 3) + "click OK\nwait 0.5\n" + ToThePrefect +
+                       "walk Prefect\nwait 4\nad close\nwait 1\nmark failed\ndump\n";
     struct Leaving {
         const char* button;
         const char* after;

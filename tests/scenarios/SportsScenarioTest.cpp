@@ -20,7 +20,9 @@ TEST(SportsScenario, Chapter2Level1TheDanceContest) {
     EXPECT_EQ(run.At("objectives")["scene"], "DanceFloor");
     EXPECT_EQ(run.At("objectives")["level"]["resource"], "Levels/Chapter 2/DanceFloor/Level0");
     EXPECT_EQ(run.At("objectives")["menus"], json::array({"ObjectivesScreen"}));
-    EXPECT_EQ(run.At("playing")["task"], "Walk up to the stage");
+    EXPECT_EQ(run.At("playing")["task"], "Say hello to Ms. Hart");
+    EXPECT_TRUE(run.At("MusicTalk")["minigame"].is_null());  // no contest before the stage
+    EXPECT_EQ(run.At("contest")["task"], "Dance to the beat: press Dance on the green");
     EXPECT_EQ(run.At("contest")["minigame"]["type"], "DanceCompetition");
     EXPECT_EQ(run.At("contest")["minigame"]["fill"], 0.0);
     EXPECT_EQ(run.At("contest")["minigame"]["buttonReady"], false);  // until "Let's dance!"
@@ -40,7 +42,8 @@ TEST(SportsScenario, Chapter2Level2TheKarateMatch) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
     EXPECT_EQ(run.At("playing")["level"]["resource"], "Levels/Chapter 2/DanceFloor/Level1");
-    EXPECT_EQ(run.At("playing")["task"], "Step into the ring");
+    EXPECT_EQ(run.At("playing")["task"], "Pick up your karate belt from the rack");
+    EXPECT_EQ(run.At("RulesTalk")["task"], "Step into the ring");
     EXPECT_EQ(run.At("announcement")["minigame"]["type"], "KarateMatch");
     EXPECT_EQ(run.At("announcement")["minigame"]["announcement"], 1);
     EXPECT_EQ(run.At("fight")["minigame"]["opponentHealth"], 100.0);
@@ -53,6 +56,10 @@ TEST(SportsScenario, Chapter2Level2TheKarateMatch) {
     EXPECT_EQ(run.At("match won")["minigame"]["done"], false);
     EXPECT_EQ(run.At("fight complete")["minigame"]["done"], true);
     EXPECT_EQ(run.At("fight complete")["minigame"]["result"], "Fight complete!");
+    // Continue puts the ring away and gives the player back for the sensei's verdict.
+    EXPECT_TRUE(run.At("verdict due")["minigame"].is_null());
+    EXPECT_EQ(run.At("verdict due")["menus"], json::array({"HUD"}));
+    EXPECT_EQ(run.At("verdict due")["player"]["active"], true);
     EXPECT_EQ(run.At("complete")["menus"], json::array({"LevelComplete"}));
     EXPECT_EQ(run.At("complete")["prefs"]["currentLevel"], 2);
 }
@@ -139,8 +146,11 @@ TEST(SportsScenario, Chapter3Level2TheBasketballShootout) {
 }
 
 TEST(SportsScenario, LosingTheKarateFightFailsTheLevel) {
-    // Into the ring and the fight, then no attacks: 13 strikes of 8 at 1.5 s each.
-    std::string script = IntoLevel(2, 2) + "wait 6\nclick OK\nwait 0.5\nwalk RingMark\nwait 1.5\nclick AnnouncementOk\n"
+    // The belt, the sensei, the bottle, the bow and the rules; into the ring and the fight, then no
+    // attacks: 13 strikes of 8 at 1.5 s each.
+    std::string script = IntoLevel(2, 2) + "wait 6\nclick OK\nwait 0.5\nwalk Belt\nwait 1.2\nwalk BeltTalk\nwait 22\n"
+                         "walk Bottle\nwait 1.2\nwalk RingsideMark\nwait 2\nwalk BowMark\nwait 1.2\nwalk RulesTalk\nwait 12\n"
+                         "walk RingMark\nwait 1.5\nclick AnnouncementOk\n"
                          "wait 10\nmark fighting\ndump\nwait 14\nmark lost\ndump\n";
     HeadlessRun run = HeadlessRun::Script(script, "--ads none");
     EXPECT_EQ(run.status, 0) << run.errors;

@@ -10,6 +10,14 @@ using nlohmann::json;
 
 HeadlessRun PlayTaskLevel(const std::string& script) { return HeadlessRun::Walkthrough(script, "--ads none"); }
 
+// Chapter 2, level 3, from its objectives screen to Leo's warning, when the prefect sets off.
+constexpr const char* ToThePrefect =
+    "click OK\nwait 0.5\nwalk LockerMark\nwait 1.2\nwalk Poster\nwait 1.2\nwalk MiaTalk\nwait 16\nwalk LeoTalk\nwait 11\n";
+
+// Chapter 2, level 4, from its objectives screen to the photo spot.
+constexpr const char* ToThePhotoSpot =
+    "click OK\nwait 0.5\nwalk EditorTalk\nwait 18\nwalk PaperCamera\nwait 1.2\nwalk LeoTalk\nwait 10\nwait 8\nwalk PhotoSpot\n";
+
 HeadlessRun PlayInline(int chapter, int level, const std::string& commands) {
     return HeadlessRun::Script("level " + std::to_string(chapter) + " " + std::to_string(level) + "\n" + commands,
                                "--ads none");
@@ -22,16 +30,20 @@ TEST(TaskLevelsScenario, TheSpyFollowsThroughTheCorridorAndThePlayerGetsAway) {
     EXPECT_EQ(run.At("objectives")["scene"], "SchoolCorridor");
     EXPECT_EQ(run.At("objectives")["menus"], json::array({"ObjectivesScreen"}));
     EXPECT_EQ(run.At("objectives")["level"]["resource"], "Levels/Chapter 2/SchoolCorridor/Level2");
-    // The prefect starts outside its radius: no warning while the player reads the task.
-    EXPECT_EQ(run.At("playing")["menus"], json::array({"HUD"}));
-    EXPECT_EQ(run.At("playing")["minigame"]["type"], "SpyDetector");
-    EXPECT_EQ(run.At("playing")["minigame"]["done"], false);
-    EXPECT_EQ(run.At("playing")["minigame"]["result"], nullptr);
-    EXPECT_GT(run.At("playing")["minigame"]["distance"].get<double>(), 6.0);
-    EXPECT_EQ(run.At("playing")["minigame"]["alert"], false);
-    EXPECT_EQ(run.At("LockerMark")["task"], "Pin your poster on the notice board");
-    EXPECT_EQ(run.At("NoticeBoardMark")["task"], "Slip into the music room");
-    for (const char* mark : {"playing", "LockerMark", "NoticeBoardMark"}) {
+    // No prefect until Leo has warned the player; it sets off outside its radius, so no warning yet.
+    EXPECT_TRUE(run.At("playing")["minigame"].is_null());
+    EXPECT_EQ(run.At("LeoTalk")["menus"], json::array({"HUD"}));
+    EXPECT_EQ(run.At("LeoTalk")["minigame"]["type"], "SpyDetector");
+    EXPECT_EQ(run.At("LeoTalk")["minigame"]["done"], false);
+    EXPECT_EQ(run.At("LeoTalk")["minigame"]["result"], nullptr);
+    EXPECT_GT(run.At("LeoTalk")["minigame"]["distance"].get<double>(), 6.0);
+    EXPECT_EQ(run.At("LeoTalk")["minigame"]["alert"], false);
+    EXPECT_EQ(run.At("LeoTalk")["task"], "Pin the poster on the notice board");
+    EXPECT_EQ(run.At("NoticeBoardMark")["task"], "Slip away towards the music room");
+    // Past the board's moment the prefect is still on the player's heels; the music room's mark sends it away.
+    EXPECT_EQ(run.At("poster up")["minigame"]["type"], "SpyDetector");
+    EXPECT_TRUE(run.At("MusicRoomMark")["minigame"].is_null());
+    for (const char* mark : {"LeoTalk", "NoticeBoardMark", "poster up"}) {
         EXPECT_GT(run.At(mark)["minigame"]["distance"].get<double>(), 0.55) << mark;
         EXPECT_EQ(run.At(mark)["playState"]["over"], false) << mark;
     }
@@ -40,9 +52,8 @@ TEST(TaskLevelsScenario, TheSpyFollowsThroughTheCorridorAndThePlayerGetsAway) {
 }
 
 TEST(TaskLevelsScenario, WalkingIntoTheSpyFailsTheLevelAndTheFailScreenSaysWhy) {
-    // A newcomer standing still for 2.5 s after OK is not caught yet.
-    HeadlessRun run = PlayInline(2, 3, "click OK\nwait 2.5\nmark standing\ndump\naxis Vertical -1\nwait 2\naxis Vertical 0\nwait 1\n"
-                                       "mark caught\ndump\n");
+    // Standing still for 2.5 s once the prefect sets off is not caught yet; walking up to it is.
+    HeadlessRun run = PlayInline(2, 3, std::string(ToThePrefect) + "wait 2.5\nmark standing\ndump\nwalk Prefect\nwait 1\nmark caught\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.At("standing")["playState"]["over"], false);
     EXPECT_TRUE(run.At("standing")["failReason"].is_null());
@@ -77,7 +88,7 @@ TEST(TaskLevelsScenario, ThePhotoIsZoomedCapturedShownAndTheLevelCompletes) {
 }
 
 TEST(TaskLevelsScenario, TheCaptureButtonCannotBePressedBeforeTheZoomIsClose) {
-    HeadlessRun run = PlayInline(2, 4, "click OK\nwait 0.5\nwalk PhotoSpot\nwait 1.5\nslider ZoomSlider 0.5\nclick CaptureButton\nmark zoom 0.5\ndump\n");
+    HeadlessRun run = PlayInline(2, 4, std::string(ToThePhotoSpot) + "wait 1.5\nslider ZoomSlider 0.5\nclick CaptureButton\nmark zoom 0.5\ndump\n");
     EXPECT_NE(run.errors.find("click: no active interactable button 'CaptureButton'"), std::string::npos) << run.errors;
     EXPECT_EQ(run.At("zoom 0.5")["minigame"]["captureReady"], false);
 }
