@@ -128,6 +128,8 @@ void GamePlayManager::CurrentLevelSettings() {
         }
     }
     currentPlayer = SpawnPlayer(model, position, rotation);
+    // The camera starts behind the player, looking the way the level's spawn point faces.
+    if (ThirdPersonCamera* camera = playerCamera.Get()) camera->yaw = rotation.EulerAngles().y;
 
     bool hasCutScene = static_cast<bool>(level->levelStartingCutScene);
     if (!hasCutScene) {
