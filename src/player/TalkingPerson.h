@@ -31,6 +31,7 @@ private:
     void AdvanceLine();
     void ClaimLineAdvance();
     void EndTalking();
+    void MoveMouths(bool talking);
     Routine TurnTowards(Ref<SceneNode> target);
 
     int _currentDialogueIndex = 0;
