@@ -49,9 +49,9 @@ void TalkingPerson::StartTalking() {
     PlayerController* player = GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
     if (player) StartRoutine(TurnTowards(Ref<SceneNode>(&player->Node())));
     if (dialogues.empty()) return;
+    MoveMouths(true);
     // The talk started is the one whose lines advance, whichever person's first frame came last.
     ClaimLineAdvance();
-    MoveMouths(true);
     ShowLine(_currentDialogueIndex);
     if (DialoguesPanel* panel = _dialoguesPanel.Get()) {
         Ref<TalkingPerson> self(this);

@@ -1,6 +1,6 @@
 #pragma once
-// A colour laid over one material of a character model (its skin, its clothes), authored as
-// {"material": "Top", "color": "#C2185B"}.
+// The colour one material of a character model shows instead of its own (its skin, its clothes),
+// authored as {"material": "Top", "color": "#C2185B"}.
 #include <string>
 
 #include "platform/math/Color.h"

@@ -19,8 +19,8 @@ void ModelAttachment::Describe(TypeBuilder<ModelAttachment>& type) {
         .Field("tint", &ModelAttachment::tint)
         .Check([](ModelAttachment& attachment, LoadContext& context) {
             context.field = "model";
-            if (attachment.model.empty()) context.Error("names no model");
-            else if (!context.FindModel(attachment.model)) context.Error("model '" + attachment.model + "' does not load");
+            if (!attachment.model.empty() && !context.FindModel(attachment.model))
+                context.Error("model '" + attachment.model + "' does not load");
             context.field.clear();
         });
 }

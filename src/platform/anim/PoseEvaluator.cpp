@@ -8,7 +8,9 @@
 #include "platform/anim/ModelAttachment.h"
 #include "platform/anim/PoseMixer.h"
 #include "platform/anim/TwoBoneIK.h"
+#include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 
 namespace {
@@ -210,8 +212,18 @@ void PoseEvaluator::FillFace(const Animator& animator, float delta, double time,
 
 void PoseEvaluator::FillAttachments(Animator& animator, PosedSkeleton& out) {
     out.attachments.clear();
-    for (ModelAttachment* attachment : animator.Node().GetComponentsInChildren<ModelAttachment>()) {
-        if (!attachment->IsActiveAndEnabled()) continue;
+    // the tree below rarely changes: look for attachments again only when it has
+    uint64_t version = animator.GetEngine().Scenes().StructureVersion();
+    if (!_attachmentsFound || version != _attachmentsVersion) {
+        _attachmentsFound = true;
+        _attachmentsVersion = version;
+        _attachments.clear();
+        for (ModelAttachment* attachment : animator.Node().GetComponentsInChildren<ModelAttachment>(true))
+            _attachments.emplace_back(attachment);
+    }
+    for (const Ref<ModelAttachment>& ref : _attachments) {
+        ModelAttachment* attachment = ref.Get();
+        if (!attachment || !attachment->IsActiveAndEnabled()) continue;
         const CharacterModel* model = attachment->Model();
         int joint = _model->skeleton.IndexOf(attachment->socket);
         if (!model || joint < 0) continue;
@@ -228,9 +240,14 @@ void PoseEvaluator::FillTints(const Animator& animator, PosedSkeleton& out) cons
     if (animator.tints.empty()) return;
     for (const SkinnedMesh& mesh : _model->meshes) {
         for (const SkinnedMesh::Primitive& primitive : mesh.primitives) {
+            // a tint multiplies the material's own colour, so the one that shows the authored colour is their ratio
             Color color = Color::White();
-            for (const MaterialTint& tint : animator.tints)
-                if (tint.material == primitive.material) color = tint.color;
+            for (const MaterialTint& tint : animator.tints) {
+                if (tint.material != primitive.material) continue;
+                auto ratio = [](float wanted, float own) { return wanted / std::max(own, 0.02f); };
+                const Color& own = primitive.baseColor;
+                color = {ratio(tint.color.r, own.r), ratio(tint.color.g, own.g), ratio(tint.color.b, own.b), 1.0f};
+            }
             out.tints.push_back(color);
         }
     }

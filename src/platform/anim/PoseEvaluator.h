@@ -14,15 +14,18 @@
 //   with, so what hangs on a hand or the head follows the skeleton.
 // A frame whose animator time does not move leaves the pose as it was.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/anim/HumanBone.h"
 #include "platform/anim/JointPose.h"
+#include "platform/anim/ModelAttachment.h"
 #include "platform/anim/PosedSkeleton.h"
 #include "platform/anim/TwoBoneIK.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/scene/Object.h"
 
 class Animator;
 class AnimationClip;
@@ -86,4 +89,8 @@ private:
     float _mouth = 0.0f;
     float _blinkOffset = 0.0f;
     std::array<BoneLink, HumanBoneCount> _links{};
+    // attachments below the animator, found again when the scene's structure changes
+    std::vector<Ref<ModelAttachment>> _attachments;
+    uint64_t _attachmentsVersion = 0;
+    bool _attachmentsFound = false;
 };
