@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Log.h"
+#include "platform/render/Material.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/scene/SceneManager.h"
 
@@ -327,7 +328,10 @@ void Renderer::Gather(const SceneNode& node, const Matrix4x4& parentDelta) {
     if (!node.ActiveInHierarchy()) return;
     Matrix4x4 delta = parentDelta;
     if (const auto* animator = node.GetComponent<Animator>(); Drawn(animator) && animator->Pose().model) {
-        _skinned.Add(animator->Pose(), Matrix4x4::TRS(node.Position(), node.Rotation(), node.LossyScale()));
+        SkinnedMeshPass::Dress dress;
+        if (const auto* material = node.GetComponent<Material>(); Drawn(material) && material->MainTexture())
+            dress = {Texture(material->MainTexture()->Id()), material->surface};
+        _skinned.Add(animator->Pose(), Matrix4x4::TRS(node.Position(), node.Rotation(), node.LossyScale()), dress);
         // Under a shadow-casting light the blob is only the dark of the feet on the floor.
         _shadows.Add(node.Position(), 0.45f, CastsShadows() ? 0.3f : 0.5f);
         _dust.Follow(node, node.Position());

@@ -5,8 +5,9 @@
 // sky when the camera asks for one. A Light with shadows has the opaque shapes cast them through a
 // shadow map (ShadowMap) drawn before the frame; emissive shapes are drawn unlit and cast none.
 // Characters are drawn as their animator posed them (SkinnedMeshPass: skinned meshes, faces and
-// attachments), casting shadows and with a soft contact shadow under their feet; running feet kick
-// up dust (DustPuffs); a shape naming a
+// attachments, the main texture of a Material beside the animator on the model material it names),
+// casting shadows and with a soft contact shadow under their feet; running feet kick up dust
+// (DustPuffs); a shape naming a
 // sprite (or sharing a material with a main texture) is textured with the image the sprite loader
 // gives for it, and one naming a texture file with that file (TextureCache), repeated by its tile in
 // metres. Shapes are gathered
