@@ -96,6 +96,10 @@ TEST(GamePlayStart, LevelWithoutCutSceneShowsTheObjectiveAndPlacesThePlayer) {
     EXPECT_NEAR(player.Position().x, 3.0f, 1e-4);
     EXPECT_NEAR(player.Position().z, 4.0f, 1e-4);
     EXPECT_NEAR(player.EulerAngles().y, 90.0f, 1e-2);
+    // The camera looks the way the spawn point faces, from behind the player.
+    EXPECT_NEAR(manager.playerCamera->yaw, 90.0f, 1e-2);
+    world.engine.Frames(1);
+    EXPECT_LT(manager.playerCamera->Node().Position().x, player.Position().x - 1.0f);
     EXPECT_TRUE(world.MenuActive("ObjectivesScreen"));
     EXPECT_FALSE(manager.IsGameReadyToPlay());
 

@@ -50,7 +50,7 @@ TEST(Autoplay, GivesUpOnAFrozenPlayerNamingTheLevelTaskAndPosition) {
     EXPECT_NE(run.status, 0);
     EXPECT_EQ(Count(run.errors, "error: autoplay: "), 1) << run.errors;
     EXPECT_NE(run.errors.find("error: autoplay: Chapter 1 level 1: no progress for 60.0 s; task \"Walk to your "
-                              "class's mark\", player at (0.00, 0.00, -4.00)"),
+                              "class's mark\", player at (0.00, 0.00, -2.50)"),
               std::string::npos)
         << run.errors;
     EXPECT_EQ(run.errors.find(": completed in "), std::string::npos);

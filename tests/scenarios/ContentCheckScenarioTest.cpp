@@ -74,8 +74,8 @@ const std::vector<ContentMutation>& ContentMutations() {
            R"("template": "Props/Chiar", "name": "Chair0")"}},
          {"scenes/ClassRoom.json: node /Environment/Chairs/Chair0: no template 'Props/Chiar'"}},
         {"an override of a node that is not there",
-         {{"resources/Levels/Chapter 1/ClassRoom/Level0.json", R"("PersonBody": {)", R"("PersonBdy": {)"}},
-         {"resources/Levels/Chapter 1/ClassRoom/Level0.json: node /Level0/PlayArea/Teacher/PersonShape: override of "
+         {{"resources/Levels/Chapter 1/ClassRoom/Level2.json", R"("PersonBody": {)", R"("PersonBdy": {)"}},
+         {"resources/Levels/Chapter 1/ClassRoom/Level2.json: node /Level2/QuizCorner/Teacher: override of "
           "template 'Props/PersonShape': no node 'PersonBdy'"}},
         {"an empty location",
          {{"scenes/Library.json", "", R"({"nodes": []})"}},

@@ -83,8 +83,10 @@ TEST(LeavingScreensScenario, ALocationWithoutAGameplayManagerReturnsToTheMenuWit
          "pref StartingCutScene int 1\npref mode0_UnlockLevel int 6\nwait 3\nclick Chapter 1\nclick Play\n"
          "click Render#6\nwait 2.5\nmark empty scene\ndump\nwait 2.2\nmark menu\ndump\n",
          "Levels/Chapter 1/Cafeteria/Level5"},
-        // Chapter 1 level 2 walks from the class room to the library.
-        {"Library", "level 1 2\nclick OK\nwait 0.5\nwalk LibraryDoor\nwait 3.5\nmark empty scene\ndump\nwait 2.2\nmark menu\ndump\n",
+        // Chapter 1 level 2 walks from the class room to the library once the teacher has sent the player.
+        {"Library",
+         "level 1 2\nclick OK\nwait 0.5\nwalk TeacherMark\nwait 14.5\nwalk LibraryDoor\nwait 3.5\nmark empty scene\ndump\n"
+         "wait 2.2\nmark menu\ndump\n",
          "Levels/Chapter 1/Library/Level1"},
     };
     for (const Case& c : cases) {

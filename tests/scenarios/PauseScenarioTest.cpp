@@ -16,6 +16,10 @@ std::string OpenLevelFromMenus(int mode, int level) {
     return "level " + std::to_string(mode + 1) + " " + std::to_string(level) + "\n";
 }
 
+// Chapter 1 level 4 from play's start to its assignment's first question.
+constexpr const char* IntoTheAssignment =
+    "walk SharpenStep\nwait 7\nwalk TeacherMark\nwait 15.5\nwalk Sheet\nwait 1\nwalk Seat\nwait 2.5\n";
+
 struct PausedGame {
     const char* name;
     int mode, level;       // level as numbered on its button
@@ -31,10 +35,10 @@ constexpr const char* ToThePrefect =
     "walk LockerMark\nwait 1.2\nwalk Poster\nwait 1.2\nwalk MiaTalk\nwait 16\nwalk LeoTalk\nwait 11\n";
 
 const PausedGame Games[] = {
-    {"quiz", 0, 3, "walk BoardMark\nwait 3.5\n", "click AnswerBtn2", "the press on 'AnswerBtn2' lands on '/Gameplay/Canvas/Pause", "minigame", "Quiz"},
-    {"assignment", 0, 4, "walk Seat\nwait 2.5\n", "click Option2", "the press on 'Option2' lands on '/Gameplay/Canvas/Pause", "minigame", "Assignment"},
-    {"checking", 0, 5, "walk SeatByMia\nwait 2.5\n", "click CheckButton", "the press on 'CheckButton' lands on '/Gameplay/Canvas/Pause", "minigame", "CheckAssignment"},
-    {"food store", 0, 6, "walk CounterMark\nwait 9\n", "click Food2", "no active interactable button 'Food2'", "foodStore", nullptr},
+    {"quiz", 0, 3, "walk ChalkBox\nwait 1\nwalk ChalkMark\nwait 1.5\nwalk TeacherMark\nwait 14.5\nwalk BoardMark\nwait 3.5\n", "click AnswerBtn2", "the press on 'AnswerBtn2' lands on '/Gameplay/Canvas/Pause", "minigame", "Quiz"},
+    {"assignment", 0, 4, IntoTheAssignment, "click Option2", "the press on 'Option2' lands on '/Gameplay/Canvas/Pause", "minigame", "Assignment"},
+    {"checking", 0, 5, "walk MiaMark\nwait 15\nwalk Notebook\nwait 1\nwalk SeatByMia\nwait 2.5\n", "click CheckButton", "the press on 'CheckButton' lands on '/Gameplay/Canvas/Pause", "minigame", "CheckAssignment"},
+    {"food store", 0, 6, "walk SinkStep\nwait 8\nwalk MiaMark\nwait 13\nwalk Tray\nwait 1\nwalk CounterMark\nwait 9\n", "click Food2", "no active interactable button 'Food2'", "foodStore", nullptr},
     {"dance", 1, 1,
      "walk HelloTalk\nwait 20\nwalk Shoes\nwait 1.2\nwalk WarmUpMark\nwait 8\nwalk PartnerTalk\nwait 10\nwalk MusicTalk\nwait 14\n"
      "walk StageMark\nwait 1.5\nclick StartDanceButton\nwait 0.3\n",
@@ -94,7 +98,7 @@ TEST(PauseScenario, EveryMiniGameStandsStillWhilePausedAndResumesAsItWas) {
 
 TEST(PauseScenario, AfterResumeInTheAssignmentEveryAnswerCanBePressed) {
     // The right answer to the first question is the third option, the one the camera pad used to catch.
-    std::string script = OpenLevelFromMenus(0, 4) + "click OK\nwait 0.5\nwalk Seat\nwait 2.5\nclick Pause\nwait 3\nclick Resume\n"
+    std::string script = OpenLevelFromMenus(0, 4) + "click OK\nwait 0.5\n" + IntoTheAssignment + "click Pause\nwait 3\nclick Resume\n"
                          "mark resumed\ndump\nclick Option2\nwait 1.2\nmark answered\ndump\n";
     HeadlessRun run = HeadlessRun::Script(script, "--ads none");
     EXPECT_EQ(run.status, 0) << run.errors;
@@ -115,7 +119,7 @@ TEST(PauseScenario, AfterResumeInTheAssignmentEveryAnswerCanBePressed) {
 }
 
 TEST(PauseScenario, ReplayFromThePauseScreenLoadsTheLevelAgainWithTheClockRunning) {
-    HeadlessRun run = HeadlessRun::Script(OpenLevelFromMenus(0, 4) + "click OK\nwait 0.5\nwalk Seat\nwait 2.5\nclick Pause\n"
+    HeadlessRun run = HeadlessRun::Script(OpenLevelFromMenus(0, 4) + "click OK\nwait 0.5\n" + IntoTheAssignment + "click Pause\n"
                                                              "click Replay\nwait 2.5\nmark replayed\ndump\n",
                                           "--ads none");
     EXPECT_EQ(run.status, 0) << run.errors;

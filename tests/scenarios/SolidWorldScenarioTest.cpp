@@ -45,8 +45,8 @@ bool Inside(const Location& room, const json& position) {
 
 class SolidWorld : public ::testing::TestWithParam<Location> {};
 
-// From the start of every level in the room, 10 s of the stick held toward each wall (the camera
-// faces +z at the start, so the stick's axes are the room's) ends against something, in the room,
+// From the start of every level in the room, 10 s of the stick held each way (the camera starts
+// behind the player, looking the way the start faces) ends against something, in the room,
 // unless a task's mark on the way took the player over (a talk stops it, a mini-game hides it);
 // every wall of the room is still met from some start.
 TEST_P(SolidWorld, WalkingAtEachWallFromEveryStartEndsBlockedInsideTheRoom) {

@@ -21,7 +21,7 @@ struct Talk {
 
 TEST(TalksScenario, HoldingTheStickDuringATalkMovesNobodyAndWalksAgainAfterIt) {
     const Talk talks[] = {
-        {6, "walk CounterMark\n", 7.5},
+        {6, "walk SinkStep\nwait 8\nwalk MiaMark\nwait 13\nwalk Tray\nwait 1\nwalk CounterMark\n", 7.5},
         {8, "walk LibraryDoor\nwait 5\nwalk LibrarianMark\n", 14.5},
     };
     for (const Talk& talk : talks) {

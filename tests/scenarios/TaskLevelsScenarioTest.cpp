@@ -93,6 +93,10 @@ TEST(TaskLevelsScenario, TheCaptureButtonCannotBePressedBeforeTheZoomIsClose) {
     EXPECT_EQ(run.At("zoom 0.5")["minigame"]["captureReady"], false);
 }
 
+// Chapter 1 level 6 from its objectives screen to the cashier's store: the sink, Mia, a tray, the counter.
+constexpr const char* IntoTheStore = "click OK\nwait 0.5\nwalk SinkStep\nwait 8\nwalk MiaMark\nwait 15\nwalk Tray\nwait 1\n"
+                                     "walk CounterMark\nwait 9\n";
+
 TEST(TaskLevelsScenario, TheLunchListIsBoughtAtTheCounterAndTheLevelCompletesAtTheTable) {
     HeadlessRun run = PlayTaskLevel("chapter1-level6.script");
     EXPECT_EQ(run.status, 0) << run.errors;
@@ -116,9 +120,9 @@ TEST(TaskLevelsScenario, WithoutAdvertsAnOffListPurchaseNeverStrandsTheShopper) 
     // 50 saved: the cashier gives the list's 110. A pizza (80) off the list leaves too little for
     // the milk (30); the refused milk brings the 30 the rest of the list costs, and a second press buys it.
     HeadlessRun run = PlayInline(1, 6,
-                                 "pref Coins int 50\nclick OK\nwait 0.5\nwalk CounterMark\nwait 9\nmark store\ndump\n"
+                                 "pref Coins int 50\n" + std::string(IntoTheStore) + "mark store\ndump\n"
                                  "click Food6\nclick Food2\nclick Food0\nclick Food4\nwait 1.5\nmark pizza bought\ndump\n"
-                                 "click Food4\nwait 1.5\nwalk FriendsTable\nwait 2\nmark complete\ndump\n");
+                                 "click Food4\nwait 1.5\nwalk FriendsTable\nwait 29.5\nmark complete\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.At("store")["coins"], 160);
     EXPECT_EQ(run.At("pizza bought")["coins"], 30);
@@ -130,9 +134,9 @@ TEST(TaskLevelsScenario, WithoutAdvertsAnOffListPurchaseNeverStrandsTheShopper) 
 
 TEST(TaskLevelsScenario, AStoreClosedBeforeTheListIsBoughtOpensAgainAtTheTill) {
     HeadlessRun run = PlayInline(1, 6,
-                                 "click OK\nwait 0.5\nwalk CounterMark\nwait 9\nclick CloseStore\nwait 1.5\nmark closed\ndump\n"
+                                 std::string(IntoTheStore) + "click CloseStore\nwait 1.5\nmark closed\ndump\n"
                                  "walk Friend0\nwalk TillMark\nwait 0.5\nmark till\ndump\n"
-                                 "click Food2\nclick Food0\nclick Food4\nwait 1.5\nwalk FriendsTable\nwait 2\nmark complete\ndump\n");
+                                 "click Food2\nclick Food0\nclick Food4\nwait 1.5\nwalk FriendsTable\nwait 29.5\nmark complete\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.At("closed")["menus"], json::array({"HUD"}));
     // The task moved on while the talk and the store hid the task line.
@@ -143,7 +147,7 @@ TEST(TaskLevelsScenario, AStoreClosedBeforeTheListIsBoughtOpensAgainAtTheTill) {
 }
 
 TEST(TaskLevelsScenario, APlayerWithTooFewCoinsAndNoAdvertIsGivenTheListsPriceBeforeTheStoreOpens) {
-    HeadlessRun run = PlayInline(1, 6, "pref Coins int 50\nclick OK\nwait 0.5\nwalk CounterMark\nwait 9\nmark store\ndump\n");
+    HeadlessRun run = PlayInline(1, 6, "pref Coins int 50\n" + std::string(IntoTheStore) + "mark store\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.At("store")["menus"], json::array({"GamePlayStore"}));
     EXPECT_EQ(run.At("store")["coins"], 160);
