@@ -3,7 +3,7 @@
 // the widgets (UiInput) when the press lands on one; Space or E press the action button while it
 // is held, Shift the sprint button, and Escape clicks the pause screen's Resume, or else whichever
 // of the shared back and pause buttons is showing.
-#include "app/desktop/DesktopInput.h"
+#include "app/desktop/PointerEvent.h"
 #include "platform/scene/Object.h"
 
 class Button;
