@@ -114,6 +114,14 @@ void WebApp::SetHidden(bool hidden) {
     _engine->SetApplicationPaused(hidden);
 }
 
+std::string WebApp::Command(const std::string& line) {
+    if (!_runner) return "";
+    _runner->Execute(line);
+    std::string written = _out.str();
+    _out.str("");
+    return written;
+}
+
 void WebApp::RunScriptLine() {
     std::string line = std::move(_script.front());
     _script.pop_front();

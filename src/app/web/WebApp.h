@@ -39,6 +39,9 @@ public:
     // Builds and starts the engine and the drawing; false (with a line on the console) when it cannot.
     bool Start();
     void Frame(double nowMilliseconds);
+    // Runs one headless command at once, between frames, and returns what it wrote (checks from the
+    // page's console or a test: `dump`).
+    std::string Command(const std::string& line);
     // The page was hidden (true) or shown again (false).
     void SetHidden(bool hidden);
 

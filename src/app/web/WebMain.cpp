@@ -102,6 +102,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void recess_begin() { ready = true; }
 extern "C" EMSCRIPTEN_KEEPALIVE void recess_page_hidden(int hidden) {
     if (app) app->SetHidden(hidden != 0);
 }
+extern "C" EMSCRIPTEN_KEEPALIVE const char* recess_command(const char* line) {
+    static std::string written;
+    written = app ? app->Command(line) : "";
+    return written.c_str();
+}
 extern "C" EMSCRIPTEN_KEEPALIVE double recess_frame_milliseconds() { return app ? app->FrameMilliseconds() : 0; }
 
 int main() {

@@ -115,3 +115,7 @@ document.addEventListener("visibilitychange", () => {
   const audio = Module.recessAudio;
   if (audio && audio.suspend) document.hidden ? audio.suspend() : audio.resume();
 });
+
+// From the console or a test: one headless command now (e.g. "dump"), and what it wrote.
+window.recessCommand = (line) => Module.ccall("recess_command", "string", ["string"], [line]);
+window.recessFrameMilliseconds = () => Module.ccall("recess_frame_milliseconds", "number", [], []);
