@@ -1,5 +1,6 @@
 #include "app/headless/WorldCommands.h"
 
+#include "app/headless/BotEyes.h"
 #include "app/headless/DumpValues.h"
 #include "app/headless/HeadlessRunner.h"
 #include "platform/engine/Engine.h"
@@ -34,5 +35,11 @@ void AddWorldCommands(HeadlessRunner& runner) {
         return {{"position", Point(position)},
                 {"target", target},
                 {"inside", ShapeCast::ColliderAt(PhysicsWorld::Of(engine), position) != nullptr}};
+    });
+    // Where the radar arrows point: each target's position, in hierarchy order; empty while they hide.
+    runner.AddDumpField("radar", [&runner](Engine&) -> ordered_json {
+        ordered_json targets = ordered_json::array();
+        for (SceneNode* target : BotEyes(runner).RadarTargets()) targets.push_back(Point(target->Position()));
+        return targets;
     });
 }
