@@ -140,10 +140,16 @@ float WebInput::KeyAxis(const char* negative, const char* positive, const char* 
 }
 
 void WebInput::Apply(Input& input) {
-    input.SetAxis(Input::Horizontal, KeyAxis("KeyA", "KeyD", "ArrowLeft", "ArrowRight"));
-    input.SetAxis(Input::Vertical, KeyAxis("KeyS", "KeyW", "ArrowDown", "ArrowUp"));
-    input.SetAxis(Input::MouseX, KeyAxis("KeyJ", "KeyL", "KeyJ", "KeyL") + _lookDelta.x * MouseLookScale);
-    input.SetAxis(Input::MouseY, KeyAxis("KeyK", "KeyI", "KeyK", "KeyI") + _lookDelta.y * MouseLookScale);
+    // Keys write an axis only while they hold it, and once more as they let go: otherwise the on-screen
+    // stick and camera pad, which publish the same axes, would be zeroed every frame.
+    const float axes[4] = {KeyAxis("KeyA", "KeyD", "ArrowLeft", "ArrowRight"), KeyAxis("KeyS", "KeyW", "ArrowDown", "ArrowUp"),
+                           KeyAxis("KeyJ", "KeyL", "KeyJ", "KeyL") + _lookDelta.x * MouseLookScale,
+                           KeyAxis("KeyK", "KeyI", "KeyK", "KeyI") + _lookDelta.y * MouseLookScale};
+    const AxisId ids[4] = {Input::Horizontal, Input::Vertical, Input::MouseX, Input::MouseY};
+    for (int i = 0; i < 4; ++i) {
+        if (axes[i] != 0 || _written[i] != 0) input.SetAxis(ids[i], axes[i]);
+        _written[i] = axes[i];
+    }
     input.SetPointerPosition(_pointer);
     input.SetScreenSize(Vector2(static_cast<float>(_width), static_cast<float>(_height)));
     _lookDelta = Vector2(0, 0);

@@ -58,4 +58,5 @@ private:
     std::optional<long long> _lookPointer;
     Vector2 _lookFrom{0, 0};
     Vector2 _lookDelta{0, 0};
+    float _written[4] = {0, 0, 0, 0};  // what the keys and the look drag last wrote to each axis
 };

@@ -47,7 +47,7 @@ std::unique_ptr<PrefsStore> Open(Shelf& shelf, Log& log) {
     return TextPrefsStore::Open(std::make_unique<FakeStorage>(shelf), "the test shelf", "20270102-101500", log);
 }
 
-std::string LastError(const Log& log) {
+std::string ShelfError(const Log& log) {
     std::string last;
     for (const LogEntry& entry : log.Recent())
         if (entry.level == LogLevel::Error) last = entry.text;
@@ -71,7 +71,7 @@ TEST(TextPrefsStore, EveryValueComesBackExactlyAfterAReopen) {
         store->DeleteKey("gone");
     }
     auto store = Open(shelf, log);
-    EXPECT_EQ(log.ErrorCount(), 0) << LastError(log);
+    EXPECT_EQ(log.ErrorCount(), 0) << ShelfError(log);
     EXPECT_EQ(store->GetInt("coins"), -2147483647 - 1);
     EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat("third")), std::bit_cast<uint32_t>(1.0f / 3.0f));
     EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat("tiny")), std::bit_cast<uint32_t>(tiny));
@@ -101,7 +101,7 @@ TEST_P(TextPrefsDamage, MovesTheStoreAsideWithOneError) {
     Log log;
     auto store = Open(shelf, log);
     EXPECT_EQ(log.ErrorCount(), 1);
-    EXPECT_NE(LastError(log).find("recess.prefs.corrupt-20270102-101500/"), std::string::npos) << LastError(log);
+    EXPECT_NE(ShelfError(log).find("recess.prefs.corrupt-20270102-101500/"), std::string::npos) << ShelfError(log);
     EXPECT_TRUE(store->IsPersistent());
     EXPECT_FALSE(store->HasKey("coins"));
     EXPECT_EQ(shelf.entries.at("recess.prefs.corrupt-20270102-101500/coins"), "i:40");
@@ -128,7 +128,7 @@ TEST(TextPrefsStore, AStorageThatCannotBeUsedKeepsPrefsInMemoryWithOneError) {
         auto store = Open(shelf, log);
         EXPECT_FALSE(store->IsPersistent()) << failing;
         EXPECT_EQ(log.ErrorCount(), 1) << failing;
-        EXPECT_NE(LastError(log).find("in memory only"), std::string::npos) << LastError(log);
+        EXPECT_NE(ShelfError(log).find("in memory only"), std::string::npos) << ShelfError(log);
         store->SetInt("coins", 2);
         EXPECT_EQ(store->GetInt("coins"), 2);
     }
@@ -147,7 +147,7 @@ TEST(TextPrefsStore, ARefusedWriteOrDeleteKeepsTheEarlierValueAndSaysSo) {
     store->SetInt("coins", 99);
     EXPECT_EQ(store->GetInt("coins"), 10);
     EXPECT_EQ(log.ErrorCount(), 1);
-    EXPECT_NE(LastError(log).find("'coins'"), std::string::npos);
+    EXPECT_NE(ShelfError(log).find("'coins'"), std::string::npos);
     shelf.removable = false;
     store->DeleteKey("coins");
     EXPECT_EQ(store->GetInt("coins"), 10);

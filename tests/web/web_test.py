@@ -1,0 +1,241 @@
+"""The browser version in headless Chromium, played with real touch events: the page boots to the
+main menu; a tap on Chapter 1 is saved in the page's storage; Chapter 1 level 1 is played to its
+completion with the touch joystick, the camera pad and taps; a reload finds the save.
+
+The page's `recessCommand('dump')` is read to see the game (as a player sees the screen); every
+input is a touch dispatched through the DevTools protocol. Prints the figures it measures."""
+import argparse
+import json
+import math
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Browser  # noqa: E402
+
+REFERENCE = (1920.0, 1080.0)
+STICK, PAD, TAP = 1, 2, 3  # finger ids
+
+
+class Page:
+    def __init__(self, browser, url):
+        self.browser = browser
+        self.url = url
+        self.fingers = {}
+
+    def dump(self):
+        return json.loads(self.browser.evaluate("recessCommand('dump')"))
+
+    def screen(self, x, y):
+        return x * self.browser.width / REFERENCE[0], y * self.browser.height / REFERENCE[1]
+
+    def centre(self, rect):
+        return self.screen(rect[0] + rect[2] / 2, rect[1] + rect[3] / 2)
+
+    def wait(self, predicate, seconds, what):
+        deadline = time.time() + seconds
+        last = None
+        while time.time() < deadline:
+            try:
+                last = self.dump()
+                if predicate(last):
+                    return last
+            except (RuntimeError, ValueError):
+                pass
+            time.sleep(0.05)
+        raise AssertionError(f"timed out after {seconds} s waiting for {what}; last dump: "
+                             f"{json.dumps(last)[:1500] if last else None}")
+
+    def open(self):
+        started = time.time()
+        self.browser.navigate(self.url)
+        self.browser.wait_for("typeof window.recessCommand === 'function' && window.recessTimes !== undefined",
+                              120, "the page to load its content")
+        menu = self.wait(lambda d: d["scene"] == "MainMenu" and "MainMenu" in d["menus"]
+                         and any(w["name"] == "Chapter 1" and not w["covered"] for w in d["widgets"]),
+                         120, "the main menu")
+        return menu, time.time() - started
+
+    def points(self):
+        return [(x, y, i) for i, (x, y) in self.fingers.items()]
+
+    def down(self, finger, x, y):
+        self.fingers[finger] = (x, y)
+        self.browser.touch("touchStart", self.points())
+
+    def move(self, finger, x, y):
+        self.fingers[finger] = (x, y)
+        self.browser.touch("touchMove", [(x, y, finger)])
+
+    def up(self, finger):
+        # Chromium's touchEnd lifts the points it lists; the others stay down.
+        if finger in self.fingers:
+            x, y = self.fingers.pop(finger)
+            self.browser.touch("touchEnd", [(x, y, finger)])
+
+    def widget(self, name, dump=None):
+        for w in (dump or self.dump())["widgets"]:
+            if w["name"] == name and not w["covered"]:
+                return w
+        return None
+
+    def tap(self, name, dump=None):
+        w = self.widget(name, dump)
+        if not w:
+            raise AssertionError(f"no uncovered widget {name} to tap")
+        x, y = self.centre(w["rect"])
+        self.down(TAP, x, y)
+        time.sleep(0.08)
+        self.up(TAP)
+        return w
+
+    def saved(self):
+        return dict(json.loads(self.browser.evaluate(
+            "JSON.stringify(Object.entries(localStorage).filter(([k]) => k.startsWith('recess.prefs/')))")))
+
+
+def flat(v):
+    return (v[0], v[2])
+
+
+def norm(v):
+    length = math.hypot(v[0], v[1])
+    return (v[0] / length, v[1] / length) if length > 1e-6 else (0.0, 0.0)
+
+
+def play_level(page, shots):
+    """Plays the level on screen to its completion; returns the figures seen on the way."""
+    dump = page.wait(lambda d: "ObjectivesScreen" in d["menus"] and page.widget("OK", d), 60, "the objectives screen")
+    page.tap("OK", dump)
+    def pad(d, name):
+        return next((p for p in d["pads"] if p["name"] == name and not p["covered"]), None)
+    dump = page.wait(lambda d: d["player"] and not d["player"]["stopMovement"] and pad(d, "Joystick"), 30,
+                     "control of the player")
+    stick_rect = pad(dump, "Joystick")["rect"]
+    stick = page.centre(stick_rect)
+    reach = stick_rect[2] * page.browser.width / REFERENCE[0] * 0.45
+
+    # The tutorial, as a thumb and a finger do it: the stick pushed up, and while it is held, a drag
+    # on the camera pad once it shows; then the stick to the right, to learn which way its right turns.
+    page.down(STICK, *stick)
+    page.move(STICK, stick[0], stick[1] - reach)
+    dump = page.wait(lambda d: pad(d, "TouchPad"), 20, "the camera pad")
+    pad = page.centre(pad(dump, "TouchPad")["rect"])
+    looking = page.dump()["camera"]
+    page.down(PAD, *pad)
+    for step in range(1, 9):
+        page.move(PAD, pad[0] + step * 12, pad[1])
+        time.sleep(0.05)
+    held = page.dump()
+    assert held["camera"] and looking and held["camera"]["position"] != looking["position"], \
+        "the camera pad did not turn the camera while the stick was held"
+    page.browser.screenshot(os.path.join(shots, "level-touch.png"))
+    page.up(PAD)
+    before = held["player"]["position"]
+    time.sleep(0.4)
+    after = page.dump()["player"]["position"]
+    forward_seen = norm((after[0] - before[0], after[2] - before[2]))
+    assert forward_seen != (0.0, 0.0), "the player did not move with the stick held up while the pad was dragged"
+    page.move(STICK, stick[0] + reach, stick[1])
+    start = page.dump()
+    time.sleep(0.5)
+    moved = page.dump()
+    page.move(STICK, *stick)
+    right_seen = norm((moved["player"]["position"][0] - start["player"]["position"][0],
+                       moved["player"]["position"][2] - start["player"]["position"][2]))
+    camera = moved["camera"]
+    view = norm((camera["target"][0] - camera["position"][0], camera["target"][2] - camera["position"][2])) \
+        if camera and camera["target"] else forward_seen
+    # The stick's right is the camera's forward turned one way or the other: whichever the player went.
+    handed = 1.0 if (view[1] * right_seen[0] - view[0] * right_seen[1]) >= 0 else -1.0
+
+    samples = []
+    deadline = time.time() + 150
+    last_progress, best = time.time(), None
+    while time.time() < deadline:
+        d = page.dump()
+        if d["levelComplete"] is not None or "LevelComplete" in d["menus"]:
+            page.up(STICK)
+            return d, samples
+        player = d["player"]
+        if "ObjectivesScreen" in d["menus"] and page.widget("OK", d):
+            page.move(STICK, *stick)
+            page.tap("OK", d)
+        elif player and not player["stopMovement"] and d["radar"]:
+            here = flat(player["position"])
+            target = min((flat(t) for t in d["radar"]), key=lambda t: math.dist(t, here))
+            distance = math.dist(target, here)
+            if best is None or distance < best - 0.2:
+                best, last_progress = distance, time.time()
+            want = norm((target[0] - here[0], target[1] - here[1]))
+            camera = d["camera"]
+            f = norm((camera["target"][0] - camera["position"][0], camera["target"][2] - camera["position"][2])) \
+                if camera and camera["target"] else view
+            r = (handed * f[1], -handed * f[0])
+            h, v = want[0] * r[0] + want[1] * r[1], want[0] * f[0] + want[1] * f[1]
+            page.move(STICK, stick[0] + h * reach, stick[1] - v * reach)
+            if time.time() - last_progress > 4 and page.widget("ActionButton", d):
+                page.tap("ActionButton", d)  # something to pick up or use where the arrows point
+                last_progress = time.time()
+        else:
+            page.move(STICK, *stick)
+            best = None
+        if len(samples) < 3 and player and not player["stopMovement"]:
+            samples.append(page.browser.evaluate(
+                "new Promise(done => { let n = 0; const t0 = performance.now();"
+                " const f = () => ++n === 30 ? done((performance.now() - t0) / 30) : requestAnimationFrame(f);"
+                " requestAnimationFrame(f); })", wait=True))
+        time.sleep(0.05)
+    raise AssertionError(f"the level did not complete within 150 s; last dump: {json.dumps(d)[:2000]}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--url", required=True, help="the page, e.g. http://127.0.0.1:8765/index.html")
+    parser.add_argument("--shots", required=True, help="folder for the page's screenshots")
+    args = parser.parse_args()
+    os.makedirs(args.shots, exist_ok=True)
+    url = args.url + "?ads=none&seed=1"
+    browser = Browser()
+    try:
+        page = Page(browser, url)
+        menu, load_seconds = page.open()
+        assert page.saved().get("recess.prefs/currentMode") is None
+        browser.screenshot(os.path.join(args.shots, "main-menu.png"))
+
+        page.tap("Chapter 1", menu)
+        wardrobe = page.wait(lambda d: "CharacterSelection" in d["menus"], 20, "the character screen")
+        saved = page.saved()
+        assert saved.get("recess.prefs/currentMode") == "i:0", f"the chapter tap was not saved: {saved}"
+        assert wardrobe["prefs"]["currentMode"] == 0
+        time.sleep(0.5)
+        browser.screenshot(os.path.join(args.shots, "wardrobe.png"))
+
+        page.tap("Play")
+        levels = page.wait(lambda d: "LevelSelection" in d["menus"] and page.widget("Render", d), 20, "the level list")
+        page.tap("Render", levels)
+        complete, samples = play_level(page, args.shots)
+        time.sleep(1.0)
+        browser.screenshot(os.path.join(args.shots, "level-complete.png"))
+        unlocked = complete["prefs"].get("mode0_UnlockLevel")
+        assert unlocked == 2, f"level 2 is not unlocked: {complete['prefs']}"
+        assert page.saved().get("recess.prefs/mode0_UnlockLevel") == "i:2"
+        frame_ms = browser.evaluate("recessFrameMilliseconds()")
+
+        # A reload: the page starts over from its storage.
+        menu, reload_seconds = page.open()
+        assert menu["prefs"].get("mode0_UnlockLevel") == 2, f"the reload lost the save: {menu['prefs']}"
+        assert menu["prefs"].get("currentMode") == 0
+        errors = [line for line in browser.console if line.startswith("error:") or line.startswith("exception")]
+        assert not errors, "the page logged errors:\n" + "\n".join(errors[:20])
+        print(f"web-test: page load to the main menu {load_seconds:.1f} s (reload {reload_seconds:.1f} s)")
+        print(f"web-test: level frame interval {sum(samples) / max(len(samples), 1):.1f} ms "
+              f"(animation frames), game and drawing {frame_ms:.1f} ms a frame")
+        print("web-test: passed")
+    finally:
+        browser.close()
+
+
+if __name__ == "__main__":
+    main()
