@@ -121,6 +121,7 @@ def play_level(page, shots):
     page.down(STICK, *stick)
     page.move(STICK, stick[0], stick[1] - reach)
     dump = page.wait(lambda d: pad(d, "TouchPad"), 20, "the camera pad")
+    time.sleep(0.3)
     pad = page.centre(pad(dump, "TouchPad")["rect"])
     looking = page.dump()["camera"]
     page.down(PAD, *pad)
@@ -133,15 +134,17 @@ def play_level(page, shots):
     page.browser.screenshot(os.path.join(shots, "level-touch.png"))
     page.up(PAD)
     before = held["player"]["position"]
-    time.sleep(0.4)
+    time.sleep(0.3)
     after = page.dump()["player"]["position"]
     forward_seen = norm((after[0] - before[0], after[2] - before[2]))
     assert forward_seen != (0.0, 0.0), "the player did not move with the stick held up while the pad was dragged"
     page.move(STICK, stick[0] + reach, stick[1])
     start = page.dump()
-    time.sleep(0.5)
+    time.sleep(0.3)
     moved = page.dump()
     page.move(STICK, *stick)
+    # The tutorial's hints run out before the level's tasks are played, as the walkthrough waits them.
+    time.sleep(4.5)
     right_seen = norm((moved["player"]["position"][0] - start["player"]["position"][0],
                        moved["player"]["position"][2] - start["player"]["position"][2]))
     camera = moved["camera"]
@@ -168,13 +171,16 @@ def play_level(page, shots):
             distance = math.dist(target, here)
             if best is None or distance < best - 0.2:
                 best, last_progress = distance, time.time()
-            want = norm((target[0] - here[0], target[1] - here[1]))
+            way = flat(d["route"]) if d["route"] else target
+            want = norm((way[0] - here[0], way[1] - here[1])) if distance > 0.3 else (0.0, 0.0)
             camera = d["camera"]
             f = norm((camera["target"][0] - camera["position"][0], camera["target"][2] - camera["position"][2])) \
                 if camera and camera["target"] else view
             r = (handed * f[1], -handed * f[0])
             h, v = want[0] * r[0] + want[1] * r[1], want[0] * f[0] + want[1] * f[1]
             page.move(STICK, stick[0] + h * reach, stick[1] - v * reach)
+            if os.environ.get("RECESS_WEB_TEST_TRACE"):
+                print(f"trace: at {here} to {target} d={distance:.2f} stick h={h:.2f} v={v:.2f} f={f} hand={handed}")
             if time.time() - last_progress > 4 and page.widget("ActionButton", d):
                 page.tap("ActionButton", d)  # something to pick up or use where the arrows point
                 last_progress = time.time()
@@ -187,7 +193,11 @@ def play_level(page, shots):
                 " const f = () => ++n === 30 ? done((performance.now() - t0) / 30) : requestAnimationFrame(f);"
                 " requestAnimationFrame(f); })", wait=True))
         time.sleep(0.05)
-    raise AssertionError(f"the level did not complete within 150 s; last dump: {json.dumps(d)[:2000]}")
+    with open(os.path.join(shots, "stuck.json"), "w") as out:
+        json.dump(d, out, indent=1)
+    page.browser.screenshot(os.path.join(shots, "stuck.png"))
+    raise AssertionError(f"the level did not complete within 150 s (task {d['task']!r}); its last dump is in "
+                         f"{shots}/stuck.json")
 
 
 def main():

@@ -1,15 +1,18 @@
 #include "app/headless/WorldCommands.h"
 
 #include "app/headless/BotEyes.h"
+#include "app/headless/BotRoute.h"
 #include "app/headless/DumpValues.h"
 #include "app/headless/HeadlessRunner.h"
 #include "platform/engine/Engine.h"
+#include "level/GamePlayManager.h"
 #include "platform/kit/CameraBrain.h"
 #include "platform/kit/ThirdPersonCamera.h"
 #include "platform/kit/VirtualCamera.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeCast.h"
 #include "platform/scene/SceneNode.h"
+#include "player/PlayerController.h"
 
 namespace {
 using nlohmann::ordered_json;
@@ -41,5 +44,19 @@ void AddWorldCommands(HeadlessRunner& runner) {
         ordered_json targets = ordered_json::array();
         for (SceneNode* target : BotEyes(runner).RadarTargets()) targets.push_back(Point(target->Position()));
         return targets;
+    });
+    // The point to steer for next on the way round solid things to the nearest of those targets, as
+    // `walk` steers; null without a player or a target.
+    runner.AddDumpField("route", [&runner](Engine& engine) -> ordered_json {
+        PlayerController* player = GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
+        if (!player || !player->Node().ActiveInHierarchy()) return nullptr;
+        const Vector3 at = player->Node().Position();
+        SceneNode* nearest = nullptr;
+        for (SceneNode* target : BotEyes(runner).RadarTargets()) {
+            Vector3 to = target->Position() - at, best = nearest ? nearest->Position() - at : to;
+            if (!nearest || to.x * to.x + to.z * to.z < best.x * best.x + best.z * best.z) nearest = target;
+        }
+        if (!nearest) return nullptr;
+        return Point(BotRoute::NextPoint(engine, player->Node(), nearest->Position()));
     });
 }
