@@ -29,10 +29,18 @@ void EachComponent(const json& node, const std::string& path,
     }
 }
 
-// Authored calls to `op` anywhere in the value (events are arrays of {"op": ...}).
+// Authored calls to `op` anywhere in the value: {"op": ...} objects and one-line calls
+// ("self:Dancer SpawnObject.SetDanceAnimator").
 int CountCalls(const json& value, const std::string& op) {
     int count = 0;
-    if (value.is_object()) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        std::string verb = "." + op;
+        for (size_t at = text.find(verb); at != std::string::npos; at = text.find(verb, at + 1)) {
+            size_t end = at + verb.size();
+            if (at > 0 && text[at - 1] != ' ' && (end == text.size() || text[end] == ' ')) ++count;
+        }
+    } else if (value.is_object()) {
         if (JsonReader::Text(value, "op") == op) ++count;
         for (const auto& [key, item] : value.items()) count += CountCalls(item, op);
     } else if (value.is_array()) {

@@ -26,6 +26,7 @@
 #include "player/SpawnObjectForTimeline.h"
 #include "player/StageAnimationEventTrigger.h"
 #include "player/StageEventTrigger.h"
+#include "player/ShapeTint.h"
 #include "player/TalkingPerson.h"
 #include "player/TriggerZone.h"
 #include "player/TypeDialouge.h"
@@ -46,6 +47,7 @@ void RegisterPlayerTypes(Registry& registry) {
     registry.Component<TypeDialouge>("TypeDialouge");
     registry.Component<DialoguesPanel>("DialoguesPanel");
     registry.Component<TalkingPerson>("TalkingPerson");
+    registry.Component<ShapeTint>("ShapeTint");
     registry.Component<StageEventTrigger>("StageEventTrigger");
     registry.Component<MessageBehaviour>("MessageBehaviour");
     registry.Component<SpawnObject>("SpawnObject");

@@ -2,6 +2,7 @@
 
 #include "core/GamePrefsHandler.h"
 #include "level/GamePlayManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -44,6 +45,7 @@ void TalkingPerson::StartTalking() {
     PlayerController* player = GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
     if (player) StartRoutine(TurnTowards(Ref<SceneNode>(&player->Node())));
     if (dialogues.empty()) return;
+    MoveMouths(true);
     ShowLine(_currentDialogueIndex);
     if (DialoguesPanel* panel = _dialoguesPanel.Get()) {
         Ref<TalkingPerson> self(this);
@@ -75,7 +77,13 @@ void TalkingPerson::AdvanceLine() {
     if (DialoguesPanel* panel = _dialoguesPanel.Get()) panel->ShowDialogue();
 }
 
+// The characters of this talk move their mouths while it shows.
+void TalkingPerson::MoveMouths(bool talking) {
+    for (Animator* animator : Node().GetComponentsInChildren<Animator>()) animator->SetTalking(talking);
+}
+
 void TalkingPerson::EndTalking() {
+    MoveMouths(false);
     if (SharedUI::Instance) SharedUI::Instance->SwitchMenu(GamePrefsHandler::HUD);
     if (GamePlayUIManager::Instance && GamePlayUIManager::Instance->controls) {
         GamePlayUIManager::Instance->controls->EnableActionBtn(false);

@@ -30,6 +30,7 @@ private:
     void ShowLine(int index);
     void AdvanceLine();
     void EndTalking();
+    void MoveMouths(bool talking);
     Routine TurnTowards(Ref<SceneNode> target);
 
     int _currentDialogueIndex = 0;

@@ -137,17 +137,21 @@ TEST(ContentCheckScenario, TheBundledContentPasses) {
     EXPECT_EQ(run.errors, "");
 }
 
-TEST(ContentCheckScenario, EachSlipFailsTheCheckNamingItsPlace) {
-    for (const ContentMutation& mutation : ContentMutations()) {
-        SCOPED_TRACE(mutation.name);
-        fs::path content = MutatedContent(mutation);
-        CheckRun run = RunContentCheck(content);
-        EXPECT_EQ(run.status, 1) << run.errors;
-        for (const std::string& line : mutation.expected)
-            EXPECT_NE(run.errors.find("error: " + line + "\n"), std::string::npos) << run.errors;
-        EXPECT_NE(run.errors.find("content check failed"), std::string::npos) << run.errors;
-        fs::remove_all(content.parent_path());
-    }
+// One test a slip: each is a whole check of a copied content folder, and they run side by side.
+class ContentSlip : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(ContentSlip, FailsTheCheckNamingItsPlace) {
+    const ContentMutation& mutation = ContentMutations()[GetParam()];
+    SCOPED_TRACE(mutation.name);
+    fs::path content = MutatedContent(mutation);
+    CheckRun run = RunContentCheck(content);
+    EXPECT_EQ(run.status, 1) << run.errors;
+    for (const std::string& line : mutation.expected)
+        EXPECT_NE(run.errors.find("error: " + line + "\n"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("content check failed"), std::string::npos) << run.errors;
+    fs::remove_all(content.parent_path());
 }
+
+INSTANTIATE_TEST_SUITE_P(ContentCheckScenario, ContentSlip, ::testing::Range<size_t>(0, ContentMutations().size()));
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/headless/MarkCommand.h"
 #include "app/headless/MenuCommands.h"
 #include "app/headless/MinigameCommands.h"
+#include "app/headless/PoseCommands.h"
 #include "app/headless/PressCommands.h"
 #include "app/headless/SliderCommands.h"
 #include "app/headless/WardrobeCommands.h"
@@ -33,4 +34,5 @@ void AddGameCommands(HeadlessRunner& runner) {
     AddMarkCommand(runner);
     AddAudioCommands(runner);
     AddWorldCommands(runner);
+    AddPoseCommands(runner);
 }

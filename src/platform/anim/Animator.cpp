@@ -6,6 +6,8 @@
 #include "platform/anim/AnimatorCallCheck.h"
 #include "platform/anim/AnimatorIKListener.h"
 #include "platform/anim/AnimatorStateListener.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneNode.h"
@@ -14,6 +16,8 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
     type.Field("controller", &Animator::controller)
         .Field("speed", &Animator::speed)
         .Field("bones", &Animator::bones)
+        .Field("model", &Animator::model)
+        .Field("tints", &Animator::tints)
         .Op("SetTrigger", &Animator::SetTrigger)
         .CheckArgument(&AnimatorCallCheck::TriggerProblem)
         .Op("ResetTrigger", &Animator::ResetTrigger)
@@ -22,6 +26,7 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
         .CheckArgument(&AnimatorCallCheck::StateProblem)
         .Op("SetSpeed", &Animator::SetSpeed)
         .Op("SetController", &Animator::SetController)
+        .Op("SetTalking", &Animator::SetTalking)
         .Check(&AnimatorCallCheck::CheckAnimator);
 }
 
@@ -96,7 +101,21 @@ void Animator::SetController(AnimatorController* newController) {
     Restart();
 }
 
-void Animator::OnEnabled() { Restart(); }
+void Animator::OnEnabled() {
+    Restart();
+    if (model != _modelLoaded || !_model) {
+        _modelLoaded = model;
+        _model = model.empty() ? nullptr : GetEngine().Content().Model(model);
+        _pose = PosedSkeleton();
+    }
+    _poser.Reset(_model);
+}
+
+void Animator::OnLateFrame() {
+    if (!_model) return;
+    const Clock& clock = GetEngine().GetClock();
+    _poser.Evaluate(*this, clock.DeltaTime(), clock.DeltaTime() * speed, clock.Time(), _talking, _pose);
+}
 
 Animator::Playing Animator::Fresh(int index) const {
     Playing playing;

@@ -15,6 +15,9 @@
 // - Normalised time counts passes: 1.0 is the end of the first pass. Events of a looping state fire
 //   once per pass; those of a state that does not loop only in its first pass.
 // - Events and behaviours may change the animator; the step in progress then ends there.
+// - With a `model` (a content path, "models/Student0.glb", loaded once and shared), every late
+//   frame poses its skeleton into Pose() as PoseEvaluator explains: each state plays the model's
+//   clip of the same name, and the humanoid bones' nodes follow their joints.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,6 +28,8 @@
 #include "platform/anim/AnimatorIKState.h"
 #include "platform/anim/HumanBone.h"
 #include "platform/anim/HumanBoneMap.h"
+#include "platform/anim/MaterialTint.h"
+#include "platform/anim/PoseEvaluator.h"
 #include "platform/anim/PosedSkeleton.h"
 #include "platform/scene/Component.h"
 
@@ -33,6 +38,8 @@ public:
     Ref<AnimatorController> controller;
     float speed = 1.0f;
     HumanBoneMap bones;
+    std::string model;
+    std::vector<MaterialTint> tints;  // colours over the model's materials; none: as authored
 
     // Triggers
     void SetTrigger(const std::string& name);
@@ -77,9 +84,16 @@ public:
 
     // The skeleton as this frame left it; `model` is null on an animator without a character model.
     const PosedSkeleton& Pose() const { return _pose; }
+    const CharacterModel* Model() const { return _model; }
+    // The clip showing most in the pose (a state's, or the walk, run or talk of "Idle"); empty without one.
+    const std::string& PlayingClip() const { return _poser.Clip(); }
+    // Someone talking moves their mouth, and stands talking while in "Idle".
+    void SetTalking(bool talking) { _talking = talking; }
+    bool Talking() const { return _talking; }
 
     void OnEnabled() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     static void Describe(TypeBuilder<Animator>& type);
 
@@ -123,5 +137,9 @@ private:
     unsigned _stepSerial = 0;
     AnimatorIKState _ik;
     PosedSkeleton _pose;
+    PoseEvaluator _poser;
+    const CharacterModel* _model = nullptr;
+    std::string _modelLoaded;  // the path _model was loaded from
+    bool _talking = false;
     mutable std::array<Ref<SceneNode>, HumanBoneCount> _boneCache;
 };

@@ -2,6 +2,9 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorStateListener.h"
+#include "platform/anim/CharacterModel.h"
+#include "platform/anim/ModelAttachment.h"
+#include "platform/anim/ModelCheck.h"
 #include "platform/reflect/LoadContext.h"
 #include "platform/reflect/NamedCall.h"
 #include "platform/reflect/Registry.h"
@@ -34,6 +37,7 @@ void AnimatorCallCheck::CheckController(AnimatorController& controller, LoadCont
 
 // The controller's own problems are reported with the controller; here, what this node lacks.
 void AnimatorCallCheck::CheckAnimator(Animator& animator, LoadContext& context) {
+    CheckModel(animator, context);
     const AnimatorController* controller = animator.Controller();
     if (!controller) return;
     const SceneNode& node = animator.Node();
@@ -62,6 +66,29 @@ void AnimatorCallCheck::CheckAnimator(Animator& animator, LoadContext& context) 
                 context.Error("'" + controller->Id() + "' state '" + state.name + "' names behaviour '" + behaviour +
                               "', which is not a state listener on the node");
             }
+        }
+    }
+    context.field.clear();
+}
+
+// The model loads, has a clip for every state of the controller and a joint for every socket
+// something below the animator hangs at.
+void AnimatorCallCheck::CheckModel(Animator& animator, LoadContext& context) {
+    if (animator.model.empty()) return;
+    context.field = "model";
+    const CharacterModel* model = context.FindModel(animator.model);
+    if (!model) {
+        context.Error("model '" + animator.model + "' does not load");
+        context.field.clear();
+        return;
+    }
+    if (const AnimatorController* controller = animator.Controller())
+        for (const std::string& problem : ModelCheck::MissingClips(*model, *controller)) context.Error(problem);
+    const SceneNode& node = animator.Node();
+    for (ModelAttachment* attachment : node.GetComponentsInChildren<ModelAttachment>(true)) {
+        for (const std::string& problem : ModelCheck::MissingJoints(*model, {attachment->socket})) {
+            std::string below = attachment->Node().Path().substr(node.Path().size());
+            context.Error(problem + " (ModelAttachment on '" + (below.empty() ? "." : below.substr(1)) + "')");
         }
     }
     context.field.clear();

@@ -25,6 +25,6 @@ struct PosedSkeleton {
     std::vector<Matrix4x4> jointModel;      // per joint, model space
     std::vector<Matrix4x4> skin;            // per joint, jointModel * inverseBind
     std::array<float, FaceMorphCount> face{};
-    std::vector<Color> tints;               // per material of the model, by primitive order; empty = as authored
+    std::vector<Color> tints;               // per primitive of the model, in order, times its base colour; empty = as authored
     std::vector<Attachment> attachments;
 };

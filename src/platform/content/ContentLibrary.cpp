@@ -84,6 +84,7 @@ public:
         return from ? from->Find(path) : nullptr;
     }
     DataAsset* FindAsset(std::string_view id) override { return _library.FindAsset(id); }
+    const CharacterModel* FindModel(const std::string& path) override { return _library.Model(path); }
     const TypeInfo* FindType(std::string_view name) const override { return _engine.GetRegistry().Find(name); }
     const TypeInfo* FindType(std::type_index type) const override { return _engine.GetRegistry().Find(type); }
     const Registry& Types() const override { return _engine.GetRegistry(); }
@@ -672,6 +673,28 @@ SceneNode* ContentLibrary::InstantiateResource(const std::string& path, SceneNod
 
 void ContentLibrary::ReleaseUnusedResources() {
     std::erase_if(_cache, [](const auto& entry) { return entry.first.starts_with("resources/"); });
+}
+
+const CharacterModel* ContentLibrary::Model(const std::string& path) {
+    auto found = _models.find(path);
+    if (found != _models.end()) return found->second.get();
+    std::unique_ptr<CharacterModel>& slot = _models[path];
+    std::error_code ec;
+    fs::path file = _root / path;
+    if (path.empty() || !fs::is_regular_file(file, ec)) {
+        _engine.GetLog().Error(path + ": no model file under the content folder");
+        return nullptr;
+    }
+    std::vector<std::string> problems;
+    std::vector<unsigned char> bytes;
+    if (std::ifstream in{file, std::ios::binary})
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (std::optional<CharacterModel> loaded = ModelLoader::LoadBinary(path, bytes, problems)) {
+        slot = std::make_unique<CharacterModel>(std::move(*loaded));
+        slot->path = path;
+    }
+    for (const std::string& problem : problems) _engine.GetLog().Error(problem);
+    return slot.get();
 }
 
 void ContentLibrary::CheckModels() {

@@ -32,6 +32,7 @@
 
 #include "platform/content/DataAsset.h"
 
+class CharacterModel;
 class ContentBuilder;
 class Engine;
 class SceneNode;
@@ -69,6 +70,11 @@ public:
     SceneNode* InstantiateResource(const std::string& path, SceneNode* parent);
     void ReleaseUnusedResources();
 
+    // A model file under the content folder ("models/Student0.glb"), loaded on first use and kept for
+    // the library's life, shared by everyone who asks; null, with one error line the first time,
+    // when it is missing or does not load.
+    const CharacterModel* Model(const std::string& path);
+
     // Loads every file (models/ too) and resolves every reference, without keeping anything; returns
     // the error count.
     int CheckAll();
@@ -97,6 +103,7 @@ private:
     std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> _assets;
     std::map<std::string, std::string, std::less<>> _assetFiles;  // id -> the file that authors it
     std::map<std::string, nlohmann::json> _cache;
+    std::map<std::string, std::unique_ptr<CharacterModel>, std::less<>> _models;  // null: failed to load
     struct SettingOverride {
         std::string file, key, value;
         bool applied = false;

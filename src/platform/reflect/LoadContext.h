@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeindex>
 
+class CharacterModel;
 class SceneNode;
 class DataAsset;
 class Registry;
@@ -30,6 +31,8 @@ public:
     // True for references into the running scenes while content is only being checked.
     virtual bool Unverifiable(std::string_view path) const = 0;
     virtual DataAsset* FindAsset(std::string_view id) = 0;
+    // A content model file ("models/Student0.glb"); null when it does not load.
+    virtual const CharacterModel* FindModel(const std::string& /*path*/) { return nullptr; }
     virtual const TypeInfo* FindType(std::string_view name) const = 0;
     virtual const TypeInfo* FindType(std::type_index type) const = 0;
     virtual const Registry& Types() const = 0;

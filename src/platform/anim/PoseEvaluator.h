@@ -1,0 +1,96 @@
+#pragma once
+// Works out an Animator's skeleton pose each frame from what it plays, for its PosedSkeleton.
+//
+// - Each state plays the model's clip of the same name, at the state's place in its pass; a
+//   cross-fade blends the two states' clips by the transition's weight.
+// - The "Idle" state (or no state at all) stands, walks, runs or talks by how the node moves over
+//   the ground and whether it talks: the model's "Idle", "Walk", "Run" or "Talk" clip, eased in
+//   and out. The walk and run follow the distance covered, so feet keep pace with the ground.
+// - Two-bone IK pulls the hands to their goals (elbows toward their hints), then the neck and
+//   head turn toward the look-at point, with the weights the IK pass set.
+// - The face talks while talking, smiles and frowns with the states of those moods and blinks
+//   every few seconds of game time, each character at its own moment.
+// - The humanoid bones' nodes are put where their joints are, keeping the turn they were authored
+//   with, so what hangs on a hand or the head follows the skeleton.
+// A frame whose animator time does not move leaves the pose as it was.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/anim/HumanBone.h"
+#include "platform/anim/JointPose.h"
+#include "platform/anim/ModelAttachment.h"
+#include "platform/anim/PosedSkeleton.h"
+#include "platform/anim/TwoBoneIK.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Object.h"
+
+class Animator;
+class AnimationClip;
+class SceneNode;
+
+class PoseEvaluator {
+public:
+    static constexpr float WalkSpeed = 0.4f;      // m/s over the ground: slower stands
+    static constexpr float RunSpeed = 3.5f;       // faster runs
+    static constexpr float WalkStride = 1.4f;     // metres walked in one walk cycle
+    static constexpr float RunStride = 3.0f;      // metres run in one run cycle
+    static constexpr float EaseSeconds = 0.15f;   // blending into and out of a walk or talk
+    static constexpr float MoodSeconds = 0.3f;    // a smile or frown coming and going
+    static constexpr float BlinkEvery = 3.7f;     // seconds between blinks
+    static constexpr float BlinkSeconds = 0.16f;  // a whole blink, closing and opening
+
+    // Forgets everything kept from earlier frames (a fresh start, a new model).
+    void Reset(const CharacterModel* model);
+    // `gameDelta`: this frame's game time; `delta`: the animator's (game time times its speed);
+    // `time`: game time since the start.
+    void Evaluate(Animator& animator, float gameDelta, float delta, double time, bool talking, PosedSkeleton& out);
+    // The clip that shows most this frame; empty before the first pose or without one.
+    const std::string& Clip() const { return _clip; }
+    float GroundSpeed() const { return _groundSpeed; }
+
+private:
+    struct BoneLink {
+        int joint = -1;
+        bool bound = false;
+        Quaternion authored;   // the node's turn in the animator's frame, as authored
+        Quaternion jointRest;  // the joint's rest turn in model space
+    };
+
+    void SampleClip(const AnimationClip* clip, double seconds, std::vector<JointPose>& pose) const;
+    void SampleState(const std::string& state, double normalizedTime, bool loop, std::vector<JointPose>& pose) const;
+    void SampleCycle(const char* name, double cycles, std::vector<JointPose>& pose) const;
+    void TrackGround(const SceneNode& node, float gameDelta);
+    void StandWalkOrTalk(float delta, double time, bool talking, std::vector<JointPose>& pose, double idleTime,
+                         bool idleFromState);
+    void SolveIK(Animator& animator);
+    void FillFace(const Animator& animator, float delta, double time, bool talking, PosedSkeleton& out);
+    void FillAttachments(Animator& animator, PosedSkeleton& out);
+    void FillTints(const Animator& animator, PosedSkeleton& out) const;
+    void MoveBones(Animator& animator, const PosedSkeleton& out);
+
+    const CharacterModel* _model = nullptr;
+    bool _posed = false;
+    std::vector<JointPose> _pose, _scratch, _scratch2, _blend;
+    std::string _clip;
+    std::array<TwoBoneIK::Chain, 2> _chains{};  // left arm, right arm
+    int _neck = -1, _head = -1;
+    // ground motion
+    bool _tracked = false;
+    Vector3 _lastPosition;
+    float _groundSpeed = 0.0f;
+    double _distance = 0.0;  // metres covered over the ground
+    float _moveWeight = 0.0f, _talkWeight = 0.0f;
+    bool _running = false;
+    // face
+    std::array<float, FaceMorphCount> _face{};
+    float _mouth = 0.0f;
+    float _blinkOffset = 0.0f;
+    std::array<BoneLink, HumanBoneCount> _links{};
+    // attachments below the animator, found again when the scene's structure changes
+    std::vector<Ref<ModelAttachment>> _attachments;
+    uint64_t _attachmentsVersion = 0;
+    bool _attachmentsFound = false;
+};
