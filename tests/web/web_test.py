@@ -47,6 +47,11 @@ class Page:
         raise AssertionError(f"timed out after {seconds} s waiting for {what}; last dump: "
                              f"{json.dumps(last)[:1500] if last else None}")
 
+    def play_for(self, seconds):
+        """Lets the game run `seconds` of its own time (a loaded machine draws fewer frames a second)."""
+        start = self.dump()["t"]
+        return self.wait(lambda d: d["t"] >= start + seconds, 60 + seconds * 20, f"{seconds} s of game time")
+
     def open(self):
         started = time.time()
         self.browser.navigate(self.url)
@@ -106,11 +111,11 @@ def norm(v):
 
 def play_level(page, shots):
     """Plays the level on screen to its completion; returns the figures seen on the way."""
-    dump = page.wait(lambda d: "ObjectivesScreen" in d["menus"] and page.widget("OK", d), 60, "the objectives screen")
+    dump = page.wait(lambda d: "ObjectivesScreen" in d["menus"] and page.widget("OK", d), 180, "the objectives screen")
     page.tap("OK", dump)
     def pad(d, name):
         return next((p for p in d["pads"] if p["name"] == name and not p["covered"]), None)
-    dump = page.wait(lambda d: d["player"] and not d["player"]["stopMovement"] and pad(d, "Joystick"), 30,
+    dump = page.wait(lambda d: d["player"] and not d["player"]["stopMovement"] and pad(d, "Joystick"), 90,
                      "control of the player")
     stick_rect = pad(dump, "Joystick")["rect"]
     stick = page.centre(stick_rect)
@@ -120,31 +125,29 @@ def play_level(page, shots):
     # on the camera pad once it shows; then the stick to the right, to learn which way its right turns.
     page.down(STICK, *stick)
     page.move(STICK, stick[0], stick[1] - reach)
-    dump = page.wait(lambda d: pad(d, "TouchPad"), 20, "the camera pad")
-    time.sleep(0.3)
+    dump = page.wait(lambda d: pad(d, "TouchPad"), 90, "the camera pad")
+    page.play_for(0.3)
     pad = page.centre(pad(dump, "TouchPad")["rect"])
     looking = page.dump()["camera"]
     page.down(PAD, *pad)
     for step in range(1, 9):
         page.move(PAD, pad[0] + step * 12, pad[1])
-        time.sleep(0.05)
+        page.play_for(0.05)
     held = page.dump()
     assert held["camera"] and looking and held["camera"]["position"] != looking["position"], \
         "the camera pad did not turn the camera while the stick was held"
     page.browser.screenshot(os.path.join(shots, "level-touch.png"))
     page.up(PAD)
     before = held["player"]["position"]
-    time.sleep(0.3)
-    after = page.dump()["player"]["position"]
+    after = page.play_for(0.3)["player"]["position"]
     forward_seen = norm((after[0] - before[0], after[2] - before[2]))
     assert forward_seen != (0.0, 0.0), "the player did not move with the stick held up while the pad was dragged"
     page.move(STICK, stick[0] + reach, stick[1])
     start = page.dump()
-    time.sleep(0.3)
-    moved = page.dump()
+    moved = page.play_for(0.3)
     page.move(STICK, *stick)
     # The tutorial's hints run out before the level's tasks are played, as the walkthrough waits them.
-    time.sleep(4.5)
+    page.play_for(4.5)
     right_seen = norm((moved["player"]["position"][0] - start["player"]["position"][0],
                        moved["player"]["position"][2] - start["player"]["position"][2]))
     camera = moved["camera"]
@@ -154,7 +157,7 @@ def play_level(page, shots):
     handed = 1.0 if (view[1] * right_seen[0] - view[0] * right_seen[1]) >= 0 else -1.0
 
     samples = []
-    deadline = time.time() + 150
+    deadline = time.time() + 400
     last_progress, best = time.time(), None
     while time.time() < deadline:
         d = page.dump()
@@ -196,7 +199,7 @@ def play_level(page, shots):
     with open(os.path.join(shots, "stuck.json"), "w") as out:
         json.dump(d, out, indent=1)
     page.browser.screenshot(os.path.join(shots, "stuck.png"))
-    raise AssertionError(f"the level did not complete within 150 s (task {d['task']!r}); its last dump is in "
+    raise AssertionError(f"the level did not complete within 400 s (task {d['task']!r}); its last dump is in "
                          f"{shots}/stuck.json")
 
 
@@ -215,7 +218,7 @@ def main():
         browser.screenshot(os.path.join(args.shots, "main-menu.png"))
 
         page.tap("Chapter 1", menu)
-        wardrobe = page.wait(lambda d: "CharacterSelection" in d["menus"], 20, "the character screen")
+        wardrobe = page.wait(lambda d: "CharacterSelection" in d["menus"], 60, "the character screen")
         saved = page.saved()
         assert saved.get("recess.prefs/currentMode") == "i:0", f"the chapter tap was not saved: {saved}"
         assert wardrobe["prefs"]["currentMode"] == 0
@@ -223,7 +226,7 @@ def main():
         browser.screenshot(os.path.join(args.shots, "wardrobe.png"))
 
         page.tap("Play")
-        levels = page.wait(lambda d: "LevelSelection" in d["menus"] and page.widget("Render", d), 20, "the level list")
+        levels = page.wait(lambda d: "LevelSelection" in d["menus"] and page.widget("Render", d), 60, "the level list")
         page.tap("Render", levels)
         complete, samples = play_level(page, args.shots)
         time.sleep(1.0)
