@@ -1,6 +1,7 @@
 """The browser version in headless Chromium, played with real touch events: the page boots to the
-main menu; a tap on Chapter 1 is saved in the page's storage; Chapter 1 level 1 is played to its
-completion with the touch joystick, the camera pad and taps; a reload finds the save.
+main menu and fetches the cross-promotion feed and its pictures; a tap on Chapter 1 is saved in the
+page's storage; Chapter 1 level 1 is played to its completion with the touch joystick, the camera
+pad and taps; a reload finds the save; a damaged store is moved aside with one error.
 
 The page's `recessCommand('dump')` is read to see the game (as a player sees the screen); every
 input is a touch dispatched through the DevTools protocol. Prints the figures it measures."""
@@ -10,6 +11,7 @@ import math
 import os
 import sys
 import time
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser  # noqa: E402
@@ -159,6 +161,7 @@ def play_level(page, shots):
     samples = []
     deadline = time.time() + 400
     last_progress, best = time.time(), None
+    task, visited = None, set()
     while time.time() < deadline:
         d = page.dump()
         if d["levelComplete"] is not None or "LevelComplete" in d["menus"]:
@@ -170,11 +173,17 @@ def play_level(page, shots):
             page.tap("OK", d)
         elif player and not player["stopMovement"] and d["radar"]:
             here = flat(player["position"])
-            target = min((flat(t) for t in d["radar"]), key=lambda t: math.dist(t, here))
+            # As a player does: a marker already stood on while the task stays the same is not where to go.
+            if d["task"] != task:
+                task, visited = d["task"], set()
+            ways = list(zip((flat(t) for t in d["radar"]), (flat(r) for r in d["route"])))
+            fresh = [w for w in ways if w[0] not in visited] or ways
+            target, way = min(fresh, key=lambda w: math.dist(w[0], here))
             distance = math.dist(target, here)
+            if distance < 0.3:
+                visited.add(target)
             if best is None or distance < best - 0.2:
                 best, last_progress = distance, time.time()
-            way = flat(d["route"]) if d["route"] else target
             want = norm((way[0] - here[0], way[1] - here[1])) if distance > 0.3 else (0.0, 0.0)
             camera = d["camera"]
             f = norm((camera["target"][0] - camera["position"][0], camera["target"][2] - camera["position"][2])) \
@@ -206,16 +215,25 @@ def play_level(page, shots):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--url", required=True, help="the page, e.g. http://127.0.0.1:8765/index.html")
+    parser.add_argument("--feed", required=True, help="where the cross-promotion feed is served (its folder's address)")
     parser.add_argument("--shots", required=True, help="folder for the page's screenshots")
     args = parser.parse_args()
     os.makedirs(args.shots, exist_ok=True)
-    url = args.url + "?ads=none&seed=1"
+    settings = [f"links.connectionCheck={args.feed}/online", f"links.crossPromotionFeed={args.feed}/cp.json"]
+    url = args.url + "?ads=none&seed=1&" + "&".join("setting=" + urllib.parse.quote(s, safe="") for s in settings)
     browser = Browser()
     try:
         page = Page(browser, url)
         menu, load_seconds = page.open()
         assert page.saved().get("recess.prefs/currentMode") is None
         browser.screenshot(os.path.join(args.shots, "main-menu.png"))
+        promo = page.wait(lambda d: d["crossPromo"]["state"] in ("done", "failed", "offline") and
+                          (d["crossPromo"]["state"] != "done" or d["crossPromo"]["entries"]), 60,
+                          "the cross-promotion feed")["crossPromo"]
+        assert promo["state"] == "done" and promo["entries"] == [
+            {"gameName": "Quiz Quest", "bundleID": "org.quizquest.game", "large": True, "small": True, "priority": 0}], \
+            f"the feed and its pictures did not arrive through fetch: {promo}"
+        menu = page.dump()
 
         page.tap("Chapter 1", menu)
         wardrobe = page.wait(lambda d: "CharacterSelection" in d["menus"], 60, "the character screen")
@@ -242,6 +260,17 @@ def main():
         assert menu["prefs"].get("currentMode") == 0
         errors = [line for line in browser.console if line.startswith("error:") or line.startswith("exception")]
         assert not errors, "the page logged errors:\n" + "\n".join(errors[:20])
+
+        # One entry that holds no value: the whole store goes aside with one error, and the game starts afresh.
+        browser.evaluate("localStorage.setItem('recess.prefs/broken', 'zz')")
+        seen = len(browser.console)
+        menu, _ = page.open()
+        errors = [line for line in browser.console[seen:] if line.startswith("error:")]
+        assert len(errors) == 1 and "PrefsStore:" in errors[0] and "moved it aside" in errors[0], errors
+        aside = dict(json.loads(browser.evaluate(
+            "JSON.stringify(Object.entries(localStorage).filter(([k]) => k.startsWith('recess.prefs.corrupt-')))")))
+        assert any(k.endswith("/mode0_UnlockLevel") and v == "i:2" for k, v in aside.items()), aside
+        assert "mode0_UnlockLevel" not in menu["prefs"] and "recess.prefs/broken" not in page.saved()
         print(f"web-test: page load to the main menu {load_seconds:.1f} s (reload {reload_seconds:.1f} s)")
         print(f"web-test: level frame interval {sum(samples) / max(len(samples), 1):.1f} ms "
               f"(animation frames), game and drawing {frame_ms:.1f} ms a frame")

@@ -45,18 +45,14 @@ void AddWorldCommands(HeadlessRunner& runner) {
         for (SceneNode* target : BotEyes(runner).RadarTargets()) targets.push_back(Point(target->Position()));
         return targets;
     });
-    // The point to steer for next on the way round solid things to the nearest of those targets, as
-    // `walk` steers; null without a player or a target.
+    // For each of those targets, the point to steer for next on the way round solid things, as `walk`
+    // steers; empty without a player.
     runner.AddDumpField("route", [&runner](Engine& engine) -> ordered_json {
+        ordered_json points = ordered_json::array();
         PlayerController* player = GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
-        if (!player || !player->Node().ActiveInHierarchy()) return nullptr;
-        const Vector3 at = player->Node().Position();
-        SceneNode* nearest = nullptr;
-        for (SceneNode* target : BotEyes(runner).RadarTargets()) {
-            Vector3 to = target->Position() - at, best = nearest ? nearest->Position() - at : to;
-            if (!nearest || to.x * to.x + to.z * to.z < best.x * best.x + best.z * best.z) nearest = target;
-        }
-        if (!nearest) return nullptr;
-        return Point(BotRoute::NextPoint(engine, player->Node(), nearest->Position()));
+        if (!player || !player->Node().ActiveInHierarchy()) return points;
+        for (SceneNode* target : BotEyes(runner).RadarTargets())
+            points.push_back(Point(BotRoute::NextPoint(engine, player->Node(), target->Position())));
+        return points;
     });
 }

@@ -15,8 +15,9 @@ void BrowserUrlOpener::Choose(EngineConfig& config) {
 }
 
 void BrowserUrlOpener::Open(const std::string& url) {
+    // A store link (market://) has no app to go to in a browser.
     if (!WebClient::IsAllowedAddress(url)) {
-        Debug::LogError("UrlOpener: only http and https addresses are opened, not '" + url + "'");
+        Debug::Log("UrlOpener: the browser opens http and https addresses only, not " + url);
         return;
     }
     recess_open_url(url.c_str());

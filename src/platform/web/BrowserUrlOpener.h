@@ -1,5 +1,5 @@
 #pragma once
-// Opens an address in a new tab of the browser (http and https only).
+// Opens an address in a new tab of the browser; other schemes (a store's market:// link) are only logged.
 #include "platform/sdk/UrlOpener.h"
 
 struct EngineConfig;

@@ -20,16 +20,17 @@ TEST(RadarDump, ListsTheTargetsTheArrowsFollow) {
         "mark playing\ndump\nwalk Book\nwait 1.2\nmark carrying\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.At("menu")["radar"], json::array());
-    EXPECT_TRUE(run.At("menu")["route"].is_null());
+    EXPECT_EQ(run.At("menu")["route"], json::array());
     const json& playing = run.At("playing");
     ASSERT_EQ(playing["task"], "Pick up your book");
     ASSERT_EQ(playing["radar"].size(), 1u) << playing["radar"];
     EXPECT_EQ(playing["radar"][0], json::array({2.5, 0.9, 2.5})) << "the book";
-    ASSERT_EQ(playing["route"].size(), 3u);
+    ASSERT_EQ(playing["route"].size(), 1u);
     const json& carrying = run.At("carrying");
     ASSERT_EQ(carrying["player"]["objectInHand"], "Book");
     ASSERT_EQ(carrying["radar"].size(), 1u) << carrying["radar"];
     EXPECT_GT(Distance(playing["radar"][0], carrying["radar"][0]), 1.0) << "the arrows moved on to the desk";
-    EXPECT_LT(Distance(carrying["route"], carrying["player"]["position"]), 8.5) << "the route's next point is near";
+    ASSERT_EQ(carrying["route"].size(), 1u);
+    EXPECT_LT(Distance(carrying["route"][0], carrying["player"]["position"]), 8.5) << "the route's next point is near";
 }
 }  // namespace
