@@ -111,6 +111,16 @@ def norm(v):
     return (v[0] / length, v[1] / length) if length > 1e-6 else (0.0, 0.0)
 
 
+def look(page, point, lift=False):
+    """A finger dragged across the camera pad for most of a second of game time."""
+    page.down(PAD, *point)
+    for step in range(1, 17):
+        page.move(PAD, point[0] + (step % 8) * 12, point[1])
+        page.play_for(0.05)
+    if lift:
+        page.up(PAD)
+
+
 def play_level(page, shots):
     """Plays the level on screen to its completion; returns the figures seen on the way."""
     dump = page.wait(lambda d: "ObjectivesScreen" in d["menus"] and page.widget("OK", d), 180, "the objectives screen")
@@ -131,15 +141,14 @@ def play_level(page, shots):
     page.play_for(0.3)
     pad = page.centre(pad(dump, "TouchPad")["rect"])
     looking = page.dump()["camera"]
-    page.down(PAD, *pad)
-    for step in range(1, 9):
-        page.move(PAD, pad[0] + step * 12, pad[1])
-        page.play_for(0.05)
+    look(page, pad)
     held = page.dump()
     assert held["camera"] and looking and held["camera"]["position"] != looking["position"], \
         "the camera pad did not turn the camera while the stick was held"
     page.browser.screenshot(os.path.join(shots, "level-touch.png"))
     page.up(PAD)
+    page.play_for(0.6)
+    look(page, pad, lift=True)  # the tutorial's look step may come only after its walk step
     before = held["player"]["position"]
     after = page.play_for(0.3)["player"]["position"]
     forward_seen = norm((after[0] - before[0], after[2] - before[2]))
@@ -162,6 +171,7 @@ def play_level(page, shots):
     deadline = time.time() + 400
     last_progress, best = time.time(), None
     task, visited = None, set()
+    last_look = time.time()
     while time.time() < deadline:
         d = page.dump()
         if d["levelComplete"] is not None or "LevelComplete" in d["menus"]:
@@ -199,6 +209,9 @@ def play_level(page, shots):
         else:
             page.move(STICK, *stick)
             best = None
+            if player and not player["stopMovement"] and not d["radar"] and time.time() - last_look > 3:
+                look(page, pad, lift=True)  # a tutorial waiting for the player to look around
+                last_look = time.time()
         if len(samples) < 3 and player and not player["stopMovement"]:
             samples.append(page.browser.evaluate(
                 "new Promise(done => { let n = 0; const t0 = performance.now();"
@@ -271,6 +284,15 @@ def main():
             "JSON.stringify(Object.entries(localStorage).filter(([k]) => k.startsWith('recess.prefs.corrupt-')))")))
         assert any(k.endswith("/mode0_UnlockLevel") and v == "i:2" for k, v in aside.items()), aside
         assert "mode0_UnlockLevel" not in menu["prefs"] and "recess.prefs/broken" not in page.saved()
+        # The runner in the page: the address's script runs in the page's frames, its dump lines in the panel.
+        script = "wait 4\nclick Chapter 1\nframes 2\ndump\nnot-a-command\n"
+        browser.navigate(args.url + "?ads=none&script=" + urllib.parse.quote(script, safe=""))
+        browser.wait_for("document.getElementById('recess-dump').dataset.finished === '1'", 120, "the page's script")
+        lines = browser.evaluate("document.getElementById('recess-dump').textContent").splitlines()
+        assert len(lines) == 1, lines
+        assert json.loads(lines[0])["menus"] == ["CharacterSelection"], lines[0][:300]
+        assert any("not-a-command" in line for line in browser.console), "the unknown command was not reported"
+
         print(f"web-test: page load to the main menu {load_seconds:.1f} s (reload {reload_seconds:.1f} s)")
         print(f"web-test: level frame interval {sum(samples) / max(len(samples), 1):.1f} ms "
               f"(animation frames), game and drawing {frame_ms:.1f} ms a frame")
