@@ -148,6 +148,7 @@ void RenderLevel(benchmark::State& state) {
         state.SetLabel(engine.Scenes().ActiveSceneName() + (runner.ErrorCount() > 0 ? " (script errors)" : ""));
         state.counters["shapes"] = renderer.ShapesDrawn();
         state.counters["casters"] = renderer.ShadowCastersDrawn();
+        state.counters["characters"] = renderer.CharactersDrawn();
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     }
     std::filesystem::remove_all(options.data);

@@ -8,6 +8,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/reflect/NamedCall.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +30,11 @@ bool IsScreenType(const nlohmann::json& type) {
 
 bool CustomTaskCheck::SetsFlag(const nlohmann::json& value, int depth) {
     if (depth > 8) return false;
+    if (value.is_string()) {
+        std::string problem;
+        std::optional<CallLine> call = ParseCallLine(value.get_ref<const std::string&>(), problem);
+        return call && call->operation == "SetCustomTaskFlag" && call->argument == "true";
+    }
     if (value.is_object()) {
         if (IsTrue(value, "isCustomTask")) return true;
         auto op = value.find("op");

@@ -33,6 +33,10 @@ Vector3 RotateTowards(const Vector3& from, const Vector3& to, float maxRadians) 
 
 void TalkingPerson::OnFirstFrame() {
     if (GamePlayUIManager::Instance) _dialoguesPanel = GamePlayUIManager::Instance->dialoguesPanel.Get();
+    ClaimLineAdvance();
+}
+
+void TalkingPerson::ClaimLineAdvance() {
     if (DialoguesPanel* panel = _dialoguesPanel.Get()) {
         Ref<TalkingPerson> self(this);
         panel->SetDialogueEndListener([self] {
@@ -46,6 +50,8 @@ void TalkingPerson::StartTalking() {
     if (player) StartRoutine(TurnTowards(Ref<SceneNode>(&player->Node())));
     if (dialogues.empty()) return;
     MoveMouths(true);
+    // The talk started is the one whose lines advance, whichever person's first frame came last.
+    ClaimLineAdvance();
     ShowLine(_currentDialogueIndex);
     if (DialoguesPanel* panel = _dialoguesPanel.Get()) {
         Ref<TalkingPerson> self(this);

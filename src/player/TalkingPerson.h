@@ -29,6 +29,7 @@ public:
 private:
     void ShowLine(int index);
     void AdvanceLine();
+    void ClaimLineAdvance();
     void EndTalking();
     void MoveMouths(bool talking);
     Routine TurnTowards(Ref<SceneNode> target);

@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/scene/SceneManager.h"
+#include "player/AttackCollections.h"
 #include "player/TalkingPerson.h"
 #include "player/vPickupItem.h"
 #include "support/Probe.h"
@@ -86,8 +87,10 @@ TEST(LevelAuthoring, TemplateParametersAreCheckedByName) {
 
 TEST(LevelAuthoring, EnumValuesLoadByNameOrNumber) {
     Authored f(Authored::Files{{"resources/Level.json", R"({"name": "Level", "children": [
-        {"name": "ByNumber", "components": [{"type": "ShapeRenderer", "shape": 1}, {"type": "vPickupItem", "itemType": 2}]},
-        {"name": "ByName", "components": [{"type": "ShapeRenderer", "shape": "Sphere"}, {"type": "vPickupItem", "itemType": "BothHands"}]},
+        {"name": "ByNumber", "active": false, "components": [{"type": "ShapeRenderer", "shape": 1}, {"type": "vPickupItem", "itemType": 2},
+            {"type": "AttackCollections", "_collectionType": 3}]},
+        {"name": "ByName", "active": false, "components": [{"type": "ShapeRenderer", "shape": "Sphere"}, {"type": "vPickupItem", "itemType": "BothHands"},
+            {"type": "AttackCollections", "_collectionType": "Glasses"}]},
         {"name": "Misspelt", "components": [{"type": "ShapeRenderer", "shape": "Round"}]}]})"}});
     ASSERT_TRUE(f.started);
     SceneNode* level = f.Load("Level");
@@ -95,6 +98,7 @@ TEST(LevelAuthoring, EnumValuesLoadByNameOrNumber) {
     for (const char* node : {"ByNumber", "ByName"}) {
         EXPECT_EQ(level->Find(node)->GetComponent<ShapeRenderer>()->GetShape(), ShapeRenderer::Shape::Sphere) << node;
         EXPECT_EQ(level->Find(node)->GetComponent<vPickupItem>()->itemType, ItemType::BothHands) << node;
+        EXPECT_EQ(level->Find(node)->GetComponent<AttackCollections>()->_collectionType, CollectionType::Glasses) << node;
     }
     EXPECT_EQ(level->Find("Misspelt")->GetComponent<ShapeRenderer>()->GetShape(), ShapeRenderer::Shape::Box);
     EXPECT_EQ(f.engine.Errors(), std::vector<std::string>{

@@ -36,6 +36,10 @@ TEST(CustomTaskCheck, ALevelWithAMiniGameScreenAndNoFlagIsNamedWithTheScreensNod
     engine.WriteContent(level + "Level4.json",
                         LevelTree(NodeWith("Photo", "PhotoCapturing"), R"({"type": "LevelBasedParams", "isCustomTask": true})"));
     engine.WriteContent(level + "Level5.json", LevelTree(NodeWith("Spy", "SpyDetector")));
+    // The same calls written on one line.
+    const std::string oneLine = R"({"name": "Mark", "components": [{"type": "TriggerZone", "onPlayerEnter": ["level: LevelBasedParams.SetCustomTaskFlag )";
+    engine.WriteContent(level + "Level6.json", LevelTree(NodeWith("Quiz", "Quiz") + "," + oneLine + R"(true"]}]})"));
+    engine.WriteContent(level + "Level7.json", LevelTree(NodeWith("Quiz", "Quiz") + "," + oneLine + R"(false"]}]})"));
     engine.WriteContent("resources/CutScenes/Lesson.json", LevelTree(NodeWith("Sheet", "Assignment")));
     ASSERT_TRUE(engine.Start());
 
@@ -45,6 +49,7 @@ TEST(CustomTaskCheck, ALevelWithAMiniGameScreenAndNoFlagIsNamedWithTheScreensNod
     const std::string expected[] = {
         level + "Level0.json: node /Desk/Sheet: Quiz" + never,
         level + "Level3.json: node /Ring: KarateMatch" + never,
+        level + "Level7.json: node /Quiz: Quiz" + never,
     };
     for (const std::string& line : expected) EXPECT_TRUE(engine.Logged(line)) << line;
     EXPECT_EQ(problems, static_cast<int>(std::size(expected)));

@@ -23,7 +23,10 @@ namespace {
 constexpr const char* TeacherTalk = R"({"name": "Teacher", "components": [{"type": "TalkingPerson",
     "dialogues": [{"dialogueMsg": "Hello"}, {"dialogueMsg": "Sit"}, {"dialogueMsg": "Bye"}],
     "onTalkingEnd": [{"target": "../Counter", "component": "Probe", "op": "Ping"}]}]},
-  {"name": "Counter", "components": [{"type": "Probe"}]})";
+  {"name": "Counter", "components": [{"type": "Probe"}]},
+  {"name": "Mia", "components": [{"type": "TalkingPerson", "dialogues": [{"dialogueMsg": "Hi"}],
+    "onTalkingEnd": [{"target": "../MiaCounter", "component": "Probe", "op": "Ping"}]}]},
+  {"name": "MiaCounter", "components": [{"type": "Probe"}]})";
 
 class Talking : public ::testing::Test {
 protected:
@@ -36,11 +39,15 @@ protected:
         SceneNode* area = world.Manager().currentLevel->playArea.Get();
         teacher = area->Find("Teacher")->GetComponent<TalkingPerson>();
         counter = area->Find("Counter")->GetComponent<Probe>();
+        mia = area->Find("Mia")->GetComponent<TalkingPerson>();
+        miaCounter = area->Find("MiaCounter")->GetComponent<Probe>();
         typer = world.Screens().dialoguesPanel->typeDialogue.Get();
     }
     GameplayWorld world;
     TalkingPerson* teacher = nullptr;
     Probe* counter = nullptr;
+    TalkingPerson* mia = nullptr;  // a second person in the room, whose first frame comes last
+    Probe* miaCounter = nullptr;
     TypeDialouge* typer = nullptr;
 };
 
@@ -77,6 +84,17 @@ TEST_F(Talking, PanelButtonEndsTheTalkAtOnce) {
     world.engine.Seconds(5);
     EXPECT_EQ(counter->pings, 1);
     EXPECT_EQ(teacher->CurrentDialogueIndex(), 0);
+}
+
+TEST_F(Talking, TheTalkStartedIsTheOneWhoseLinesAdvance) {
+    teacher->StartTalking();
+    world.engine.Seconds(2.3);
+    EXPECT_EQ(typer->TypedText(), "Sit");
+    EXPECT_EQ(teacher->CurrentDialogueIndex(), 1);
+    world.engine.Seconds(4.5);
+    EXPECT_EQ(counter->pings, 1);
+    EXPECT_EQ(miaCounter->pings, 0);
+    EXPECT_EQ(mia->CurrentDialogueIndex(), 0);
 }
 
 class MovementTutorial : public ::testing::Test {

@@ -43,7 +43,7 @@ TEST(Chapter1Scenario, FreshInstallPlaysLevelOneAndTwo) {
     EXPECT_EQ(run.At("Book")["player"]["objectInHand"], "Book");
     EXPECT_EQ(run.At("TeacherDeskMark")["task"], "Talk to your teacher");
     EXPECT_EQ(run.At("teacher talks")["menus"], json::array({"DialoguesPanel"}));
-    EXPECT_EQ(run.At("teacher talks")["dialogue"], "Good morning! Thank you for bringing my book.");
+    EXPECT_EQ(run.At("teacher talks")["dialogue"], "Good morning! Oh, my maths book! Where did you find it?");
     EXPECT_EQ(run.At("teacher talks")["player"]["stopMovement"], true) << "the player stands still while talking";
 
     EXPECT_EQ(run.At("level 1 complete")["menus"], json::array({"LevelComplete"}));

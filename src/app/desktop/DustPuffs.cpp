@@ -2,21 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/scene/SceneNode.h"
+
+namespace {
+constexpr float TeleportSpeed = 15.0f;
+}  // namespace
 
 bool DustPuffs::Init() {
     _discs.SetColor(0.86f, 0.8f, 0.7f);
     return _discs.Init();
 }
 
-void DustPuffs::Follow(const SceneNode& body, const Vector3& ground, float speed, float stride) {
-    Feet& feet = _feet[&body];
+void DustPuffs::Follow(const SceneNode& body, const Vector3& ground) {
+    auto [found, fresh] = _feet.try_emplace(&body);
+    Feet& feet = found->second;
+    if (!fresh && _now > feet.seenAt) {
+        Vector3 moved = ground - feet.last;
+        moved.y = 0;
+        const double delta = _now - feet.seenAt;
+        float measured = static_cast<float>(moved.Magnitude() / delta);
+        // Faster than this is a jump to a new place (a spawn, a level switch), not a step.
+        if (measured > TeleportSpeed) measured = 0;
+        else feet.walked += moved.Magnitude();
+        // Smoothed so a frame without a step does not stop the feet dead.
+        feet.speed += (measured - feet.speed) * static_cast<float>(std::min(1.0, delta * 10.0));
+    }
+    feet.last = ground;
     feet.seenAt = _now;
     // A foot lands twice a stride; the count tells the two feet apart.
-    const int step = static_cast<int>(std::floor(stride / std::numbers::pi_v<float>));
-    if (speed < RunSpeed) {
+    const int step = static_cast<int>(std::floor(feet.walked * 2.0f / StrideLength));
+    if (feet.speed < RunSpeed) {
         feet.step = -1;
         return;
     }

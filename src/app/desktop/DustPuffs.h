@@ -1,6 +1,6 @@
 #pragma once
-// Puffs of dust kicked up under running feet: each running body leaves one on the floor at every
-// footfall, which swells, rises a little and fades over PuffLife seconds of game time (a paused
+// Puffs of dust kicked up under running feet: each running character (measured by how far it moves
+// over the ground from frame to frame) leaves one on the floor at every footfall, which swells, rises a little and fades over PuffLife seconds of game time (a paused
 // game holds them still). Drawn as pale soft discs after the opaque shapes. Needs a current GL
 // context from Init to destruction for drawing; the puffs themselves follow without one.
 #include <unordered_map>
@@ -16,10 +16,11 @@ class DustPuffs {
 public:
     static constexpr float PuffLife = 0.6f;  // seconds
     static constexpr float RunSpeed = 3.5f;  // slower than this kicks up nothing
+    static constexpr float StrideLength = 1.4f;  // metres walked in one full cycle of the legs
 
     bool Init();
-    // While gathering, each drawn body: where its feet stand, its speed and its stride's phase.
-    void Follow(const SceneNode& body, const Vector3& ground, float speed, float stride);
+    // While gathering, each drawn character: where its feet stand.
+    void Follow(const SceneNode& body, const Vector3& ground);
     // After gathering: ages the puffs to the game time `now`.
     void Update(double now);
     void Draw(const Matrix4x4& viewProjection);
@@ -31,7 +32,10 @@ private:
         double born = 0;
     };
     struct Feet {
-        int step = -1;  // the half stride last counted
+        Vector3 last;
+        float speed = 0;   // m/s over the ground, smoothed
+        float walked = 0;  // metres since first seen
+        int step = -1;     // the half stride last counted
         double seenAt = 0;
     };
     std::vector<Puff> _puffs;

@@ -12,8 +12,6 @@
 #include "platform/engine/Log.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/scene/SceneManager.h"
-#include "player/DialoguesPanel.h"
-#include "player/TalkingPerson.h"
 
 namespace {
 const char* const MeshVertexSource = R"(#version 330 core
@@ -82,17 +80,7 @@ void main() {
 }
 )";
 
-// A turn about a joint at `pivot`.
-Matrix4x4 Pivot(const Vector3& pivot, const Quaternion& turn) {
-    return Matrix4x4::TRS(pivot, turn, Vector3::One()) * Matrix4x4::TRS(-pivot, Quaternion::Identity(), Vector3::One());
-}
-
 bool Drawn(const Component* component) { return component && component->IsActiveAndEnabled(); }
-
-// A plain person of the level props: a body capsule and a head.
-bool IsPerson(const SceneNode& node) { return node.Find("PersonBody") && node.Find("PersonHead"); }
-
-bool IsHand(const SceneNode* node) { return node && (node->Name() == "LeftHand" || node->Name() == "RightHand"); }
 
 // Half the size of each shape kind at scale 1, to bound what a caster can shade.
 Vector3 HalfExtent(int kind) {
@@ -169,7 +157,7 @@ bool Renderer::Init() {
         instanced(11, 1, offsetof(Instance, emissive));
     }
     glBindVertexArray(0);
-    return glGetError() == GL_NO_ERROR && _sprites.Init() && _sky.Init() && _shadows.Init() && _shadowMap.Init() &&
+    return glGetError() == GL_NO_ERROR && _skinned.Init(MeshFragmentSource) && _sprites.Init() && _sky.Init() && _shadows.Init() && _shadowMap.Init() &&
            _dust.Init();
 }
 
@@ -180,7 +168,8 @@ void Renderer::Render(Engine& engine, int width, int height) {
     }
     for (auto& casters : _casters) casters.clear();
     _shadows.Clear();
-    _motion.BeginFrame(engine);
+    _skinned.Clear();
+    _time = static_cast<float>(std::fmod(engine.GetClock().Time(), 3600.0));
     _dust.Update(engine.GetClock().Time());
     _light = nullptr;
     for (SceneNode* root : {engine.Scenes().SceneRoot(), engine.Scenes().PersistentRoot()}) {
@@ -189,16 +178,18 @@ void Renderer::Render(Engine& engine, int width, int height) {
     const Vector3 light = _light ? _light->Direction().Normalized() : FixedLight;
     _shadowMap.Reset(light);
     for (SceneNode* root : {engine.Scenes().SceneRoot(), engine.Scenes().PersistentRoot()}) {
-        if (root) Gather(*root, Matrix4x4::Identity(), Posing());
+        if (root) Gather(*root, Matrix4x4::Identity());
     }
 
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     _castersDrawn = 0;
+    if (CastsShadows()) _skinned.AddCasters(_shadowMap);
     const bool shadowed = CastsShadows() && !_shadowMap.Empty();
     if (shadowed) {
         _shadowMap.Begin();
         DrawShadowMap();
+        _skinned.DrawShadows(_shadowMap.LightViewProjection());
         _shadowMap.End(framebuffer, width, height);
     }
 
@@ -216,18 +207,19 @@ void Renderer::Render(Engine& engine, int width, int height) {
     glUseProgram(_program);
     glUniformMatrix4fv(_uViewProjection, 1, GL_FALSE, viewProjection.Data());
     glUniform3f(_uLight, light.x, light.y, light.z);
-    glUniform3f(_uSkyAmbient, 0.44f, 0.46f, 0.52f);
-    glUniform3f(_uGroundAmbient, 0.34f, 0.31f, 0.28f);
+    SkinnedMeshPass::Lighting lighting{viewProjection, _shadowMap.TextureMatrix(), light, {0.44f, 0.46f, 0.52f},
+                                       {0.34f, 0.31f, 0.28f}, {FixedSun[0], FixedSun[1], FixedSun[2]},
+                                       shadowed ? std::clamp(_light->shadowStrength, 0.0f, 1.0f) : 0.0f};
     if (_light) {
         const Color& sun = _light->color;
         const float power = _light->intensity;
-        glUniform3f(_uSun, sun.r * power, sun.g * power, sun.b * power);
-    } else {
-        glUniform3f(_uSun, FixedSun[0], FixedSun[1], FixedSun[2]);
+        lighting.sun[0] = sun.r * power, lighting.sun[1] = sun.g * power, lighting.sun[2] = sun.b * power;
     }
-    const Matrix4x4 shadowMatrix = _shadowMap.TextureMatrix();
-    glUniformMatrix4fv(_uShadowMatrix, 1, GL_FALSE, shadowMatrix.Data());
-    glUniform1f(_uShadowStrength, shadowed ? std::clamp(_light->shadowStrength, 0.0f, 1.0f) : 0.0f);
+    glUniform3fv(_uSkyAmbient, 1, lighting.skyAmbient);
+    glUniform3fv(_uGroundAmbient, 1, lighting.groundAmbient);
+    glUniform3fv(_uSun, 1, lighting.sun);
+    glUniformMatrix4fv(_uShadowMatrix, 1, GL_FALSE, lighting.shadowMatrix.Data());
+    glUniform1f(_uShadowStrength, lighting.shadowStrength);
     glUniform1i(_uTexture, 0);
     glUniform1i(_uShadowMap, 1);
     glActiveTexture(GL_TEXTURE1);
@@ -237,6 +229,7 @@ void Renderer::Render(Engine& engine, int width, int height) {
     _shapesDrawn = 0;
     glDisable(GL_BLEND);
     DrawBatches(_opaque);
+    _skinned.Draw(lighting);
     _shadows.Draw(viewProjection);
     _dust.Draw(viewProjection);
     glUseProgram(_program);
@@ -330,70 +323,24 @@ GLuint Renderer::Texture(const std::string& sprite) {
     return texture;
 }
 
-Matrix4x4 Renderer::PartDelta(const SceneNode& node, const Posing& posing) const {
-    const BodyPose& pose = *posing.body;
-    const std::string& name = node.Name();
-    const Vector3* angles = nullptr;
-    if (name == "Spine") angles = &pose.spine;
-    else if (name == "Neck") angles = &pose.head;
-    else if (name == "LeftArm") angles = &pose.leftArm;
-    else if (name == "RightArm") angles = &pose.rightArm;
-    else if (name == "LeftElbow") angles = &pose.leftElbow;
-    else if (name == "RightElbow") angles = &pose.rightElbow;
-    else if (name == "LeftLeg") angles = &pose.leftLeg;
-    else if (name == "RightLeg") angles = &pose.rightLeg;
-    else if (name == "Hips") angles = &pose.hipsAngles;
-    if (!angles) return Matrix4x4::Identity();
-    // The body-frame turn, carried into the world about the joint.
-    const Quaternion turn = posing.frame * Quaternion::Euler(*angles) * posing.frame.Inverse();
-    Matrix4x4 delta = Pivot(node.Position(), turn);
-    if (name == "Hips") {
-        delta = Matrix4x4::TRS(posing.frame * pose.hips, Quaternion::Identity(), Vector3::One()) * delta;
-    }
-    return delta;
-}
-
-void Renderer::Gather(const SceneNode& node, const Matrix4x4& parentDelta, const Posing& posing) {
+void Renderer::Gather(const SceneNode& node, const Matrix4x4& parentDelta) {
     if (!node.ActiveInHierarchy()) return;
     Matrix4x4 delta = parentDelta;
-    Posing inner = posing;
-    BodyPose pose;
-    if (!posing.body && CharacterMotion::IsBody(node)) {
-        pose = _motion.PoseOf(node, node.GetComponent<Animator>());
-        inner.body = &pose;
-        inner.frame = node.Rotation();
-        inner.ground = node.Position();
+    if (const auto* animator = node.GetComponent<Animator>(); Drawn(animator) && animator->Pose().model) {
+        _skinned.Add(animator->Pose(), Matrix4x4::TRS(node.Position(), node.Rotation(), node.LossyScale()));
         // Under a shadow-casting light the blob is only the dark of the feet on the floor.
-        _shadows.Add(inner.ground, 0.45f, CastsShadows() ? 0.3f : 0.5f);
-        _dust.Follow(node, inner.ground, _motion.SpeedOf(node), _motion.StrideOf(node));
-    } else if (posing.body) {
-        delta = parentDelta * PartDelta(node, posing);
-        // Something held in a hand casts its own small shadow where the pose puts it.
-        if (!CastsShadows() && IsHand(node.Parent()) && node.Name() != "PickBox" && !node.Name().ends_with("Shape")) {
-            Vector3 at = delta.MultiplyPoint(node.Position());
-            _shadows.Add(Vector3(at.x, posing.ground.y, at.z), 0.28f, 0.35f);
-        }
+        _shadows.Add(node.Position(), 0.45f, CastsShadows() ? 0.3f : 0.5f);
+        _dust.Follow(node, node.Position());
     } else if (node.Name() == "Marker") {
         // The spot the player is sent to rises and swells a little, in and out.
-        const float beat = std::sin(_motion.Time() * 4.0f);
+        const float beat = std::sin(_time * 4.0f);
         const float swell = 1.0f + 0.08f * beat;
         const Vector3 at = node.Position();
         delta = parentDelta * Matrix4x4::TRS(at + Vector3(0, 0.04f * (1.0f + beat), 0), Quaternion::Identity(),
                                              Vector3(swell, 1.0f, swell)) *
                 Matrix4x4::TRS(-at, Quaternion::Identity(), Vector3::One());
-    } else if (IsPerson(node)) {
-        // A person sways a little on its feet; one in a talk nods along.
-        const float time = _motion.Time();
-        const bool talking = _motion.Talking(node.Position());
-        const Quaternion frame = node.Rotation();
-        const float sway = 1.2f * std::sin(time * 1.7f + node.Position().x);
-        const float nod = talking ? 3.5f * std::sin(time * 9.0f) : 0.0f;
-        delta = parentDelta * Pivot(node.Position(), frame * Quaternion::Euler(nod, 0, sway) * frame.Inverse());
-        _shadows.Add(node.Position(), 0.4f, CastsShadows() ? 0.3f : 0.45f);
     }
     for (const auto& component : node.Components()) {
-        if (dynamic_cast<const TalkingPerson*>(component.get()) && Drawn(component.get())) _motion.SawTalk(node.Position());
-        if (dynamic_cast<const DialoguesPanel*>(component.get()) && Drawn(component.get())) _motion.SawDialogue();
         auto* shape = dynamic_cast<const ShapeRenderer*>(component.get());
         if (!shape || !shape->IsActiveAndEnabled()) continue;
         const Color& color = shape->GetColor();
@@ -423,5 +370,5 @@ void Renderer::Gather(const SceneNode& node, const Matrix4x4& parentDelta, const
             _shadowMap.AddCaster(model, HalfExtent(kind));
         }
     }
-    for (size_t i = 0; i < node.ChildCount(); ++i) Gather(*node.Child(i), delta, inner);
+    for (size_t i = 0; i < node.ChildCount(); ++i) Gather(*node.Child(i), delta);
 }

@@ -4,9 +4,9 @@
 // fixed one without cast shadows), seen from the camera the camera source picks, under a gradient
 // sky when the camera asks for one. A Light with shadows has the opaque shapes cast them through a
 // shadow map (ShadowMap) drawn before the frame; emissive shapes are drawn unlit and cast none.
-// Characters' parts are drawn posed by their animator's state and their motion (CharacterMotion),
-// with soft contact shadows under their feet (and, without a shadow-casting light, under what they
-// carry); running feet kick up dust (DustPuffs); a shape naming a
+// Characters are drawn as their animator posed them (SkinnedMeshPass: skinned meshes, faces and
+// attachments), casting shadows and with a soft contact shadow under their feet; running feet kick
+// up dust (DustPuffs); a shape naming a
 // sprite (or sharing a material with a main texture) is textured with the image the sprite loader
 // gives for it. Shapes are gathered
 // each frame into one instanced draw per shape kind and texture (opaque first, then see-through
@@ -23,10 +23,10 @@
 
 #include "app/desktop/BlobShadows.h"
 #include "app/desktop/CameraView.h"
-#include "app/desktop/CharacterMotion.h"
 #include "app/desktop/DustPuffs.h"
 #include "app/desktop/GlHeaders.h"
 #include "app/desktop/ShadowMap.h"
+#include "app/desktop/SkinnedMeshPass.h"
 #include "app/desktop/SkyGradient.h"
 #include "app/desktop/WorldSprites.h"
 #include "platform/math/Matrix4x4.h"
@@ -62,6 +62,8 @@ public:
     // Shapes drawn into the shadow map last frame (0 without a shadow-casting light).
     int ShadowCastersDrawn() const { return _castersDrawn; }
     int DustPuffsDrawn() const { return _dust.Drawn(); }
+    // Characters drawn from their animator's pose last frame.
+    int CharactersDrawn() const { return _skinned.CharactersDrawn(); }
     // Off: lights cast no shadows (to measure what the shadow pass costs).
     void SetCastShadows(bool on) { _castShadows = on; }
 
@@ -80,14 +82,7 @@ private:
     // Instances by texture (0 for none) and shape kind; the vectors are kept to reuse their memory.
     using Batches = std::map<std::pair<GLuint, int>, std::vector<Instance>>;
 
-    // What a node's parts are posed by: the body or plain person it belongs to, if any.
-    struct Posing {
-        const BodyPose* body = nullptr;
-        Quaternion frame = Quaternion::Identity();  // the character's rotation
-        Vector3 ground;                             // where its feet stand
-    };
-    void Gather(const SceneNode& node, const Matrix4x4& delta, const Posing& posing);
-    Matrix4x4 PartDelta(const SceneNode& node, const Posing& posing) const;
+    void Gather(const SceneNode& node, const Matrix4x4& delta);
     void DrawBatches(Batches& batches);
     void DrawShadowMap();
     void FindLight(const SceneNode& node);
@@ -106,11 +101,12 @@ private:
     std::array<std::vector<Instance>, ShapeCount> _casters;  // by shape kind, for the shadow map
     const Light* _light = nullptr;  // this frame's
     bool _castShadows = true;
+    float _time = 0;  // game seconds, wrapped, for what bobs
     int _shapesDrawn = 0, _castersDrawn = 0;
     WorldSprites _sprites;  // SpriteRenderers, drawn after the shapes
     SkyGradient _sky;
     BlobShadows _shadows;
     ShadowMap _shadowMap;
     DustPuffs _dust;
-    CharacterMotion _motion;
+    SkinnedMeshPass _skinned;
 };

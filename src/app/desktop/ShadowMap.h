@@ -31,9 +31,10 @@ public:
     Matrix4x4 TextureMatrix() const;
     GLuint DepthTexture() const { return _depth; }
     GLint LightViewProjectionLocation() const { return _uLightViewProjection; }
+    // World to the light's clip space, for casters drawn with a program of their own.
+    Matrix4x4 LightViewProjection() const;
 
 private:
-    Matrix4x4 LightViewProjection() const;
 
     GLuint _program = 0, _framebuffer = 0, _depth = 0;
     GLint _uLightViewProjection = -1;

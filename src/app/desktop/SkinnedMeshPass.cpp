@@ -1,0 +1,214 @@
+#include "app/desktop/SkinnedMeshPass.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/desktop/GlProgram.h"
+#include "app/desktop/ShadowMap.h"
+#include "platform/engine/Log.h"
+
+namespace {
+// The blend SkinnedMesh::SkinPositions works on the CPU: weights of joints out of range count for
+// nothing, the rest are divided by their sum, and a vertex with none stays put.
+const char* const SkinningSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in uvec4 aJoints;
+layout(location = 4) in vec4 aWeights;
+layout(location = 5) in vec3 aHappy;
+layout(location = 6) in vec3 aSad;
+layout(location = 7) in vec3 aTalk;
+layout(location = 8) in vec3 aBlink;
+layout(location = 9) in uint aMaterial;
+uniform mat4 uModel;
+uniform mat4 uJoints[64];
+uniform int uJointCount;
+uniform vec4 uFace;
+mat4 Skin() {
+    mat4 sum = mat4(0.0);
+    float total = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        int joint = int(aJoints[k]);
+        float weight = aWeights[k];
+        if (weight <= 0.0 || joint >= uJointCount) continue;
+        sum += uJoints[joint] * weight;
+        total += weight;
+    }
+    return total > 0.0 ? sum / total : mat4(1.0);
+}
+vec3 Morphed() { return aPosition + aHappy * uFace.x + aSad * uFace.y + aTalk * uFace.z + aBlink * uFace.w; }
+)";
+
+const char* const LitMain = R"(
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform vec4 uColors[16];
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadow;
+out float vEmissive;
+void main() {
+    mat4 placed = uModel * Skin();
+    vNormal = mat3(placed) * aNormal;
+    vUv = aUv;
+    vColor = uColors[aMaterial];
+    vEmissive = 0.0;
+    vec4 world = placed * vec4(Morphed(), 1.0);
+    vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.03, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const DepthMain = R"(
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * uModel * Skin() * vec4(Morphed(), 1.0); }
+)";
+
+const char* const SkinDepthFragmentSource = R"(#version 330 core
+void main() {}
+)";
+
+// Room round a character's rest bounds for arms and legs a pose reaches out with.
+constexpr float PoseMargin = 0.5f;
+}  // namespace
+
+SkinnedMeshPass::~SkinnedMeshPass() {
+    if (_lit.id) glDeleteProgram(_lit.id);
+    if (_depth.id) glDeleteProgram(_depth.id);
+}
+
+bool SkinnedMeshPass::Build(Program& program, const char* vertexSource, const char* fragmentSource,
+                            const std::string& what) {
+    std::string error;
+    const std::string vertex = std::string(SkinningSource) + vertexSource;
+    program.id = BuildGlProgram(vertex.c_str(), fragmentSource, error);
+    if (!program.id) {
+        Debug::LogError("renderer: the " + what + " shader does not build: " + error);
+        return false;
+    }
+    auto at = [&](const char* name) { return glGetUniformLocation(program.id, name); };
+    program.viewProjection = at("uViewProjection");
+    program.model = at("uModel");
+    program.joints = at("uJoints");
+    program.jointCount = at("uJointCount");
+    program.face = at("uFace");
+    program.colors = at("uColors");
+    program.shadowMatrix = at("uShadowMatrix");
+    program.light = at("uLight");
+    program.skyAmbient = at("uSkyAmbient");
+    program.groundAmbient = at("uGroundAmbient");
+    program.sun = at("uSun");
+    program.textured = at("uTextured");
+    program.texture = at("uTexture");
+    program.shadowMap = at("uShadowMap");
+    program.shadowStrength = at("uShadowStrength");
+    return true;
+}
+
+bool SkinnedMeshPass::Init(const char* fragmentSource) {
+    return Build(_lit, LitMain, fragmentSource, "skinned mesh") &&
+           Build(_depth, DepthMain, SkinDepthFragmentSource, "skinned shadow depth");
+}
+
+void SkinnedMeshPass::Add(const PosedSkeleton& pose, const Matrix4x4& world) {
+    if (!pose.model) return;
+    _buffers.Of(*pose.model);
+    for (const PosedSkeleton::Attachment& attachment : pose.attachments)
+        if (attachment.model) _buffers.Of(*attachment.model);
+    _characters.push_back({&pose, world});
+}
+
+void SkinnedMeshPass::AddCasters(ShadowMap& shadowMap) {
+    for (const Character& character : _characters) {
+        const ModelBuffers::Model& model = _buffers.Of(*character.pose->model);
+        const Vector3 centre = (model.low + model.high) * 0.5f;
+        const Vector3 half = (model.high - model.low) * 0.5f + Vector3(PoseMargin, PoseMargin, PoseMargin);
+        shadowMap.AddCaster(character.world * Matrix4x4::TRS(centre, Quaternion::Identity(), Vector3::One()), half);
+    }
+}
+
+void SkinnedMeshPass::DrawShadows(const Matrix4x4& lightViewProjection) {
+    if (_characters.empty()) return;
+    glUseProgram(_depth.id);
+    glUniformMatrix4fv(_depth.viewProjection, 1, GL_FALSE, lightViewProjection.Data());
+    glEnable(GL_CULL_FACE);
+    for (const Character& character : _characters) DrawCharacter(_depth, character, Layer::Shadow);
+    glBindVertexArray(0);
+}
+
+void SkinnedMeshPass::Draw(const Lighting& lighting) {
+    _drawn = 0;
+    if (_characters.empty()) return;
+    glUseProgram(_lit.id);
+    glUniformMatrix4fv(_lit.viewProjection, 1, GL_FALSE, lighting.viewProjection.Data());
+    glUniformMatrix4fv(_lit.shadowMatrix, 1, GL_FALSE, lighting.shadowMatrix.Data());
+    glUniform3f(_lit.light, lighting.light.x, lighting.light.y, lighting.light.z);
+    glUniform3fv(_lit.skyAmbient, 1, lighting.skyAmbient);
+    glUniform3fv(_lit.groundAmbient, 1, lighting.groundAmbient);
+    glUniform3fv(_lit.sun, 1, lighting.sun);
+    glUniform1f(_lit.shadowStrength, lighting.shadowStrength);
+    glUniform1i(_lit.textured, 0);
+    glUniform1i(_lit.texture, 0);
+    glUniform1i(_lit.shadowMap, 1);
+    glEnable(GL_CULL_FACE);
+    for (const Character& character : _characters) DrawCharacter(_lit, character, Layer::Opaque);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    for (const Character& character : _characters) DrawCharacter(_lit, character, Layer::SeeThrough);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    _drawn = static_cast<int>(_characters.size());
+}
+
+void SkinnedMeshPass::DrawCharacter(const Program& program, const Character& character, Layer layer) {
+    const PosedSkeleton& pose = *character.pose;
+    DrawModel(program, _buffers.Of(*pose.model), character.world, &pose.skin, &pose, Color(1, 1, 1, 1), layer);
+    for (const PosedSkeleton::Attachment& attachment : pose.attachments) {
+        if (!attachment.model || attachment.joint < 0 || static_cast<size_t>(attachment.joint) >= pose.jointModel.size())
+            continue;
+        const Matrix4x4 at = character.world * pose.jointModel[static_cast<size_t>(attachment.joint)] * attachment.offset;
+        DrawModel(program, _buffers.Of(*attachment.model), at, nullptr, nullptr, attachment.tint, layer);
+    }
+}
+
+void SkinnedMeshPass::DrawModel(const Program& program, const ModelBuffers::Model& model, const Matrix4x4& world,
+                                const std::vector<Matrix4x4>* skin, const PosedSkeleton* pose, const Color& tint,
+                                Layer layer) {
+    if (!model.vao) return;
+    std::array<float, ModelBuffers::MaxMaterials * 4> colors{};
+    bool allOpaque = true;
+    const size_t materials = std::min<size_t>(model.materials.size(), ModelBuffers::MaxMaterials);
+    for (size_t m = 0; m < materials; ++m) {
+        const size_t primitive = model.tintOf[m];
+        const Color& by = pose && primitive < pose->tints.size() ? pose->tints[primitive] : tint;
+        const Color& base = model.materials[m];
+        const float rgba[] = {base.r * by.r, base.g * by.g, base.b * by.b, base.a * by.a};
+        std::copy_n(rgba, 4, colors.data() + m * 4);
+        allOpaque = allOpaque && rgba[3] >= 1.0f;
+    }
+    if (allOpaque && layer == Layer::SeeThrough) return;
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, world.Data());
+    const int joints = skin ? std::min(static_cast<int>(skin->size()), MaxJoints) : 0;
+    if (joints > 0) glUniformMatrix4fv(program.joints, joints, GL_FALSE, (*skin)[0].Data());
+    glUniform1i(program.jointCount, joints);
+    const std::array<float, FaceMorphCount> face = pose ? pose->face : std::array<float, FaceMorphCount>{};
+    glUniform4f(program.face, face[0], face[1], face[2], face[3]);
+    if (layer != Layer::Shadow) glUniform4fv(program.colors, static_cast<GLsizei>(materials), colors.data());
+    glBindVertexArray(model.vao);
+    // The usual character is all opaque: one call. Otherwise each part goes in its own layer.
+    if (allOpaque) {
+        glDrawElements(GL_TRIANGLES, model.count, GL_UNSIGNED_INT, nullptr);
+        return;
+    }
+    for (const ModelBuffers::Part& part : model.parts) {
+        const float alpha = colors[static_cast<size_t>(part.material) * 4 + 3];
+        if (alpha <= 0.0f || (alpha >= 1.0f) != (layer != Layer::SeeThrough)) continue;
+        glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, GlBufferOffset(part.first * sizeof(uint32_t)));
+    }
+}
