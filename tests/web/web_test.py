@@ -179,7 +179,7 @@ def play_level(page, shots):
             return d, samples
         player = d["player"]
         if "ObjectivesScreen" in d["menus"] and page.widget("OK", d):
-            page.move(STICK, *stick)
+            page.up(STICK)
             page.tap("OK", d)
         elif player and not player["stopMovement"] and d["radar"]:
             here = flat(player["position"])
@@ -200,6 +200,8 @@ def play_level(page, shots):
                 if camera and camera["target"] else view
             r = (handed * f[1], -handed * f[0])
             h, v = want[0] * r[0] + want[1] * r[1], want[0] * f[0] + want[1] * f[1]
+            if STICK not in page.fingers:
+                page.down(STICK, *stick)  # a thumb back on the stick after a talk or a screen
             page.move(STICK, stick[0] + h * reach, stick[1] - v * reach)
             if os.environ.get("RECESS_WEB_TEST_TRACE"):
                 print(f"trace: at {here} to {target} d={distance:.2f} stick h={h:.2f} v={v:.2f} f={f} hand={handed}")
@@ -207,7 +209,8 @@ def play_level(page, shots):
                 page.tap("ActionButton", d)  # something to pick up or use where the arrows point
                 last_progress = time.time()
         else:
-            page.move(STICK, *stick)
+            # The stick lets go of its drag while the game takes the player away; so does the thumb.
+            page.up(STICK)
             best = None
             if player and not player["stopMovement"] and not d["radar"] and time.time() - last_look > 3:
                 look(page, pad, lift=True)  # a tutorial waiting for the player to look around

@@ -11,26 +11,27 @@ double Distance(const json& a, const json& b) {
     return std::hypot(a[0].get<double>() - b[0].get<double>(), a[2].get<double>() - b[2].get<double>());
 }
 
-// The radar and route fields follow the level: nothing on the menus, the task's target while it
-// plays, and the next target once the player has picked up the book.
-TEST(RadarDump, ListsTheTargetsTheArrowsFollow) {
+// The radar and route fields follow the level: nothing on the menus; while it plays, each target
+// the arrows follow with a point to steer for, which leads there: steering for it brings the player
+// nearer (the first level's tasks are walks between markers).
+TEST(RadarDump, ListsTheTargetsTheArrowsFollowAndTheWayToEach) {
     HeadlessRun run = HeadlessRun::Script(
         "wait 4\nmark menu\ndump\nlevel 1 1\nclick OK\nwait 0.5\n"
         "axis Vertical 1\nwait 1.2\naxis Vertical 0\naxis Mouse X 1\nwait 0.8\naxis Mouse X 0\nwait 4.3\n"
-        "mark playing\ndump\nwalk Book\nwait 1.2\nmark carrying\ndump\n");
+        "mark playing\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.At("menu")["radar"], json::array());
     EXPECT_EQ(run.At("menu")["route"], json::array());
     const json& playing = run.At("playing");
-    ASSERT_EQ(playing["task"], "Pick up your book");
-    ASSERT_EQ(playing["radar"].size(), 1u) << playing["radar"];
-    EXPECT_EQ(playing["radar"][0], json::array({2.5, 0.9, 2.5})) << "the book";
-    ASSERT_EQ(playing["route"].size(), 1u);
-    const json& carrying = run.At("carrying");
-    ASSERT_EQ(carrying["player"]["objectInHand"], "Book");
-    ASSERT_EQ(carrying["radar"].size(), 1u) << carrying["radar"];
-    EXPECT_GT(Distance(playing["radar"][0], carrying["radar"][0]), 1.0) << "the arrows moved on to the desk";
-    ASSERT_EQ(carrying["route"].size(), 1u);
-    EXPECT_LT(Distance(carrying["route"][0], carrying["player"]["position"]), 8.5) << "the route's next point is near";
+    const json& radar = playing["radar"];
+    ASSERT_GE(radar.size(), 1u) << playing["task"];
+    ASSERT_EQ(playing["route"].size(), radar.size());
+    const json& player = playing["player"]["position"];
+    for (size_t i = 0; i < radar.size(); ++i) {
+        ASSERT_EQ(radar[i].size(), 3u);
+        ASSERT_EQ(playing["route"][i].size(), 3u);
+        // The next point is no farther from the target than the player is.
+        EXPECT_LE(Distance(playing["route"][i], radar[i]), Distance(player, radar[i]) + 1e-3) << i;
+    }
 }
 }  // namespace
