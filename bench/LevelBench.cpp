@@ -1,7 +1,8 @@
 // The game's own levels, headless, each beside its baseline in the same run: a frame during play
 // (player walking, HUD up, radar on) beside a bare loop of virtual calls over as many components;
 // game seconds per wall second; routine resumes beside virtual calls; start-up to the first frame,
-// in process and as a child process; and the peak memory of the walkthroughs.
+// in process and as a child process; loading each location scene; and the peak memory of the
+// walkthroughs.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -24,6 +25,7 @@
 #include "app/headless/GameCommands.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/LevelCommands.h"
+#include "core/GamePrefsHandler.h"
 #include "level/GamePlayManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -66,6 +68,15 @@ void CallEach(benchmark::State& state, long count) {
 
 fs::path TempData(const char* name) {
     return fs::temp_directory_path() / (std::string(name) + std::to_string(std::random_device{}()));
+}
+
+// A headless run on the bundled content with a fresh data folder named after `name`.
+LaunchOptions HeadlessOptions(const char* name) {
+    LaunchOptions options;
+    options.headless = true;
+    options.content = RECESS_BENCH_CONTENT;
+    options.data = TempData(name);
+    return options;
 }
 
 // Saved progress that reaches the level, the menus a player goes through, then the objectives closed.
@@ -117,10 +128,7 @@ struct LevelRun {
     bool lapping = false;
     Ref<SceneNode> _chaser;
 
-    LevelRun(int mode, int level) : path(LevelPath(mode, level)) {
-        options.headless = true;
-        options.content = RECESS_BENCH_CONTENT;
-        options.data = TempData("recess-level-bench-");
+    LevelRun(int mode, int level) : options(HeadlessOptions("recess-level-bench-")), path(LevelPath(mode, level)) {
         options.seed = 7;
         options.seedGiven = true;
         options.ads = "none";
@@ -301,10 +309,7 @@ BENCHMARK(BM_VirtualCall)->Arg(1)->Arg(100);
 // saved store, splash scene), one frame ticked.
 static void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        LaunchOptions options;
-        options.headless = true;
-        options.content = RECESS_BENCH_CONTENT;
-        options.data = TempData("recess-start-bench-");
+        LaunchOptions options = HeadlessOptions("recess-start-bench-");
         {
             Engine engine(GameEngineConfig(options));
             if (!StartGame(engine, options)) state.SkipWithError("the game did not start");
@@ -317,6 +322,30 @@ static void BM_StartToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Loading one location scene (build index `state.range(0)`) into a started game and running its
+// first frame: the room, its props and the gameplay rig built and woken, and a level of it loaded.
+static void BM_LoadLocationScene(benchmark::State& state) {
+    LaunchOptions options = HeadlessOptions("recess-scene-bench-");
+    {
+        Engine engine(GameEngineConfig(options));
+        if (!StartGame(engine, options)) state.SkipWithError("the game did not start");
+        engine.Tick(HeadlessRunner::FrameSeconds);
+        const int scene = static_cast<int>(state.range(0));
+        // A level of each location (chapter from 0, level from 0), so the first frame loads it.
+        constexpr int Levels[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 2}, {0, 5}, {2, 0}};
+        GamePrefsHandler::SetCurrentMode(Levels[scene - 2][0]);
+        GamePrefsHandler::SetCurrentLevel(Levels[scene - 2][1]);
+        for (auto _ : state) {
+            engine.Scenes().LoadSceneNow(scene);
+            engine.Tick(HeadlessRunner::FrameSeconds);
+        }
+        state.SetLabel(engine.Scenes().ActiveSceneName());
+    }
+    std::error_code ec;
+    fs::remove_all(options.data, ec);
+}
+BENCHMARK(BM_LoadLocationScene)->DenseRange(2, 7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Its floor: reading and parsing every content file once.
 static void BM_ParseAllContent(benchmark::State& state) {

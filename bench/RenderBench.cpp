@@ -159,8 +159,9 @@ void RenderShapes(benchmark::State& state) { Measure(state, false); }
 void RenderShapesAndMenu(benchmark::State& state) { Measure(state, true); }
 }  // namespace
 
-// The first level and the heaviest one (Chapter 3 level 7 in the cafeteria: the most shapes and
-// shadow casters), with and without cast shadows. ALL_LEVELS in the environment measures all thirty
+// The first level, the one with the most shapes and shadow casters (Chapter 3 level 7 in the
+// cafeteria) and the one with the most characters (Chapter 3 level 3 outside the school), with and
+// without cast shadows. ALL_LEVELS in the environment measures all thirty
 // with shadows instead, to find the heaviest again as content grows.
 void LevelArguments(benchmark::internal::Benchmark* bench) {
     if (std::getenv("ALL_LEVELS")) {
@@ -168,7 +169,7 @@ void LevelArguments(benchmark::internal::Benchmark* bench) {
             for (int level = 1; level <= 10; ++level) bench->Args({chapter, level, 1});
         return;
     }
-    for (auto [chapter, level] : {std::pair{1, 1}, std::pair{3, 7}})
+    for (auto [chapter, level] : {std::pair{1, 1}, std::pair{3, 7}, std::pair{3, 3}})
         for (int shadows : {1, 0}) bench->Args({chapter, level, shadows});
 }
 BENCHMARK(RenderLevel)->Apply(LevelArguments)->ArgNames({"chapter", "level", "shadows"})->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -13,6 +13,7 @@
 #include "platform/reflect/TypeInfo.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/scene/SceneNode.h"
+#include "player/StageEventTrigger.h"
 #include "player/TalkingPerson.h"
 #include "player/TriggerZone.h"
 
@@ -59,10 +60,17 @@ int LevelTrapsCheck::CheckLevel(Engine& engine, const std::string& file, SceneNo
         }
     }
     std::set<const SceneNode*> started;
-    for (TriggerZone* zone : level.GetComponentsInChildren<TriggerZone>(true)) {
-        for (const WiredCall& call : zone->onPlayerEnter.Calls()) {
+    auto noteStarts = [&](const WiredEvent& event) {
+        for (const WiredCall& call : event.Calls()) {
             if (call.operation && call.operation->name == "StartTalking" && call.target.Get()) started.insert(call.target.Get());
         }
+    };
+    // A talk may also follow a cut-scene, as the last word after a match.
+    for (StageEventTrigger* stage : level.GetComponentsInChildren<StageEventTrigger>(true)) {
+        for (const WiredEvent* event : {&stage->onEnableEvent, &stage->customEvent}) noteStarts(*event);
+    }
+    for (TriggerZone* zone : level.GetComponentsInChildren<TriggerZone>(true)) {
+        noteStarts(zone->onPlayerEnter);
         if (!area) continue;
         Vector3 at = zone->Node().Position();
         if (!area->Holds(at)) {

@@ -255,7 +255,8 @@ TEST_F(ScreenshotTest, TheFirstLevelShowsThePlayerAndTheHud) {
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             if (!shirt(picture.At(x, y))) continue;
-            bool centre = x > 440 && x < 840 && y > 160 && y < 560;
+            // The middle third across, from under the top bar down to the bottom banner.
+            bool centre = x > 440 && x < 840 && y > 160 && y < 620;
             (centre ? middle : rest) += 1;
         }
     }

@@ -37,7 +37,8 @@ Skeleton BoundTwoJoints() {
     return skeleton;
 }
 
-// A 0.2 m square facing the camera about `centre`, every vertex on `joints` with `weights`.
+// A 0.2 m square facing the camera about `centre`, wound as the models are (clockwise seen from
+// its front in the game's space), every vertex on `joints` with `weights`.
 SkinnedMesh::Primitive SquareAt(const Vector3& centre, std::array<uint16_t, 4> joints, std::array<float, 4> weights,
                                 const std::string& material, const Color& color) {
     SkinnedMesh::Primitive p;
@@ -45,12 +46,12 @@ SkinnedMesh::Primitive SquareAt(const Vector3& centre, std::array<uint16_t, 4> j
     p.baseColor = color;
     for (Vector3 corner : {Vector3(-0.1f, -0.1f, 0), Vector3(0.1f, -0.1f, 0), Vector3(0.1f, 0.1f, 0), Vector3(-0.1f, 0.1f, 0)}) {
         p.positions.push_back(centre + corner);
-        p.normals.push_back({0, 0, 1});
+        p.normals.push_back({0, 0, -1});
         p.uvs.push_back({0, 0});
         p.joints.push_back(joints);
         p.weights.push_back(weights);
     }
-    p.indices = {0, 1, 2, 0, 2, 3};
+    p.indices = {0, 2, 1, 0, 3, 2};
     return p;
 }
 
@@ -80,7 +81,7 @@ protected:
         glEnable(GL_DEPTH_TEST);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         pass.Clear();
-        pass.Add(pose, world);
+        pass.Add(pose, world, SkinnedMeshPass::Dress{});
         SkinnedMeshPass::Lighting lighting{SquareView, Matrix4x4::Identity(), {0, -1, 0}, {}, {}, {}, 0};
         pass.Draw(lighting);
         return capture.ReadPixels();
@@ -147,6 +148,18 @@ TEST_F(SkinnedMeshPassTest, VerticesLandWhereTheReferenceSkinningPutsThem) {
         model.meshes.clear();
         pose = {};
     }
+}
+
+// The near face of a thin box and its far face, which turns its back to the camera: only the near
+// one shows, as a body seen from behind shows its back and not the inside of its face.
+TEST_F(SkinnedMeshPassTest, FacesTurnedAwayAreNotDrawn) {
+    SkinnedMesh::Primitive nearFace = SquareAt({0, 1, -0.05f}, {0, 0, 0, 0}, {1, 0, 0, 0}, "Front", Color(1, 0, 0, 1));
+    SkinnedMesh::Primitive farFace = SquareAt({0, 1, 0.05f}, {0, 0, 0, 0}, {1, 0, 0, 0}, "Back", Color(0, 0, 1, 1));
+    farFace.indices = {0, 1, 2, 0, 2, 3};
+    for (Vector3& n : farFace.normals) n = {0, 0, 1};
+    model.meshes = {SkinnedMesh{"Box", {nearFace, farFace}}};
+    Pose(0);
+    EXPECT_TRUE(NearColor(ColorAt(Draw(), {0, 1, 0}), SkinRed));
 }
 
 TEST_F(SkinnedMeshPassTest, ATurnedTipCarriesItsSquareAsWorkedByHand) {
@@ -220,6 +233,21 @@ TEST_F(SkinnedMeshPassTest, AnAttachmentHangsAtItsSocketJointTimesItsOffset) {
     EXPECT_EQ(pass.ModelsUploaded(), 2);
     Draw();
     EXPECT_EQ(pass.ModelsUploaded(), 2) << "each model is uploaded once";
+}
+TEST_F(SkinnedMeshPassTest, ASkeletonPastTheJointsTheShaderHoldsIsNamedOnce) {
+    model.path = "models/Centipede.glb";
+    model.skeleton.joints.resize(SkinnedMeshPass::MaxJoints + 1);
+    model.meshes = {SkinnedMesh{"Body", {SquareAt({0, 1, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, "Skin", Color(1, 0, 0, 1))}}};
+    pose.model = &model;
+    pose.skin.assign(model.skeleton.joints.size(), Matrix4x4::Identity());
+    ::testing::internal::CaptureStderr();
+    const std::vector<uint8_t> pixels = Draw();
+    Draw();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string line = "renderer: models/Centipede.glb has 65 joints";
+    EXPECT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find(line), said.rfind(line)) << "once, not every frame";
+    EXPECT_TRUE(NearColor(ColorAt(pixels, {0, 1, 0}), SkinRed)) << "the rest is drawn";
 }
 }  // namespace
 #endif

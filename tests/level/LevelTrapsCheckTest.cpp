@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         TrapCase{"MarkOffTheFloor", TrapLevel(R"("position": [5.5, 0, 1], )" + TrapTrigger, TrapLines),
              "node /Level0/Mark: the mark at (5.50, 1.00) is outside the play area of Room (x -5.00 to 5.00, z -5.00 to "
              "5.00)"},
+        TrapCase{"TalkACutSceneEndStarts", TrapLevel(R"("position": [1, 0, 1])", TrapLines, R"(,
+             {"name": "Scene", "components": [{"type": "StageEventTrigger",
+                                               "customEvent": ["level:Person TalkingPerson.StartTalking"]}]})"), ""},
         TrapCase{"TalkNoMarkStarts", TrapLevel(R"("position": [1, 0, 1])", TrapLines),
              "node /Level0/Person: no mark starts this talk (TalkingPerson.StartTalking)"}),
     [](const ::testing::TestParamInfo<TrapCase>& info) { return info.param.name; });

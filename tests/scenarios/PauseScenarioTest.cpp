@@ -42,7 +42,7 @@ const PausedGame Games[] = {
     {"spy", 1, 3, "", "click SprintButton", "no active interactable button 'SprintButton'", "minigame", "SpyDetector"},
     {"photo", 1, 4, "walk PhotoSpot\nwait 1.5\n", "slider ZoomSlider 0.8", "'ZoomSlider' is covered", "minigame", "PhotoCapturing"},
     // The arrow swings; the keeper waits.
-    {"shoot-out", 2, 1, "walk PenaltyMark\nwait 1.5\n", "click ThrowButton",
+    {"shoot-out", 2, 1, "walk CoachMark\nwait 17\nwalk Ball\nwait 1.5\nwalk PenaltyMark\nwait 1.5\n", "click ThrowButton",
      "the press on 'ThrowButton' lands on '/Gameplay/Canvas/Pause", "minigame", "SportsMatch"},
 };
 

@@ -78,6 +78,9 @@ TEST(SportsScenario, Chapter3Level1ThePenaltyShootout) {
     EXPECT_EQ(run.At("kick 5")["minigame"]["winner"], true);
     EXPECT_EQ(run.At("kick 5")["minigame"]["done"], true);
     EXPECT_EQ(run.At("kick 5")["minigame"]["result"], "Status: Winner");
+    // After the winning caption the coach has the last word; the level ends with it.
+    EXPECT_EQ(run.At("verdict")["menus"], json::array({"DialoguesPanel"}));
+    EXPECT_EQ(run.At("verdict")["task"], "Hear what Coach Bell thinks");
     EXPECT_EQ(run.At("complete")["menus"], json::array({"LevelComplete"}));
     EXPECT_EQ(run.At("complete")["prefs"]["currentLevel"], 1);
 }
@@ -86,12 +89,14 @@ TEST(SportsScenario, Chapter3Level1ThePenaltyShootout) {
 // arrow at the goal's middle scores, one at the far end goes wide on the side the arrow shows.
 TEST(SportsScenario, TheAimArrowShowsWhereTheKickGoes) {
     struct Kick {
-        const char* wait;  // from reaching the spot: 2.33 s the middle, 2.83 s the far end
+        const char* wait;  // from reaching the spot: 2.4 s the middle, 2.9 s the far end
         bool scores;
     };
-    for (const Kick& kick : {Kick{"2.33", true}, Kick{"2.83", false}}) {
+    for (const Kick& kick : {Kick{"2.4", true}, Kick{"2.9", false}}) {
         SCOPED_TRACE(kick.wait);
-        std::string script = IntoLevel(3, 1) + "wait 6\nclick OK\nwait 0.5\nwalk PenaltyMark\nwait " + kick.wait +
+        // The coach's brief and a ball from the bag come first; then the spot.
+        std::string script = IntoLevel(3, 1) + "wait 6\nclick OK\nwait 0.5\nwalk CoachMark\nwait 17\nwalk Ball\nwait 1.5\n" +
+                             "walk PenaltyMark\nwait " + kick.wait +
                              "\nclick ThrowButton\nwait 0.2\nmark aimed\ndump\nwait 0.6\nmark rolling\ndump\nwait 5\nmark settled\ndump\n";
         HeadlessRun run = HeadlessRun::Script(script, "--ads none");
         const json& aimed = run.At("aimed")["minigame"];
@@ -128,6 +133,7 @@ TEST(SportsScenario, Chapter3Level2TheBasketballShootout) {
     }
     EXPECT_EQ(run.At("throw 3")["minigame"]["status"], "You Missed");
     EXPECT_EQ(run.At("throw 5")["minigame"]["result"], "Status: Winner");
+    EXPECT_EQ(run.At("last word")["menus"], json::array({"DialoguesPanel"}));
     EXPECT_EQ(run.At("complete")["menus"], json::array({"LevelComplete"}));
     EXPECT_EQ(run.At("complete")["prefs"]["currentLevel"], 2);
 }
@@ -149,7 +155,8 @@ TEST(SportsScenario, LosingTheKarateFightFailsTheLevel) {
 TEST(SportsScenario, LosingTheShootoutPlaysTheLosingSceneThenFailsTheLevel) {
     // Every kick at the arrow's far end goes wide of the goal. The arrow holds still from a kick until
     // the next can be taken, 7.43 s after a miss, so the other far end comes a second after that.
-    std::string script = IntoLevel(3, 1) + "wait 6\nclick OK\nwait 0.5\nwalk PenaltyMark\nwait 2.83\n";
+    std::string script = IntoLevel(3, 1) + "wait 6\nclick OK\nwait 0.5\nwalk CoachMark\nwait 17\nwalk Ball\nwait 1.5\n"
+                                            "walk PenaltyMark\nwait 2.9\n";
     for (int i = 0; i < 5; ++i) script += "click ThrowButton\nwait 8.43\n";
     script += "mark five kicks\ndump\nclick ContinueButton\nwait 2\nmark losing scene\ndump\nwait 3\nmark failed\ndump\n";
     HeadlessRun run = HeadlessRun::Script(script, "--ads none");

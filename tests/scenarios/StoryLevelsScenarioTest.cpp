@@ -167,30 +167,41 @@ const std::vector<StoryLevel> StoryLevelTable = {
     {2, 10, "Levels/Chapter 2/DanceFloor/Level9", 10, {3, 1},
      {{"TryPickup", D, 0}, {"SamMark", D, 1}, {"dance-off", D, 2}, {"first dance", D, 2}, {"fourth dance", D, 2}, {"dance-off won", D, 2}, {"complete", D, 2}}},
     {3, 1, "Levels/Chapter 3/SchoolExterior/Level0", 2, {3, 2},
-     {{"shoot-out", X, 1}, {"kick 1", X, 1}, {"kick 2", X, 1}, {"kick 3", X, 1}, {"kick 4", X, 1}, {"kick 5", X, 1}, {"complete", X, 1}}},
+     {{"CoachMark", X, 1}, {"Ball", X, 2}, {"shoot-out", X, 3}, {"kick 1", X, 3}, {"kick 2", X, 3}, {"kick 3", X, 3},
+      {"kick 4", X, 3}, {"kick 5", X, 3}, {"verdict", X, 4}, {"complete", X, 4}}},
     {3, 2, "Levels/Chapter 3/SchoolExterior/Level1", 3, {3, 3},
-     {{"shoot-out", X, 1}, {"throw 1", X, 1}, {"throw 2", X, 1}, {"throw 3", X, 1}, {"throw 4", X, 1}, {"throw 5", X, 1}, {"complete", X, 1}}},
+     {{"CourtMark", X, 1}, {"SamMark", X, 2}, {"FenceCone", X, 3}, {"SchoolCone", X, 4}, {"Ball", X, 5}, {"shoot-out", X, 6},
+      {"throw 1", X, 6}, {"throw 5", X, 6}, {"last word", X, 7}, {"complete", X, 7}}},
     {3, 3, "Levels/Chapter 3/SchoolExterior/Level2", 4, {3, 4},
-     {{"CoachMark", X, 1}, {"ConeBag", X, 2}, {"TrackMark", X, 2}, {"cones set", X, 3}, {"complete", X, 3}}},
+     {{"CoachMark", X, 1}, {"ConeBag", X, 2}, {"TrackMark", X, 2}, {"cones set", X, 3}, {"Flag", X, 4}, {"FinishMark", X, 5},
+      {"StartMark", X, 6}, {"complete", X, 6}}},
     {3, 4, "Levels/Chapter 3/ClassRoom/Level3", 5, {3, 5},
-     {{"Belt", C, 1}, {"KitBagMark", C, 2}, {"HallDoor", D, 0}, {"CoachMark", D, 1}, {"announcement", D, 2}, {"four strikes", D, 2}, {"fight complete", D, 2}, {"complete", D, 2}},
+     {{"Belt", C, 1}, {"KitBagMark", C, 2}, {"MiaMark", C, 3}, {"Bottle", C, 4}, {"HallDoor", D, 0}, {"CoachMark", D, 1},
+      {"WarmUpMark", D, 2}, {"announcement", D, 3}, {"four strikes", D, 3}, {"fight complete", D, 3}, {"verdict", D, 4},
+      {"complete", D, 4}},
      {{"announcement", "KarateMatch", "announcement", 1}, {"four strikes", "KarateMatch", "opponentHealth", 20.0}, {"fight complete", "KarateMatch", "result", "Fight complete!"}}},
     {3, 5, "Levels/Chapter 3/SchoolCorridor/Level4", 6, {3, 6},
-     {{"MiaMark", S, 1}, {"Card", S, 2}, {"PigeonholeMark", S, 3}, {"complete", S, 3}},
-     {{"Card", "SpyDetector", "alert", false}, {"PigeonholeMark", "SpyDetector", "alert", false}}},
+     {{"MiaMark", S, 1}, {"SamMark", S, 2}, {"Card", S, 3}, {"SignMark", S, 4}, {"PigeonholeMark", S, 5},
+      {"MusicRoomMark", S, 6}, {"complete", S, 6}},
+     {{"SignMark", "SpyDetector", "alert", false}, {"PigeonholeMark", "SpyDetector", "alert", false}}},
     {3, 6, "Levels/Chapter 3/SchoolExterior/Level5", 7, {3, 7},
-     {{"CoachMark", X, 1}, {"MatchBall", X, 2}, {"shoot-out", X, 3}, {"two kicks", X, 3}, {"five kicks", X, 3}, {"complete", X, 3}},
+     {{"PitchMark", X, 1}, {"CoachMark", X, 2}, {"MatchBall", X, 3}, {"shoot-out", X, 4}, {"two kicks", X, 4},
+      {"five kicks", X, 4}, {"cup", X, 5}, {"complete", X, 5}},
      {{"shoot-out", "SportsMatch", "score", 0}, {"two kicks", "SportsMatch", "score", 30}, {"five kicks", "SportsMatch", "result", "Status: Winner"}}},
     {3, 7, "Levels/Chapter 3/Cafeteria/Level6", 8, {3, 8},
-     {{"Cup", F, 1}, {"TableMark", F, 2}, {"MiaMark", F, 3}, {"camera", F, 4}, {"zoomed", F, 4}, {"complete", F, 4}},
+     {{"Cup", F, 1}, {"TableMark", F, 2}, {"MiaMark", F, 3}, {"Pizza", F, 4}, {"PizzaMark", F, 5}, {"Camera", F, 6},
+      {"camera", F, 7}, {"zoomed", F, 7}, {"photo taken", F, 8}, {"complete", F, 8}},
      {{"camera", "PhotoCapturing", "captureReady", false}, {"zoomed", "PhotoCapturing", "captureReady", true}}},
     {3, 8, "Levels/Chapter 3/ClassRoom/Level7", 9, {3, 9},
-     {{"Notes", C, 1}, {"TeacherTalk", C, 2}, {"first answer", C, 3}, {"checked", C, 3}, {"complete", C, 3}},
+     {{"TeacherTalk", C, 1}, {"Notes", C, 2}, {"WindowMark", C, 3}, {"DoorMark", C, 4}, {"first answer", C, 5},
+      {"checked", C, 5}, {"thanks", C, 6}, {"complete", C, 6}},
      {{"first answer", "CheckAssignment", "question", 0}, {"checked", "CheckAssignment", "right", 3}}},
     {3, 9, "Levels/Chapter 3/Library/Level8", 10, {3, 10},
-     {{"Books", L, 1}, {"CartMark", L, 1}, {"books returned", L, 2}, {"LibrarianMark", L, 3}, {"YardDoor", X, 0}, {"Banner", X, 1}, {"complete", X, 1}}},
+     {{"Books", L, 1}, {"books returned", L, 2}, {"LibrarianMark", L, 3}, {"YardDoor", X, 0}, {"CaretakerMark", X, 1},
+      {"Banner", X, 2}, {"DoorMark", X, 3}, {"Chairs", X, 4}, {"RowMark", X, 5}, {"complete", X, 5}}},
     {3, 10, "Levels/Chapter 3/ClassRoom/Level9", 10, {1, 1},
-     {{"Yearbook", C, 1}, {"MiaMark", C, 1}, {"signed", C, 2}, {"YardDoor", X, 0}, {"SeatMark", X, 1}, {"complete", X, 1}}},
+     {{"MiaMark", C, 1}, {"Yearbook", C, 2}, {"signed", C, 3}, {"Cap", C, 4}, {"YardDoor", X, 0}, {"FriendsMark", X, 1},
+      {"LineUpMark", X, 2}, {"SeatMark", X, 3}, {"complete", X, 3}}},
 };
 
 class StoryLevelPlay : public testing::TestWithParam<StoryLevel> {};
@@ -242,11 +253,14 @@ TEST(StoryLevels, LosingTheSpyTaskOrTheKarateFinalFailsTheLevel) {
         const char* reason;  // on the fail screen
     };
     const Loss losses[] = {
-        {5, "click OK\nwait 0.5\nwalk MiaMark\nwait 14\nwalk Card\nwait 1.2\nmark playing\ndump\nwait 6\nmark lost\ndump\n",
+        {5,
+         "click OK\nwait 0.5\nwalk MiaMark\nwait 22\nwalk SamMark\nwait 6\nwalk Card\nwait 1.5\nwalk SignMark\nwait 7.5\n"
+         "mark playing\ndump\nwait 13\nmark lost\ndump\n",
          "SpyDetector", "alert", false, "The hall monitor caught you!"},
         {4,
-         "click OK\nwait 0.5\nwalk Belt\nwait 1.2\nwalk KitBagMark\nwait 2.5\nwalk HallDoor\nwait 5\nwalk CoachMark\n"
-         "wait 14\nwalk RingMark\nwait 1.5\nclick AnnouncementOk\nwait 10\nmark playing\ndump\nwait 6\nmark lost\ndump\n",
+         "click OK\nwait 0.5\nwalk Belt\nwait 1.5\nwalk KitBagMark\nwait 7\nwalk MiaMark\nwait 19\nwalk Bottle\nwait 1.5\n"
+         "walk HallDoor\nwait 5\nwalk CoachMark\nwait 15\nwalk WarmUpMark\nwait 7\nwalk RingMark\nwait 1.5\n"
+         "click AnnouncementOk\nwait 10\nmark playing\ndump\nwait 6\nmark lost\ndump\n",
          "KarateMatch", "opponentHealth", 100.0, "You were knocked out!"},
     };
     for (const Loss& loss : losses) {

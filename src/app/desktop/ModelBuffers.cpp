@@ -82,6 +82,7 @@ const ModelBuffers::Model& ModelBuffers::Of(const CharacterModel& source) {
             if (named == materials.end()) {
                 named = materials.insert(materials.end(), primitive.material);
                 model.materials.push_back(primitive.baseColor);
+                model.names.push_back(primitive.material);
                 model.tintOf.push_back(primitives);
             }
             ++primitives;

@@ -42,6 +42,7 @@ public:
         GLsizei count = 0;  // every index
         std::vector<Part> parts;
         std::vector<Color> materials;      // base colour of each
+        std::vector<std::string> names;    // of each material
         std::vector<size_t> tintOf;        // each material's first primitive, over all the meshes
         Vector3 low, high;  // rest-pose bounds in model space
     };

@@ -7,9 +7,11 @@
 
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/ShapeMesh.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Log.h"
+#include "platform/render/Material.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/scene/SceneManager.h"
 
@@ -22,7 +24,10 @@ layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
 layout(location = 11) in float aEmissive;
+layout(location = 12) in vec2 aTile;
 uniform mat4 uViewProjection;
+uniform float uFaceHalf;
+uniform bool uLathe;
 uniform mat4 uShadowMatrix;
 out vec3 vNormal;
 out vec2 vUv;
@@ -34,6 +39,23 @@ void main() {
     vUv = aUv;
     vColor = aColor;
     vEmissive = aEmissive;
+    if (aTile.x > 0.0 || aTile.y > 0.0) {
+        // Coordinates along the face (0..1 across it) and their length in metres, so repeats keep
+        // their size on any scale; an axis without a repeat stretches across the face on the same axes.
+        mat3 stretch = mat3(aModel);
+        vec2 across, metres;
+        if (uLathe && abs(aNormal.y) < 0.99) {
+            across = vec2(aUv.x, aPosition.y * 0.5 + 0.5);
+            metres = vec2(aUv.x * 3.14159265 * 0.5 * (length(stretch[0]) + length(stretch[2])),
+                          aPosition.y * length(stretch[1]));
+        } else {
+            vec3 up = abs(aNormal.y) > 0.5 ? vec3(1.0, 0.0, 0.0) : vec3(0.0, 1.0, 0.0);
+            vec3 side = cross(aNormal, up);
+            across = (vec2(dot(aPosition, side), dot(aPosition, up)) + uFaceHalf) / (2.0 * uFaceHalf);
+            metres = across * 2.0 * uFaceHalf * vec2(length(stretch * side), length(stretch * up));
+        }
+        vUv = vec2(aTile.x > 0.0 ? metres.x / aTile.x : across.x, aTile.y > 0.0 ? metres.y / aTile.y : across.y);
+    }
     vec4 world = aModel * vec4(aPosition, 1.0);
     // Looked up a little off the surface, so a face does not shadow itself.
     vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.03, 1.0);
@@ -100,7 +122,6 @@ Renderer::~Renderer() {
         glDeleteBuffers(3, buffers);
         glDeleteVertexArrays(1, &mesh.vao);
     }
-    for (auto& [sprite, texture] : _textures) glDeleteTextures(1, &texture);
     if (_program) glDeleteProgram(_program);
 }
 
@@ -121,6 +142,8 @@ bool Renderer::Init() {
     _uShadowMatrix = glGetUniformLocation(_program, "uShadowMatrix");
     _uShadowMap = glGetUniformLocation(_program, "uShadowMap");
     _uShadowStrength = glGetUniformLocation(_program, "uShadowStrength");
+    _uFaceHalf = glGetUniformLocation(_program, "uFaceHalf");
+    _uLathe = glGetUniformLocation(_program, "uLathe");
 
     for (int i = 0; i < ShapeCount; ++i) {
         ShapeMesh shape = ShapeMesh::Build(static_cast<ShapeRenderer::Shape>(i));
@@ -155,6 +178,7 @@ bool Renderer::Init() {
         for (GLuint c = 0; c < 3; ++c) instanced(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
         instanced(10, 4, offsetof(Instance, color));
         instanced(11, 1, offsetof(Instance, emissive));
+        instanced(12, 2, offsetof(Instance, tile));
     }
     glBindVertexArray(0);
     return glGetError() == GL_NO_ERROR && _skinned.Init(MeshFragmentSource) && _sprites.Init() && _sky.Init() && _shadows.Init() && _shadowMap.Init() &&
@@ -163,6 +187,7 @@ bool Renderer::Init() {
 
 void Renderer::Render(Engine& engine, int width, int height) {
     CameraView camera = _cameraSource(engine);
+    _textures.SetFolder(engine.Content().Root());
     for (Batches* batches : {&_opaque, &_transparent}) {
         for (auto& [key, instances] : *batches) instances.clear();
     }
@@ -282,6 +307,10 @@ void Renderer::DrawBatches(Batches& batches) {
         if (kind == static_cast<int>(ShapeRenderer::Shape::Plane)) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
         glUniform1i(_uTextured, texture != 0);
+        // The plane is 10 across, the box 1; round shapes map round their axis.
+        glUniform1f(_uFaceHalf, kind == static_cast<int>(ShapeRenderer::Shape::Plane) ? 5.0f : 0.5f);
+        glUniform1i(_uLathe, kind != static_cast<int>(ShapeRenderer::Shape::Plane) &&
+                                 kind != static_cast<int>(ShapeRenderer::Shape::Box));
         glBindTexture(GL_TEXTURE_2D, texture);
         const Mesh& mesh = _meshes[kind];
         glBindVertexArray(mesh.vao);
@@ -295,39 +324,14 @@ void Renderer::DrawBatches(Batches& batches) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-GLuint Renderer::Texture(const std::string& sprite) {
-    if (sprite.empty()) return 0;
-    auto found = _textures.find(sprite);
-    if (found != _textures.end()) return found->second;
-    GLuint texture = 0;
-    SpriteImage image;
-    if (_spriteLoader && _spriteLoader(sprite, image) && image.width > 0 && image.height > 0 &&
-        image.rgba.size() == static_cast<size_t>(image.width) * image.height * 4) {
-        // GL's first row is v = 0, the bottom of a face.
-        size_t row = static_cast<size_t>(image.width) * 4;
-        std::vector<uint8_t> flipped(image.rgba.size());
-        for (int y = 0; y < image.height; ++y) {
-            std::copy_n(image.rgba.data() + (image.height - 1 - y) * row, row, flipped.data() + y * row);
-        }
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     flipped.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glBindTexture(GL_TEXTURE_2D, 0);
-    }
-    _textures[sprite] = texture;
-    return texture;
-}
-
 void Renderer::Gather(const SceneNode& node, const Matrix4x4& parentDelta) {
     if (!node.ActiveInHierarchy()) return;
     Matrix4x4 delta = parentDelta;
     if (const auto* animator = node.GetComponent<Animator>(); Drawn(animator) && animator->Pose().model) {
-        _skinned.Add(animator->Pose(), Matrix4x4::TRS(node.Position(), node.Rotation(), node.LossyScale()));
+        SkinnedMeshPass::Dress dress;
+        if (const auto* material = node.GetComponent<Material>(); Drawn(material) && material->MainTexture())
+            dress = {Texture(material->MainTexture()->Id()), material->surface};
+        _skinned.Add(animator->Pose(), Matrix4x4::TRS(node.Position(), node.Rotation(), node.LossyScale()), dress);
         // Under a shadow-casting light the blob is only the dark of the feet on the floor.
         _shadows.Add(node.Position(), 0.45f, CastsShadows() ? 0.3f : 0.5f);
         _dust.Follow(node, node.Position());
@@ -362,8 +366,11 @@ void Renderer::Gather(const SceneNode& node, const Matrix4x4& parentDelta) {
         instance.color[2] = color.b;
         instance.color[3] = color.a;
         instance.emissive = shape->emissive ? 1.0f : 0.0f;
+        instance.tile[0] = shape->tile.x;
+        instance.tile[1] = shape->tile.y;
         const bool opaque = color.a >= 1.0f;
-        (opaque ? _opaque : _transparent)[{Texture(shape->TextureId()), kind}].push_back(instance);
+        const GLuint texture = shape->texture.empty() ? Texture(shape->TextureId()) : _textures.File(shape->texture);
+        (opaque ? _opaque : _transparent)[{texture, kind}].push_back(instance);
         // Floors only take shadows; windows and lamps give light.
         if (opaque && !shape->emissive && kind != static_cast<int>(ShapeRenderer::Shape::Plane) && CastsShadows()) {
             _casters[kind].push_back(instance);

@@ -5,10 +5,12 @@
 // sky when the camera asks for one. A Light with shadows has the opaque shapes cast them through a
 // shadow map (ShadowMap) drawn before the frame; emissive shapes are drawn unlit and cast none.
 // Characters are drawn as their animator posed them (SkinnedMeshPass: skinned meshes, faces and
-// attachments), casting shadows and with a soft contact shadow under their feet; running feet kick
-// up dust (DustPuffs); a shape naming a
+// attachments, the main texture of a Material beside the animator on the model material it names),
+// casting shadows and with a soft contact shadow under their feet; running feet kick up dust
+// (DustPuffs); a shape naming a
 // sprite (or sharing a material with a main texture) is textured with the image the sprite loader
-// gives for it. Shapes are gathered
+// gives for it, and one naming a texture file with that file (TextureCache), repeated by its tile in
+// metres. Shapes are gathered
 // each frame into one instanced draw per shape kind and texture (opaque first, then see-through
 // ones), since a
 // software renderer pays dearly for every draw call. Needs a current GL context from Init to
@@ -28,6 +30,7 @@
 #include "app/desktop/ShadowMap.h"
 #include "app/desktop/SkinnedMeshPass.h"
 #include "app/desktop/SkyGradient.h"
+#include "app/desktop/TextureCache.h"
 #include "app/desktop/WorldSprites.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/render/Light.h"
@@ -38,12 +41,9 @@ class SceneNode;
 class Renderer {
 public:
     using CameraSource = std::function<CameraView(Engine&)>;
-    struct SpriteImage {
-        int width = 0, height = 0;
-        std::vector<uint8_t> rgba;  // rows from the top
-    };
+    using SpriteImage = TextureCache::Image;
     // Fills the image for a sprite id; false when there is none (the shape is drawn in plain colour).
-    using SpriteLoader = std::function<bool(const std::string& id, SpriteImage& image)>;
+    using SpriteLoader = TextureCache::SpriteLoader;
 
     Renderer() = default;
     ~Renderer();
@@ -53,7 +53,7 @@ public:
     // Compiles the shader and uploads the shape meshes. False (with one log line) on failure.
     bool Init();
     void SetCameraSource(CameraSource source) { _cameraSource = std::move(source); }
-    void SetSpriteLoader(SpriteLoader loader) { _spriteLoader = std::move(loader); }
+    void SetSpriteLoader(SpriteLoader loader) { _textures.SetSpriteLoader(std::move(loader)); }
     // Clears and draws into the bound framebuffer at the given pixel size.
     void Render(Engine& engine, int width, int height);
     int ShapesDrawn() const { return _shapesDrawn; }
@@ -74,6 +74,7 @@ private:
         float normal[9];  // the model's rotation with inverse scale, so stretched shapes light right
         float color[4];
         float emissive;  // 1: drawn in its own colour, unlit
+        float tile[2];   // metres a repeat of the texture covers; 0: stretched across the face
     };
     struct Mesh {
         GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
@@ -87,15 +88,14 @@ private:
     void DrawShadowMap();
     void FindLight(const SceneNode& node);
     bool CastsShadows() const { return _castShadows && _light && _light->shadows && _light->shadowStrength > 0.0f; }
-    GLuint Texture(const std::string& sprite);
+    GLuint Texture(const std::string& sprite) { return _textures.Sprite(sprite); }
 
     CameraSource _cameraSource = CameraView::FromScene;
     GLuint _program = 0;
-    SpriteLoader _spriteLoader;
-    std::map<std::string, GLuint> _textures;  // 0 remembers a sprite without an image
+    TextureCache _textures;
     GLint _uViewProjection = -1, _uLight = -1, _uTextured = -1, _uTexture = -1;
     GLint _uSkyAmbient = -1, _uGroundAmbient = -1, _uSun = -1;
-    GLint _uShadowMatrix = -1, _uShadowMap = -1, _uShadowStrength = -1;
+    GLint _uShadowMatrix = -1, _uShadowMap = -1, _uShadowStrength = -1, _uFaceHalf = -1, _uLathe = -1;
     std::array<Mesh, ShapeCount> _meshes{};
     Batches _opaque, _transparent;
     std::array<std::vector<Instance>, ShapeCount> _casters;  // by shape kind, for the shadow map

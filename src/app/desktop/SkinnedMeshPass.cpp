@@ -44,6 +44,7 @@ const char* const LitMain = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec4 uColors[16];
+uniform float uUvScale;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -52,7 +53,7 @@ out float vEmissive;
 void main() {
     mat4 placed = uModel * Skin();
     vNormal = mat3(placed) * aNormal;
-    vUv = aUv;
+    vUv = aUv * uUvScale;
     vColor = uColors[aMaterial];
     vEmissive = 0.0;
     vec4 world = placed * vec4(Morphed(), 1.0);
@@ -69,6 +70,13 @@ void main() { gl_Position = uViewProjection * uModel * Skin() * vec4(Morphed(), 
 const char* const SkinDepthFragmentSource = R"(#version 330 core
 void main() {}
 )";
+
+// Models keep glTF's counter-clockwise front faces, which the game's left-handed space turns clockwise.
+constexpr GLenum ModelFrontFace = GL_CW;
+
+// Times a dress's pattern repeats over a model's UV map, so each of the map's islands (a back, a
+// sleeve) shows a few of its stripes or checks rather than a stretch of one.
+constexpr float DressRepeat = 3.0f;
 
 // Room round a character's rest bounds for arms and legs a pose reaches out with.
 constexpr float PoseMargin = 0.5f;
@@ -104,6 +112,7 @@ bool SkinnedMeshPass::Build(Program& program, const char* vertexSource, const ch
     program.texture = at("uTexture");
     program.shadowMap = at("uShadowMap");
     program.shadowStrength = at("uShadowStrength");
+    program.uvScale = at("uUvScale");
     return true;
 }
 
@@ -112,12 +121,17 @@ bool SkinnedMeshPass::Init(const char* fragmentSource) {
            Build(_depth, DepthMain, SkinDepthFragmentSource, "skinned shadow depth");
 }
 
-void SkinnedMeshPass::Add(const PosedSkeleton& pose, const Matrix4x4& world) {
+void SkinnedMeshPass::Add(const PosedSkeleton& pose, const Matrix4x4& world, const Dress& dress) {
     if (!pose.model) return;
+    const int uploaded = _buffers.Uploaded();
     _buffers.Of(*pose.model);
+    // Said once, when the model is first uploaded.
+    if (_buffers.Uploaded() > uploaded && pose.model->skeleton.JointCount() > MaxJoints)
+        Debug::LogError("renderer: " + pose.model->path + " has " + std::to_string(pose.model->skeleton.JointCount()) +
+                        " joints; the window moves no vertex by those past the first " + std::to_string(MaxJoints));
     for (const PosedSkeleton::Attachment& attachment : pose.attachments)
         if (attachment.model) _buffers.Of(*attachment.model);
-    _characters.push_back({&pose, world});
+    _characters.push_back({&pose, world, dress});
 }
 
 void SkinnedMeshPass::AddCasters(ShadowMap& shadowMap) {
@@ -134,7 +148,9 @@ void SkinnedMeshPass::DrawShadows(const Matrix4x4& lightViewProjection) {
     glUseProgram(_depth.id);
     glUniformMatrix4fv(_depth.viewProjection, 1, GL_FALSE, lightViewProjection.Data());
     glEnable(GL_CULL_FACE);
+    glFrontFace(ModelFrontFace);
     for (const Character& character : _characters) DrawCharacter(_depth, character, Layer::Shadow);
+    glFrontFace(GL_CCW);
     glBindVertexArray(0);
 }
 
@@ -150,9 +166,11 @@ void SkinnedMeshPass::Draw(const Lighting& lighting) {
     glUniform3fv(_lit.sun, 1, lighting.sun);
     glUniform1f(_lit.shadowStrength, lighting.shadowStrength);
     glUniform1i(_lit.textured, 0);
+    glUniform1f(_lit.uvScale, 1.0f);
     glUniform1i(_lit.texture, 0);
     glUniform1i(_lit.shadowMap, 1);
     glEnable(GL_CULL_FACE);
+    glFrontFace(ModelFrontFace);
     for (const Character& character : _characters) DrawCharacter(_lit, character, Layer::Opaque);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -162,32 +180,41 @@ void SkinnedMeshPass::Draw(const Lighting& lighting) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glBindVertexArray(0);
     _drawn = static_cast<int>(_characters.size());
 }
 
 void SkinnedMeshPass::DrawCharacter(const Program& program, const Character& character, Layer layer) {
     const PosedSkeleton& pose = *character.pose;
-    DrawModel(program, _buffers.Of(*pose.model), character.world, &pose.skin, &pose, Color(1, 1, 1, 1), layer);
+    DrawModel(program, _buffers.Of(*pose.model), character.world, &pose.skin, &pose, Color(1, 1, 1, 1), character.dress,
+              layer);
     for (const PosedSkeleton::Attachment& attachment : pose.attachments) {
         if (!attachment.model || attachment.joint < 0 || static_cast<size_t>(attachment.joint) >= pose.jointModel.size())
             continue;
         const Matrix4x4 at = character.world * pose.jointModel[static_cast<size_t>(attachment.joint)] * attachment.offset;
-        DrawModel(program, _buffers.Of(*attachment.model), at, nullptr, nullptr, attachment.tint, layer);
+        DrawModel(program, _buffers.Of(*attachment.model), at, nullptr, nullptr, attachment.tint, Dress{}, layer);
     }
 }
 
 void SkinnedMeshPass::DrawModel(const Program& program, const ModelBuffers::Model& model, const Matrix4x4& world,
                                 const std::vector<Matrix4x4>* skin, const PosedSkeleton* pose, const Color& tint,
-                                Layer layer) {
+                                const Dress& dress, Layer layer) {
     if (!model.vao) return;
+    int dressed = -1;  // the material the dress's texture covers
+    if (dress.texture && layer != Layer::Shadow) {
+        auto named = std::find(model.names.begin(), model.names.end(), dress.surface);
+        if (named != model.names.end() && named - model.names.begin() < ModelBuffers::MaxMaterials)
+            dressed = static_cast<int>(named - model.names.begin());
+    }
     std::array<float, ModelBuffers::MaxMaterials * 4> colors{};
     bool allOpaque = true;
     const size_t materials = std::min<size_t>(model.materials.size(), ModelBuffers::MaxMaterials);
     for (size_t m = 0; m < materials; ++m) {
         const size_t primitive = model.tintOf[m];
         const Color& by = pose && primitive < pose->tints.size() ? pose->tints[primitive] : tint;
-        const Color& base = model.materials[m];
+        // A dressed material shows its texture in place of its base colour.
+        const Color base = static_cast<int>(m) == dressed ? Color::White() : model.materials[m];
         const float rgba[] = {base.r * by.r, base.g * by.g, base.b * by.b, base.a * by.a};
         std::copy_n(rgba, 4, colors.data() + m * 4);
         allOpaque = allOpaque && rgba[3] >= 1.0f;
@@ -201,14 +228,25 @@ void SkinnedMeshPass::DrawModel(const Program& program, const ModelBuffers::Mode
     glUniform4f(program.face, face[0], face[1], face[2], face[3]);
     if (layer != Layer::Shadow) glUniform4fv(program.colors, static_cast<GLsizei>(materials), colors.data());
     glBindVertexArray(model.vao);
-    // The usual character is all opaque: one call. Otherwise each part goes in its own layer.
-    if (allOpaque) {
+    // The usual character is all opaque and undressed: one call. Otherwise each part goes in its own layer.
+    if (allOpaque && dressed < 0) {
         glDrawElements(GL_TRIANGLES, model.count, GL_UNSIGNED_INT, nullptr);
         return;
     }
     for (const ModelBuffers::Part& part : model.parts) {
         const float alpha = colors[static_cast<size_t>(part.material) * 4 + 3];
         if (alpha <= 0.0f || (alpha >= 1.0f) != (layer != Layer::SeeThrough)) continue;
+        const bool textured = part.material == dressed;
+        if (textured) {
+            glUniform1i(program.textured, 1);
+            glUniform1f(program.uvScale, DressRepeat);
+            glBindTexture(GL_TEXTURE_2D, dress.texture);
+        }
         glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_INT, GlBufferOffset(part.first * sizeof(uint32_t)));
+        if (textured) {
+            glUniform1i(program.textured, 0);
+            glUniform1f(program.uvScale, 1.0f);
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
     }
 }

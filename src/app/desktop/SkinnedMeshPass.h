@@ -37,8 +37,13 @@ public:
     // `fragmentSource` reads vNormal, vUv, vColor, vShadow and vEmissive, as the shape shader does.
     bool Init(const char* fragmentSource);
     void Clear() { _characters.clear(); }
+    // What dresses one material of a character's model: a texture in place of its base colour.
+    struct Dress {
+        GLuint texture = 0;  // none
+        std::string surface;
+    };
     // A character whose model space `world` places (nothing when the pose has no model).
-    void Add(const PosedSkeleton& pose, const Matrix4x4& world);
+    void Add(const PosedSkeleton& pose, const Matrix4x4& world, const Dress& dress);
     bool Empty() const { return _characters.empty(); }
     // Widens the shadow map's view round every character added.
     void AddCasters(ShadowMap& shadowMap);
@@ -54,19 +59,21 @@ private:
     struct Character {
         const PosedSkeleton* pose;
         Matrix4x4 world;
+        Dress dress;
     };
     struct Program {
         GLuint id = 0;
         GLint viewProjection = -1, model = -1, joints = -1, jointCount = -1, face = -1, colors = -1;
         GLint shadowMatrix = -1, light = -1, skyAmbient = -1, groundAmbient = -1, sun = -1, textured = -1;
-        GLint texture = -1, shadowMap = -1, shadowStrength = -1;
+        GLint texture = -1, shadowMap = -1, shadowStrength = -1, uvScale = -1;
     };
     enum class Layer { Opaque, SeeThrough, Shadow };
 
     bool Build(Program& program, const char* vertexSource, const char* fragmentSource, const std::string& what);
     void DrawCharacter(const Program& program, const Character& character, Layer layer);
     void DrawModel(const Program& program, const ModelBuffers::Model& model, const Matrix4x4& world,
-                   const std::vector<Matrix4x4>* skin, const PosedSkeleton* pose, const Color& tint, Layer layer);
+                   const std::vector<Matrix4x4>* skin, const PosedSkeleton* pose, const Color& tint, const Dress& dress,
+                   Layer layer);
 
     Program _lit, _depth;
     ModelBuffers _buffers;

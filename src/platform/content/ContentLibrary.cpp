@@ -92,6 +92,10 @@ public:
     void DeferCheck(std::function<void()> check) override {
         if (_checking) _checks.push_back(std::move(check));
     }
+    bool ContentFileExists(std::string_view relative) const override {
+        std::error_code ec;
+        return fs::is_regular_file(_library._root / fs::path(relative), ec);
+    }
 
     void SetFileRoot(SceneNode* root) { _fileRoot = root; }
     void SetAsideRoot(SceneNode* root) { _asideRoot = root; }

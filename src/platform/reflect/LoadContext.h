@@ -40,6 +40,8 @@ public:
     virtual bool Checking() const = 0;
     // Runs once every reference of the file is resolved, when content is being checked.
     virtual void DeferCheck(std::function<void()> check) = 0;
+    // True when a file of that path (relative to the content folder) is there.
+    virtual bool ContentFileExists(std::string_view relative) const = 0;
 
     // Field path inside the current component, for messages ("modes[2].levels[0].levelSceneName").
     std::string field;

@@ -3,5 +3,5 @@
 #include "platform/reflect/Registry.h"
 
 void Material::Describe(TypeBuilder<Material>& type) {
-    type.Field("mainTexture", &Material::mainTexture).Field("color", &Material::color);
+    type.Field("mainTexture", &Material::mainTexture).Field("color", &Material::color).Field("surface", &Material::surface);
 }

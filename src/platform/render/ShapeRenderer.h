@@ -8,14 +8,20 @@
 // A shape with a `material` whose main texture is set is textured with that instead of `sprite`.
 // An `emissive` shape gives its own light (a window, a lamp): drawn in its colour unshaded, it casts
 // no shadow.
+// `texture` names an image file under the content folder, tinted by `color`, drawn in place of the
+// sprite. `tile` is the size in metres one repeat of the picture covers on each face (u across,
+// v up the face), so a tiled floor keeps square tiles whatever its size; 0 on an axis stretches the
+// picture once across the face on it (a poster, a board).
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
+class LoadContext;
 template <class T> class TypeBuilder;
 
 class ShapeRenderer : public Component {
@@ -27,6 +33,8 @@ public:
     std::string sprite;  // id of a sprite drawn as the surface texture; empty for plain colour
     Ref<Material> material;
     bool emissive = false;
+    std::string texture;  // e.g. "images/textures/Brick.png"
+    Vector2 tile{0.0f, 0.0f};
 
     Shape GetShape() const { return shape; }
     void SetShape(Shape value) { shape = value; }
@@ -38,6 +46,9 @@ public:
     std::string TextureId() const;
 
     static void Describe(TypeBuilder<ShapeRenderer>& type);
+
+private:
+    static void CheckTexture(ShapeRenderer& shape, LoadContext& context);
 };
 
 // Content may name the shape ("shape": "Box").
