@@ -26,6 +26,7 @@
 #include "player/SpawnObjectForTimeline.h"
 #include "player/StageAnimationEventTrigger.h"
 #include "player/StageEventTrigger.h"
+#include "player/DressTint.h"
 #include "player/ShapeTint.h"
 #include "player/TalkingPerson.h"
 #include "player/TriggerZone.h"
@@ -48,6 +49,7 @@ void RegisterPlayerTypes(Registry& registry) {
     registry.Component<DialoguesPanel>("DialoguesPanel");
     registry.Component<TalkingPerson>("TalkingPerson");
     registry.Component<ShapeTint>("ShapeTint");
+    registry.Component<DressTint>("DressTint");
     registry.Component<StageEventTrigger>("StageEventTrigger");
     registry.Component<MessageBehaviour>("MessageBehaviour");
     registry.Component<SpawnObject>("SpawnObject");

@@ -114,7 +114,19 @@ void Animator::OnEnabled() {
 void Animator::OnLateFrame() {
     if (!_model) return;
     const Clock& clock = GetEngine().GetClock();
-    _poser.Evaluate(*this, clock.DeltaTime(), clock.DeltaTime() * speed, clock.Time(), _talking, _pose);
+    if (_poser.Step(*this, clock.DeltaTime(), clock.DeltaTime() * speed, clock.Time(), _talking, _pose))
+        _poseStale = true;
+    if (_poseStale && _poser.Followed()) RefreshPose();
+}
+
+void Animator::RefreshPose() const {
+    _poseStale = false;
+    _poser.Refresh(const_cast<Animator&>(*this), _pose);
+}
+
+const PosedSkeleton& Animator::Pose() const {
+    if (_poseStale) RefreshPose();
+    return _pose;
 }
 
 Animator::Playing Animator::Fresh(int index) const {
@@ -326,6 +338,7 @@ void Animator::RunIKPass() {
 }
 
 SceneNode* Animator::GetBoneTransform(HumanBone bone) const {
+    if (_poseStale) RefreshPose();
     size_t slot = static_cast<size_t>(bone);
     if (slot >= _boneCache.size()) return nullptr;
     if (SceneNode* cached = _boneCache[slot].Get()) return cached;

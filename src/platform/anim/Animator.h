@@ -17,7 +17,8 @@
 // - Events and behaviours may change the animator; the step in progress then ends there.
 // - With a `model` (a content path, "models/Student0.glb", loaded once and shared), every late
 //   frame poses its skeleton into Pose() as PoseEvaluator explains: each state plays the model's
-//   clip of the same name, and the humanoid bones' nodes follow their joints.
+//   clip of the same name, and the humanoid bones' nodes follow their joints (when the pose or a
+//   bone is read, and every frame while something hangs on a bone).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -83,7 +84,9 @@ public:
     const AnimatorIKState& IKState() const { return _ik; }
 
     // The skeleton as this frame left it; `model` is null on an animator without a character model.
-    const PosedSkeleton& Pose() const { return _pose; }
+    // Worked out when first read after a frame, so a frame nobody looks at costs little; the same
+    // whenever it is read. Bones carrying something follow every frame.
+    const PosedSkeleton& Pose() const;
     const CharacterModel* Model() const { return _model; }
     // The clip showing most in the pose (a state's, or the walk, run or talk of "Idle"); empty without one.
     const std::string& PlayingClip() const { return _poser.Clip(); }
@@ -136,8 +139,10 @@ private:
     unsigned _serial = 0;  // changes whenever the playing states change
     unsigned _stepSerial = 0;
     AnimatorIKState _ik;
-    PosedSkeleton _pose;
-    PoseEvaluator _poser;
+    void RefreshPose() const;
+    mutable PosedSkeleton _pose;
+    mutable PoseEvaluator _poser;
+    mutable bool _poseStale = false;
     const CharacterModel* _model = nullptr;
     std::string _modelLoaded;  // the path _model was loaded from
     bool _talking = false;

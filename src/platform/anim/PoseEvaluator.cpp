@@ -104,71 +104,83 @@ void PoseEvaluator::TrackGround(const SceneNode& node, float gameDelta) {
     _distance += distance;
 }
 
-void PoseEvaluator::StandWalkOrTalk(float delta, double time, bool talking, std::vector<JointPose>& pose,
-                                    double idleTime, bool idleFromState) {
-    bool moving = _groundSpeed > WalkSpeed;
-    _moveWeight = Ease(_moveWeight, moving, delta, EaseSeconds);
-    _talkWeight = Ease(_talkWeight, talking && !moving, delta, EaseSeconds);
-    if (moving) _running = _groundSpeed > RunSpeed;
-
-    if (idleFromState) {
-        SampleState("Idle", idleTime, true, pose);
+void PoseEvaluator::StandWalkOrTalk(const Animator& animator, std::vector<JointPose>& pose) {
+    if (!animator.CurrentStateName().empty()) {
+        SampleState("Idle", animator.NormalizedTime(), true, pose);
     } else {
         const AnimationClip* idle = _model->FindClip("Idle");
-        SampleCycle("Idle", idle && idle->duration > 0 ? time / idle->duration : 0.0, pose);
+        SampleCycle("Idle", idle && idle->duration > 0 ? _time / idle->duration : 0.0, pose);
     }
-    _clip = "Idle";
-    if (_talkWeight > 0.0f && _model->FindClip("Talk")) {
-        const AnimationClip* talk = _model->FindClip("Talk");
-        SampleCycle("Talk", talk->duration > 0 ? time / talk->duration : 0.0, _scratch);
+    const AnimationClip* talk = _model->FindClip("Talk");
+    if (_talkWeight > 0.0f && talk) {
+        SampleCycle("Talk", talk->duration > 0 ? _time / talk->duration : 0.0, _scratch);
         PoseMixer::Blend(pose, _scratch, _talkWeight, _blend);
         pose.swap(_blend);
-        if (_talkWeight >= 0.5f) _clip = "Talk";
     }
     const char* gait = _running ? "Run" : "Walk";
     if (_moveWeight > 0.0f && _model->FindClip(gait)) {
         SampleCycle(gait, _distance / (_running ? RunStride : WalkStride), _scratch);
         PoseMixer::Blend(pose, _scratch, _moveWeight, _blend);
         pose.swap(_blend);
-        if (_moveWeight >= 0.5f) _clip = gait;
     }
 }
 
-void PoseEvaluator::Evaluate(Animator& animator, float gameDelta, float delta, double time, bool talking,
-                             PosedSkeleton& out) {
-    if (!_model) return;
-    SceneNode& node = animator.Node();
-    TrackGround(node, gameDelta);
-    if (_posed && delta <= 0.0f) return;
-    _posed = true;
+bool PoseEvaluator::Step(Animator& animator, float gameDelta, float delta, double time, bool talking,
+                         PosedSkeleton& out) {
+    if (!_model) return false;
+    TrackGround(animator.Node(), gameDelta);
+    if (_posed && delta <= 0.0f) return false;
+    _time = time;
+    const std::string& current = animator.CurrentStateName();
+    bool standing = current.empty() || current == "Idle";
+    bool moving = standing && _groundSpeed > WalkSpeed;
+    _moveWeight = Ease(_moveWeight, moving, delta, EaseSeconds);
+    _talkWeight = Ease(_talkWeight, standing && talking && !moving, delta, EaseSeconds);
+    if (moving) _running = _groundSpeed > RunSpeed;
+    if (!standing) _moveWeight = _talkWeight = 0.0f;
 
+    static const std::string Idle = "Idle", Talk = "Talk", Walk = "Walk", Run = "Run";
+    const std::string* shown = &current;
+    if (standing) shown = _moveWeight >= 0.5f ? (_running ? &Run : &Walk) : _talkWeight >= 0.5f ? &Talk : &Idle;
+    if (animator.IsInTransition() && animator.TransitionWeight() >= 0.5f) shown = &animator.NextStateName();
+    if (*shown != _clipAsked) {
+        _clipAsked = *shown;
+        _clip = _model->FindClip(*shown) ? *shown : std::string();
+    }
+    FillFace(animator, delta, time, talking, out);
+    return true;
+}
+
+void PoseEvaluator::Refresh(Animator& animator, PosedSkeleton& out) {
+    if (!_model) return;
+    _posed = true;
     const AnimatorController* controller = animator.Controller();
     const std::string& current = animator.CurrentStateName();
-    if (current.empty() || current == "Idle") {
-        StandWalkOrTalk(delta, time, talking, _pose, animator.NormalizedTime(), !current.empty());
-    } else {
-        _moveWeight = _talkWeight = 0.0f;
-        SampleState(current, animator.NormalizedTime(), Loops(controller, current), _pose);
-        _clip = _model->FindClip(current) ? current : std::string();
-    }
+    if (current.empty() || current == "Idle") StandWalkOrTalk(animator, _pose);
+    else SampleState(current, animator.NormalizedTime(), Loops(controller, current), _pose);
     if (animator.IsInTransition()) {
         const std::string& next = animator.NextStateName();
         SampleState(next, animator.NextNormalizedTime(), Loops(controller, next), _scratch2);
-        float weight = animator.TransitionWeight();
-        PoseMixer::Blend(_pose, _scratch2, weight, _blend);
+        PoseMixer::Blend(_pose, _scratch2, animator.TransitionWeight(), _blend);
         _pose.swap(_blend);
-        if (weight >= 0.5f) _clip = _model->FindClip(next) ? next : std::string();
     }
-
     SolveIK(animator);
     const Skeleton& skeleton = _model->skeleton;
     skeleton.ModelMatrices(_pose, out.jointModel);
     skeleton.SkinMatrices(out.jointModel, out.skin);
     out.model = _model;
-    FillFace(animator, delta, time, talking, out);
     FillTints(animator, out);
     FillAttachments(animator, out);
     MoveBones(animator, out);
+}
+
+bool PoseEvaluator::Followed() const {
+    if (!_posed) return true;
+    for (const BoneLink& link : _links) {
+        const SceneNode* node = link.node.Get();
+        if (node && node->ChildCount() > link.children) return true;
+    }
+    return false;
 }
 
 void PoseEvaluator::SolveIK(Animator& animator) {
@@ -271,12 +283,13 @@ void PoseEvaluator::MoveBones(Animator& animator, const PosedSkeleton& out) {
                 link.joint = -1;
                 continue;
             }
+            link.node = bound;
+            link.children = bound->ChildCount();
             link.authored = frame.Inverse() * bound->Rotation();
             link.jointRest = TwoBoneIK::ModelRotation(skeleton, skeleton.RestPose(), link.joint);
         }
-        if (link.joint < 0) continue;
-        SceneNode* boneNode = animator.GetBoneTransform(bone);
-        if (!boneNode) continue;
+        SceneNode* boneNode = link.node.Get();
+        if (link.joint < 0 || !boneNode) continue;
         Quaternion now = TwoBoneIK::ModelRotation(skeleton, _pose, link.joint);
         boneNode->SetPosition(node.TransformPoint(Translation(out.jointModel[static_cast<size_t>(link.joint)])));
         boneNode->SetRotation((frame * now * link.jointRest.Inverse() * link.authored).Normalized());

@@ -26,10 +26,10 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/SceneNode.h"
 
 class Animator;
 class AnimationClip;
-class SceneNode;
 
 class PoseEvaluator {
 public:
@@ -44,10 +44,17 @@ public:
 
     // Forgets everything kept from earlier frames (a fresh start, a new model).
     void Reset(const CharacterModel* model);
-    // `gameDelta`: this frame's game time; `delta`: the animator's (game time times its speed);
-    // `time`: game time since the start.
-    void Evaluate(Animator& animator, float gameDelta, float delta, double time, bool talking, PosedSkeleton& out);
-    // The clip that shows most this frame; empty before the first pose or without one.
+    // Once a frame: follows the node over the ground, eases the walk, talk and face, and names the
+    // clip showing most. `gameDelta`: this frame's game time; `delta`: the animator's (game time
+    // times its speed); `time`: game time. False when the pose stands still (a time that does not move).
+    bool Step(Animator& animator, float gameDelta, float delta, double time, bool talking, PosedSkeleton& out);
+    // Works the skeleton out for the last Step: clips, blends, IK, matrices, attachments, tints and
+    // the bones' nodes. The same whenever it runs between two Steps.
+    void Refresh(Animator& animator, PosedSkeleton& out);
+    // Whether something hangs on a bone's node that was not there as authored (a carried item), so
+    // the bones must follow every frame, not only when someone reads the pose.
+    bool Followed() const;
+    // The clip that shows most; empty before the first Step or without one.
     const std::string& Clip() const { return _clip; }
     float GroundSpeed() const { return _groundSpeed; }
 
@@ -57,14 +64,15 @@ private:
         bool bound = false;
         Quaternion authored;   // the node's turn in the animator's frame, as authored
         Quaternion jointRest;  // the joint's rest turn in model space
+        Ref<SceneNode> node;
+        size_t children = 0;  // as authored
     };
 
     void SampleClip(const AnimationClip* clip, double seconds, std::vector<JointPose>& pose) const;
     void SampleState(const std::string& state, double normalizedTime, bool loop, std::vector<JointPose>& pose) const;
     void SampleCycle(const char* name, double cycles, std::vector<JointPose>& pose) const;
     void TrackGround(const SceneNode& node, float gameDelta);
-    void StandWalkOrTalk(float delta, double time, bool talking, std::vector<JointPose>& pose, double idleTime,
-                         bool idleFromState);
+    void StandWalkOrTalk(const Animator& animator, std::vector<JointPose>& pose);
     void SolveIK(Animator& animator);
     void FillFace(const Animator& animator, float delta, double time, bool talking, PosedSkeleton& out);
     void FillAttachments(Animator& animator, PosedSkeleton& out);
@@ -74,7 +82,8 @@ private:
     const CharacterModel* _model = nullptr;
     bool _posed = false;
     std::vector<JointPose> _pose, _scratch, _scratch2, _blend;
-    std::string _clip;
+    std::string _clip, _clipAsked;
+    double _time = 0.0;
     std::array<TwoBoneIK::Chain, 2> _chains{};  // left arm, right arm
     int _neck = -1, _head = -1;
     // ground motion

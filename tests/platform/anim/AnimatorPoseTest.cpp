@@ -197,6 +197,26 @@ TEST_F(AnimatorPoseTest, TheRightHandReachesATargetOrAsFarAsTheArmAllows) {
     EXPECT_GT((World(Joint("RightHand")) - probe->target).Magnitude(), 1.0f);
 }
 
+TEST_F(AnimatorPoseTest, WhatAHandCarriesFollowsItEveryFrameUnread) {
+    Start();
+    SceneNode& kid = animator->Node();
+    SceneNode* hand = kid.Find("Hips/Spine/RightArm/RightHand");
+    box->Frames(1);
+    Vector3 unread = hand->Position();
+    box->Frames(10);
+    EXPECT_EQ(hand->Position(), unread) << "an empty hand waits for a reader";
+    SceneNode* ball = hand->CreateChild("Ball");
+    float travelled = 0;
+    Vector3 last = ball->Position();
+    for (int i = 0; i < 12; ++i) {
+        box->Frames(1);
+        travelled += (ball->Position() - last).Magnitude();
+        last = ball->Position();
+    }
+    EXPECT_GT(travelled, 0.05f) << "the throw carries the ball with the arm";
+    EXPECT_LT((last - World(Joint("RightHand"))).Magnitude(), 1e-4f);
+}
+
 TEST_F(AnimatorPoseTest, HairAndGlassesHangAtTheirSocketsOnEveryBody) {
     for (const char* body : {"Student0", "Student1", "Student2", "Classmate", "Adult", "AdultBroad", "AdultTall"}) {
         SCOPED_TRACE(body);
