@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/desktop/DesktopInput.h"
+#include "app/desktop/PointerEvent.h"
 #include "app/desktop/UiPainter.h"
 #include "platform/engine/Engine.h"
 #include "platform/sim/AdSimulation.h"

@@ -69,19 +69,17 @@ bool DesktopControls::Pointer(const PointerEvent& event) {
     UiInput& ui = UiInput::Of(_engine);
     switch (event.phase) {
         case PointerEvent::Phase::Down:
-            if (_uiPointer || !ui.HitTest(event.position)) return false;
-            _uiPointer = true;
-            _uiPointerId = event.id;
-            ui.PointerDown(event.position);
+            if (_uiPointers.contains(event.id) || !ui.HitTest(event.position)) return false;
+            _uiPointers.insert(event.id);
+            ui.PointerDown(event.position, event.id);
             return true;
         case PointerEvent::Phase::Move:
-            if (!_uiPointer || event.id != _uiPointerId) return false;
-            ui.PointerMove(event.position);
+            if (!_uiPointers.contains(event.id)) return false;
+            ui.PointerMove(event.position, event.id);
             return true;
         case PointerEvent::Phase::Up:
-            if (!_uiPointer || event.id != _uiPointerId) return false;
-            _uiPointer = false;
-            ui.PointerUp(event.position);
+            if (!_uiPointers.erase(event.id)) return false;
+            ui.PointerUp(event.position, event.id);
             return true;
     }
     return false;

@@ -1,9 +1,11 @@
 #pragma once
 // What the desktop's pointer and keys do in the game: pointer presses, moves and releases go to
-// the widgets (UiInput) when the press lands on one; Space or E press the action button while it
+// the widgets (UiInput) when the press lands on one, each finger on its own; Space or E press the action button while it
 // is held, Shift the sprint button, and Escape clicks the pause screen's Resume, or else whichever
 // of the shared back and pause buttons is showing.
-#include "app/desktop/DesktopInput.h"
+#include <set>
+
+#include "app/desktop/PointerEvent.h"
 #include "platform/scene/Object.h"
 
 class Button;
@@ -24,7 +26,6 @@ public:
 
 private:
     Engine& _engine;
-    bool _uiPointer = false;
-    long long _uiPointerId = 0;
+    std::set<long long> _uiPointers;  // the pointers pressed on a widget, each its own press
     Ref<Button> _heldAction, _heldSprint;
 };

@@ -13,18 +13,11 @@
 
 #include <SDL.h>
 
+#include "app/desktop/PointerEvent.h"
 #include "platform/math/Vector2.h"
 
 class Input;
 
-enum class DesktopKey { Sprint, Action, Back };
-
-struct PointerEvent {
-    enum class Phase { Down, Move, Up };
-    Phase phase = Phase::Down;
-    Vector2 position;
-    long long id = 0;  // 0 for the mouse, otherwise the touch finger
-};
 
 class DesktopInput {
 public:

@@ -63,10 +63,27 @@ ordered_json Widgets(Engine& engine) {
     }
     return list;
 }
+
+// The drag targets a finger can hold (the joystick, the camera pad), as `widgets` lists buttons.
+ordered_json Pads(Engine& engine) {
+    UiInput& ui = UiInput::Of(engine);
+    ordered_json list = ordered_json::array();
+    for (SceneNode* node : ui.Widgets()) {
+        bool dragged = false;
+        for (const auto& component : node->Components())
+            dragged = dragged || (Active(component.get()) && dynamic_cast<const PointerDragTarget*>(component.get()));
+        const Rect rect = RectTransform::DrawnRectOf(*node);
+        if (!dragged || !OnScreen(rect)) continue;
+        const bool covered = AdSimulation::Of(engine).IsShowing() || HandlerNode(ui.HitTest(ui.ReferenceToScreen(rect.Center()))) != node;
+        list.push_back({{"name", node->Name()}, {"rect", TopDown(rect)}, {"covered", covered}});
+    }
+    return list;
+}
 }  // namespace
 
 void AddWidgetCommands(HeadlessRunner& runner) {
     runner.AddDumpField("widgets", Widgets);
+    runner.AddDumpField("pads", Pads);
     const HeadlessRunner::DumpField* found = runner.FindDumpField("ads");
     HeadlessRunner::DumpField ads = found ? *found : HeadlessRunner::DumpField();
     runner.AddDumpField("ads", [ads](Engine& engine) {

@@ -125,52 +125,53 @@ Component* UiInput::HandlerAt(const Vector2& screenPosition) const {
     return nullptr;
 }
 
-void UiInput::PointerDown(const Vector2& screenPosition) {
+void UiInput::PointerDown(const Vector2& screenPosition, long long pointer) {
     _engine.GetInput().SetPointerPosition(screenPosition);
-    if (_down) PointerUp(screenPosition);  // a lost release
-    _down = true;
-    _pressedAt = ScreenToReference(screenPosition);
-    _dragParent = nullptr;
+    if (_presses.contains(pointer)) PointerUp(screenPosition, pointer);  // a lost release
+    Press& press = _presses[pointer];
+    press.pressedAt = ScreenToReference(screenPosition);
     Component* handler = HandlerAt(screenPosition);
     if (auto* button = dynamic_cast<Button*>(handler)) {
-        _pressedButton = button;
-        _dragParent = DragParentOf(button->Node());
+        press.pressedButton = button;
+        press.dragParent = DragParentOf(button->Node());
         button->OnPointerDown();
     } else if (auto* slider = dynamic_cast<Slider*>(handler)) {
-        _draggedSlider = slider;
+        press.draggedSlider = slider;
         slider->SetValueFromPointer(ScreenToReference(screenPosition).x);
     } else if (PointerDragTarget* target = AsDragTarget(handler)) {
-        _dragTarget = handler;
+        press.dragTarget = handler;
         target->OnPointerPress(ScreenToReference(screenPosition));
     }
 }
 
-void UiInput::PointerMove(const Vector2& screenPosition) {
+void UiInput::PointerMove(const Vector2& screenPosition, long long pointer) {
     _engine.GetInput().SetPointerPosition(screenPosition);
-    Button* pressed = _pressedButton.Get();
-    PointerDragTarget* parent = AsDragTarget(_dragParent.Get());
-    if (pressed && parent && (ScreenToReference(screenPosition) - _pressedAt).Magnitude() > DragSlop) {
+    auto found = _presses.find(pointer);
+    if (found == _presses.end()) return;
+    Press& press = found->second;
+    Button* pressed = press.pressedButton.Get();
+    PointerDragTarget* parent = AsDragTarget(press.dragParent.Get());
+    if (pressed && parent && (ScreenToReference(screenPosition) - press.pressedAt).Magnitude() > DragSlop) {
         pressed->CancelPress();
-        _pressedButton = nullptr;
-        _dragTarget = _dragParent;
-        _dragParent = nullptr;
-        parent->OnPointerPress(_pressedAt);
+        press.pressedButton = nullptr;
+        press.dragTarget = press.dragParent;
+        press.dragParent = nullptr;
+        parent->OnPointerPress(press.pressedAt);
     }
-    if (Slider* slider = _draggedSlider.Get()) slider->SetValueFromPointer(ScreenToReference(screenPosition).x);
-    if (PointerDragTarget* target = AsDragTarget(_dragTarget.Get())) target->OnPointerDrag(ScreenToReference(screenPosition));
+    if (Slider* slider = press.draggedSlider.Get()) slider->SetValueFromPointer(ScreenToReference(screenPosition).x);
+    if (PointerDragTarget* target = AsDragTarget(press.dragTarget.Get()))
+        target->OnPointerDrag(ScreenToReference(screenPosition));
 }
 
-void UiInput::PointerUp(const Vector2& screenPosition) {
+void UiInput::PointerUp(const Vector2& screenPosition, long long pointer) {
     _engine.GetInput().SetPointerPosition(screenPosition);
-    if (!_down) return;
-    _down = false;
-    Button* button = _pressedButton.Get();
-    Slider* slider = _draggedSlider.Get();
-    _pressedButton = nullptr;
-    _draggedSlider = nullptr;
-    _dragParent = nullptr;
-    PointerDragTarget* target = AsDragTarget(_dragTarget.Get());
-    _dragTarget = nullptr;
+    auto found = _presses.find(pointer);
+    if (found == _presses.end()) return;
+    Press press = std::move(found->second);
+    _presses.erase(found);
+    Button* button = press.pressedButton.Get();
+    Slider* slider = press.draggedSlider.Get();
+    PointerDragTarget* target = AsDragTarget(press.dragTarget.Get());
     if (target) {
         target->OnPointerDrag(ScreenToReference(screenPosition));
         target->OnPointerRelease();

@@ -16,6 +16,7 @@
 // ends its press. A press on a button inside a scroll view that moves more than DragSlop is a
 // drag, as on a phone: the button's press is cancelled and the scroll view follows the pointer. A slider and a drag target follow the pointer from press to release; a drag
 // target whose component is no longer active gets no further moves, nor the release.
+#include <map>
 #include <vector>
 
 #include "platform/engine/EngineService.h"
@@ -37,10 +38,13 @@ public:
     // The engine's UiInput, added on first use.
     static UiInput& Of(Engine& engine);
 
-    void PointerDown(const Vector2& screenPosition);
-    void PointerMove(const Vector2& screenPosition);
-    void PointerUp(const Vector2& screenPosition);
-    bool IsPointerDown() const { return _down; }
+    // Each pointer (the mouse, or one finger of a touch screen) presses, drags and releases on its
+    // own, so a thumb can hold the joystick while another drags the camera pad or holds a button.
+    void PointerDown(const Vector2& screenPosition, long long pointer = 0);
+    void PointerMove(const Vector2& screenPosition, long long pointer = 0);
+    void PointerUp(const Vector2& screenPosition, long long pointer = 0);
+    // Any pointer.
+    bool IsPointerDown() const { return !_presses.empty(); }
     // The mouse wheel turned over that point: the first scroll view under it, or below its
     // topmost widget, takes it.
     void Scroll(const Vector2& screenPosition, float amount);
@@ -59,11 +63,14 @@ private:
     std::vector<SceneNode*> DrawOrder() const;
     Component* HandlerAt(const Vector2& screenPosition) const;
 
+    struct Press {
+        Ref<Button> pressedButton;
+        Ref<Slider> draggedSlider;
+        Ref<Component> dragTarget;  // a component that is a PointerDragTarget
+        Ref<Component> dragParent;  // the scroll view around the pressed button, until the press moves
+        Vector2 pressedAt;          // reference pixels
+    };
+
     Engine& _engine;
-    bool _down = false;
-    Ref<Button> _pressedButton;
-    Ref<Slider> _draggedSlider;
-    Ref<Component> _dragTarget;  // a component that is a PointerDragTarget
-    Ref<Component> _dragParent;  // the scroll view around the pressed button, until the press moves
-    Vector2 _pressedAt;          // reference pixels
+    std::map<long long, Press> _presses;  // by pointer
 };

@@ -236,3 +236,41 @@ TEST_F(OnScreenControlsTest, DisabledComponentNeitherCatchesNorDrags) {
     EXPECT_FLOAT_EQ(Axis("Mouse X"), 0.0f);
 }
 }  // namespace
+
+// Three fingers at once, as on a phone: each keeps its own press, and lifting one leaves the others.
+TEST_F(OnScreenControlsTest, FingersHoldTheStickThePadAndAButtonAtOnce) {
+    constexpr long long Thumb = 1, Finger = 2, Other = 3;
+    auto* fire = Find<Button>(*engine, "/Hud/Fire");
+    ui->PointerDown(Screen(kStickCentre), Thumb);
+    ui->PointerMove(Screen(kStickCentre + Vector2{100, 0}), Thumb);
+    ui->PointerDown(Screen(kPadMiddle), Finger);
+    ui->PointerDown(Screen(kFire), Other);
+    ui->PointerMove(Screen(kPadMiddle + Vector2{40, 0}), Finger);
+    engine->Frames(1);
+    EXPECT_TRUE(stick->IsDragging());
+    EXPECT_TRUE(pad->IsDragging());
+    EXPECT_TRUE(fire->IsPressed());
+    EXPECT_NEAR(Axis("Horizontal"), 1.0f, 1e-4f);
+    EXPECT_NEAR(Axis("Mouse X"), 20.0f, 1e-4f);
+
+    // The button's finger lifts: it clicks, and the stick and pad carry on.
+    ui->PointerUp(Screen(kFire), Other);
+    EXPECT_EQ(counter->calls, 1);
+    engine->Frames(1);
+    EXPECT_TRUE(stick->IsDragging());
+    EXPECT_TRUE(pad->IsDragging());
+    EXPECT_NEAR(Axis("Horizontal"), 1.0f, 1e-4f);
+
+    // A move of a finger that is not down, and a second release, change nothing.
+    ui->PointerMove(Screen(kStickCentre), Other);
+    ui->PointerUp(Screen(kFire), Other);
+    EXPECT_EQ(counter->calls, 1);
+    EXPECT_TRUE(stick->IsDragging());
+
+    ui->PointerUp(Screen(kStickCentre + Vector2{100, 0}), Thumb);
+    EXPECT_FALSE(stick->IsDragging());
+    EXPECT_TRUE(pad->IsDragging());
+    EXPECT_TRUE(ui->IsPointerDown());
+    ui->PointerUp(Screen(kPadMiddle), Finger);
+    EXPECT_FALSE(ui->IsPointerDown());
+}
