@@ -63,10 +63,14 @@ void Walk(HeadlessRunner& runner, const std::string& target) {
     Input& input = engine.GetInput();
     double until = engine.GetClock().UnscaledTime() + WalkTimeout;
     const bool stoppedAtStart = GamePlayManager::CurrentPlayer() && GamePlayManager::CurrentPlayer()->IsMovementStopped();
+    bool found = false;
     while (true) {
         PlayerController* player = GamePlayManager::CurrentPlayer();
         SceneNode* goal = runner.FindTarget(target);
+        // A goal that goes away on the way was reached by its trigger (a door that opens another scene).
+        if (!goal && found) break;
         if (!goal) return runner.Error("walk: no node '" + target + "'");
+        found = true;
         if (player && HorizontalDistance(player->Node().Position(), goal->Position()) <= Reach) break;
         // A talk that starts on the way holds the player where it is: the walk ends there.
         if (player && !stoppedAtStart && player->IsMovementStopped()) break;
