@@ -88,13 +88,14 @@ void main() {
     float diffuse = max(dot(normal, -uLight), 0.0);
     float lit = 1.0;
     if (uShadowStrength > 0.0 && diffuse > 0.0) {
-        // Nine filtered compares spread over three texels: a soft edge instead of a stair.
-        vec2 texel = 1.5 / vec2(textureSize(uShadowMap, 0));
-        float sum = 0.0;
-        for (int x = -1; x <= 1; ++x) {
-            for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, vec3(vShadow.xy + vec2(x, y) * texel, vShadow.z));
-        }
-        lit = 1.0 - uShadowStrength * (1.0 - sum / 9.0);
+        // Four filtered compares (each blends 2x2 texels) over three texels: a soft edge instead of a
+        // stair, at under half the lookups of a 3x3 grid on a software renderer.
+        vec2 texel = 0.75 / vec2(textureSize(uShadowMap, 0));
+        float sum = texture(uShadowMap, vec3(vShadow.xy + vec2(-texel.x, -texel.y), vShadow.z)) +
+                    texture(uShadowMap, vec3(vShadow.xy + vec2(texel.x, -texel.y), vShadow.z)) +
+                    texture(uShadowMap, vec3(vShadow.xy + vec2(-texel.x, texel.y), vShadow.z)) +
+                    texture(uShadowMap, vec3(vShadow.xy + vec2(texel.x, texel.y), vShadow.z));
+        lit = 1.0 - uShadowStrength * (1.0 - sum / 4.0);
     }
     // Faces toward the sky take its light, faces toward the floor the floor's warmer bounce.
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
