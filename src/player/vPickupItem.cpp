@@ -28,7 +28,7 @@ void vPickupItem::OnFirstFrame() {
 }
 
 void vPickupItem::OnTriggerEnter(Collider& other) {
-    if (!other.Node().CompareTag("Player")) return;
+    if (!other.Node().CompareTag("Player") || IsCarried(other.Node())) return;
     RemoveBody();
     PlayerController* player = GamePlayManager::CurrentPlayer();
     if (player && player->CurrentGenericAction()) player->CurrentGenericAction()->SetActive(false);
@@ -47,6 +47,11 @@ void vPickupItem::OnTriggerEnter(Collider& other) {
     SetEnabled(false);
     onPick.Invoke();
     if (DelayedRemoval* removal = _delayedRemoval.Get()) removal->SetEnabled(true);
+}
+
+bool vPickupItem::IsCarried(const SceneNode& node) {
+    const vPickupItem* item = node.GetComponentInParent<vPickupItem>();
+    return item && !item->Enabled();
 }
 
 void vPickupItem::ItemPicking() {
