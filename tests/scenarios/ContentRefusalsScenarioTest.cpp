@@ -31,8 +31,9 @@ const Slip Slips[] = {
      "assignmentQuestions[4].assignmentAnswer: 'green ' has a space at an end"},
     {"LeadingSpaceInANote", Checking, R"("notesAnswer": "Jupiter")", R"("notesAnswer": " Jupiter")",
      "assignmentQuestions[1].notesAnswer: ' Jupiter' has a space at an end"},
-    {"CaptionLeftOn", "resources/Levels/Chapter 3/SchoolExterior/Level9.json", "\"name\": \"Caption\",\n          \"active\": false,",
-     "\"name\": \"Caption\",",
+    // The caption comes from the cut-scene's template; the level switches it on.
+    {"CaptionLeftOn", "resources/Levels/Chapter 3/SchoolExterior/Level9.json", "\"name\": \"CapsInTheAir\",",
+     "\"name\": \"CapsInTheAir\", \"overrides\": {\"Caption\": {\"active\": true}},",
      "resources/Levels/Chapter 3/SchoolExterior/Level9.json: node /CapsInTheAir/Caption: a caption the cut-scene "
      "'Chapter3Graduation' shows is authored active, so it stays on after the cut-scene; author it inactive"},
     {"SpaceInAChoice", "resources/Levels/Chapter 1/ClassRoom/Level3.json", R"("correctAnswer": "A")",
