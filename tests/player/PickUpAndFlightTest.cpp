@@ -138,20 +138,23 @@ TEST(CarriedItem, IsNotTakenForThePlayerByAMarkOrAnotherPickUp) {
     Vector3 reach = (low + high) * 0.5f;
     ASSERT_GT((reach - player->Node().Position()).Magnitude(), 1.5f) << "the sphere reaches past the player";
     SceneNode* area = world.Manager().currentLevel->playArea.Get();
-    for (const char* name : {"Mark", "Apple"}) {
-        area->Find(name)->SetPosition(reach);
-        area->Find(name)->SetActive(true);
+    SceneNode* mark = area->Find("Mark");
+    SceneNode* apple = area->Find("Apple");
+    Probe* entered = area->Find("Counter")->GetComponent<Probe>();
+    for (SceneNode* node : {mark, apple}) {
+        node->SetPosition(reach);
+        node->SetActive(true);
     }
     world.engine.Frames(4);
 
-    EXPECT_EQ(area->Find("Counter")->GetComponent<Probe>()->pings, 0);
-    EXPECT_TRUE(area->Find("Apple")->GetComponent<vPickupItem>()->Enabled());
+    EXPECT_EQ(entered->pings, 0);
+    EXPECT_TRUE(apple->GetComponent<vPickupItem>()->Enabled());
     EXPECT_EQ(player->GetObjectInHand(), book);
 
     // The player's own body still counts.
-    area->Find("Mark")->SetPosition(player->Node().Position() + Vector3(0, 1, 0));
+    mark->SetPosition(player->Node().Position() + Vector3(0, 1, 0));
     world.engine.Frames(4);
-    EXPECT_EQ(area->Find("Counter")->GetComponent<Probe>()->pings, 1);
+    EXPECT_EQ(entered->pings, 1);
 }
 
 }  // namespace
