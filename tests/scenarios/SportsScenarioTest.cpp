@@ -159,8 +159,8 @@ TEST(SportsScenario, Chapter3Level2TheBasketballShootout) {
 TEST(SportsScenario, LosingTheKarateFightFailsTheLevel) {
     // The belt, the sensei, the bottle, the bow and the rules; into the ring and the fight, then no
     // attacks: 13 strikes of 8 at 1.5 s each.
-    std::string script = IntoLevel(2, 2) + "wait 6\nclick OK\nwait 0.5\nwalk Belt\nwait 1.2\nwalk BeltTalk\nwait 22\n"
-                         "walk Bottle\nwait 1.2\nwalk RingsideMark\nwait 2\nwalk BowMark\nwait 1.2\nwalk RulesTalk\nwait 12\n"
+    std::string script = IntoLevel(2, 2) + "wait 6\nclick OK\nwait 0.5\nwalk Belt\nwait 1.2\nwalk BeltTalk\nwait 28\n"
+                         "walk Bottle\nwait 1.2\nwalk RingsideMark\nwait 2\nwalk BowMark\nwait 1.2\nwalk RulesTalk\nwait 22\n"
                          "walk RingMark\nwait 1.5\nclick AnnouncementOk\n"
                          "wait 10\nmark fighting\ndump\nwait 14\nmark lost\ndump\n";
     HeadlessRun run = HeadlessRun::Script(script, "--ads none");
