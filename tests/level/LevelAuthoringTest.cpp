@@ -52,7 +52,7 @@ TEST(LevelAuthoring, LevelAndSelfRootsReachTheSameNodesInsideANestedTemplate) {
                   "label": "Part of Inner", "buddy": "../../Target"}],
                   "children": [{"name": "Part", "components": [{"type": "Probe", "buddy": "/Part"}]}]})"},
                 {"templates/T/Outer.json", R"({"parameters": {"n": 3}, "name": "Outer",
-                  "children": [{"template": "T/Inner", "with": {"number": "$n", "buddy": "level:Target", "self": "self:Part"}}]})"},
+                  "children": [{"template": "T/Inner", "with": {"number": "$n", "buddy": "level:Target", "self": "self:Inner/Part"}}]})"},
                 {"resources/Long.json", R"({"name": "Level", "children": [{"name": "Target", "components": [{"type": "Probe"}]},
                   {"template": "T/OuterLong"}]})"},
                 {"resources/Short.json", R"({"name": "Level", "children": [{"name": "Target", "components": [{"type": "Probe"}]},
@@ -205,4 +205,85 @@ TEST(LevelAuthoring, QuizSumsWrittenAsNumbersAreSplitIntoDigits) {
     for (const char* expected : {"questions[0]: 15 ÷ 4 is not a whole number", "questions[1]: the answer -3 is not within 0..99",
                                  "questions[2]: the wrong answer 10 is the right one", "questions[3]: \"op\" must be one of"})
         EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
+}
+
+// A "self:" means the root of whoever wrote it, however deep the parameter that carries it is used.
+struct SelfCase {
+    const char* name;
+    const char* level;     // the level file
+    const char* expected;  // the node the probe at "Probe" (below the level) should point at; "" for the level root
+};
+
+class SelfWrittenOutside : public testing::TestWithParam<SelfCase> {};
+
+TEST_P(SelfWrittenOutside, PointsAtTheRootOfWhoeverWroteIt) {
+    // Leaf uses its `to` on a child; Wrap hands its own self: down; Shell's body root is a Leaf instance,
+    // so Shell and Leaf share one root.
+    Authored f({{"templates/T/Leaf.json", R"({"parameters": {"to": "self:"}, "name": "Leaf",
+                  "children": [{"name": "Probe", "components": [{"type": "Probe", "buddy": "$to"}]}]})"},
+                {"templates/T/Wrap.json", R"({"parameters": {"to": "self:Mine"}, "name": "Wrap",
+                  "children": [{"name": "Mine"}, {"template": "T/Leaf", "with": {"to": "$to"}}]})"},
+                {"templates/T/Shell.json", R"({"parameters": {}, "template": "T/Leaf", "name": "Shell", "with": {"to": "self:Probe"}})"},
+                {"resources/Level.json", GetParam().level}});
+    ASSERT_TRUE(f.started);
+    SceneNode* level = f.Load("Level");
+    ASSERT_TRUE(level);
+    SceneNode* expected = *GetParam().expected ? level->Find(GetParam().expected) : level;
+    ASSERT_TRUE(expected) << GetParam().expected;
+    std::vector<Probe*> probes = level->GetComponentsInChildren<Probe>(true);
+    ASSERT_EQ(probes.size(), 1u);
+    EXPECT_EQ(probes[0]->buddy.Get(), expected) << "points at " << (probes[0]->buddy ? probes[0]->buddy->Name() : "nothing");
+    EXPECT_TRUE(f.engine.Errors().empty()) << Joined(f.engine.Errors());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelAuthoring, SelfWrittenOutside,
+    testing::Values(
+        SelfCase{"TemplatesOwnDefault", R"({"name": "Level", "children": [{"template": "T/Leaf"}]})", "Leaf"},
+        SelfCase{"FromTheLevel", R"({"name": "Level", "children": [{"template": "T/Leaf", "with": {"to": "self:"}}]})", ""},
+        SelfCase{"FromTheLevelToAChild", R"({"name": "Level", "children": [{"name": "Spot"},
+                   {"template": "T/Leaf", "with": {"to": "self:Spot"}}]})", "Spot"},
+        SelfCase{"FromAnOuterTemplate", R"({"name": "Level", "children": [{"template": "T/Wrap"}]})", "Wrap/Mine"},
+        SelfCase{"FromTheLevelThroughTwoTemplates", R"({"name": "Level", "children": [{"name": "Spot"},
+                   {"template": "T/Wrap", "with": {"to": "self:Spot"}}]})", "Spot"},
+        SelfCase{"FromATemplateSharingItsRoot", R"({"name": "Level", "children": [{"template": "T/Shell"}]})", "Shell/Probe"}),
+    [](const testing::TestParamInfo<SelfCase>& info) { return std::string(info.param.name); });
+
+TEST(LevelAuthoring, ASelfCallHandedInReachesTheWritersRoot) {
+    Authored f({{"templates/T/Button.json", R"({"parameters": {"onPoke": []}, "name": "Button",
+                  "components": [{"type": "Probe", "onPoke": "$onPoke"}]})"},
+                {"templates/T/Panel.json", R"({"parameters": {}, "name": "Panel", "components": [{"type": "Probe"}],
+                  "children": [{"template": "T/Button", "with": {"onPoke": ["self: Probe.Ping", "self:Button Probe.Say yourself: hi"]}}]})"},
+                {"resources/Level.json", R"({"name": "Level", "children": [{"template": "T/Panel"}]})"}});
+    ASSERT_TRUE(f.started);
+    SceneNode* level = f.Load("Level");
+    Probe* panel = ProbeAt(level, "Panel");
+    Probe* button = ProbeAt(level, "Panel/Button");
+    ASSERT_TRUE(panel && button);
+    button->Poke();
+    EXPECT_EQ(panel->pings, 1);
+    EXPECT_EQ(button->pings, 0);
+    EXPECT_EQ(button->lastText, "yourself: hi");
+    EXPECT_TRUE(f.engine.Errors().empty()) << Joined(f.engine.Errors());
+}
+
+TEST(LevelAuthoring, AnOverrideGivenTwiceIsOneErrorNamingFileAndKey) {
+    Authored f({{"templates/T/Box.json", R"({"name": "Box", "children": [{"name": "Lid", "components": [{"type": "Probe"}]}]})"},
+                {"resources/Level.json", R"({"name": "Level", "children": [
+                   {"template": "T/Box", "overrides": {"Lid": {"Probe": {"number": 1}}, "Lid": {"Probe": {"number": 2}}}},
+                   {"template": "T/Box", "name": "Other", "overrides": {"Lid": {"Probe": {"number": 3, "number": 4}}}},
+                   {"template": "T/Box", "name": "Fine", "overrides": {"Lid": {"Probe": {"number": 5}}}}]})"}});
+    ASSERT_TRUE(f.started);
+    SceneNode* level = f.Load("Level");
+    ASSERT_TRUE(level);
+    std::vector<std::string> errors = f.engine.Errors();
+    ASSERT_EQ(errors.size(), 2u) << Joined(errors);
+    EXPECT_NE(errors[0].find("resources/Level.json: node /Level/T/Box: override of template 'T/Box': 'Lid' is given twice"),
+              std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("resources/Level.json: node /Level/Other: override of template 'T/Box': 'Lid/Probe/number' is given twice"),
+              std::string::npos) << errors[1];
+    // The last one still wins, as before, and the rest loads.
+    EXPECT_EQ(ProbeAt(level, "Box/Lid")->number, 2);
+    EXPECT_EQ(ProbeAt(level, "Other/Lid")->number, 4);
+    EXPECT_EQ(ProbeAt(level, "Fine/Lid")->number, 5);
 }
