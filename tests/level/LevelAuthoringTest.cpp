@@ -287,3 +287,21 @@ TEST(LevelAuthoring, AnOverrideGivenTwiceIsOneErrorNamingFileAndKey) {
     EXPECT_EQ(ProbeAt(level, "Other/Lid")->number, 4);
     EXPECT_EQ(ProbeAt(level, "Fine/Lid")->number, 5);
 }
+
+TEST(LevelAuthoring, ADefaultWrittenWithAnotherParameterTakesItsValue) {
+    Authored f({{"templates/T/Guide.json", R"({"parameters": {"next": "Spot", "label": "go to ${next}", "buddy": "$next"},
+                  "name": "Guide", "components": [{"type": "Probe", "label": "$label", "buddy": "$buddy"}]})"},
+                {"resources/Level.json", R"({"name": "Level", "children": [{"name": "Spot"}, {"name": "Door"},
+                   {"template": "T/Guide", "name": "Given", "with": {"next": "level:Door"}},
+                   {"template": "T/Guide", "name": "Own", "with": {"next": "level:Door", "label": "as ${written}"}},
+                   {"template": "T/Guide", "name": "Defaults", "with": {"buddy": "level:Spot"}}]})"}});
+    ASSERT_TRUE(f.started);
+    SceneNode* level = f.Load("Level");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(ProbeAt(level, "Given")->label, "go to level:Door");
+    EXPECT_EQ(ProbeAt(level, "Given")->buddy.Get(), level->Find("Door"));
+    EXPECT_EQ(ProbeAt(level, "Own")->label, "as ${written}");
+    EXPECT_EQ(ProbeAt(level, "Defaults")->label, "go to Spot");
+    EXPECT_EQ(ProbeAt(level, "Defaults")->buddy.Get(), level->Find("Spot"));
+    EXPECT_TRUE(f.engine.Errors().empty()) << Joined(f.engine.Errors());
+}

@@ -267,12 +267,21 @@ private:
             Error("template '" + templatePath + "': \"parameters\" must be an object of defaults");
             values = json::object();
         }
+        const json defaults = values;
         for (auto& [key, value] : given.items()) {
             if (!values.contains(key)) {
                 Error("template '" + templatePath + "' has no parameter '" + key + "'");
                 continue;
             }
             values[key] = value;
+        }
+        // A default may be written with the other parameters ("EnableObject ${next}"); given values are
+        // the instance's own and are taken as they are.
+        for (auto& [key, value] : defaults.items()) {
+            if (given.contains(key)) continue;
+            json resolved = value;
+            Substitute(resolved, values);
+            values[key] = resolved;
         }
         json body = source;
         body.erase("parameters");
