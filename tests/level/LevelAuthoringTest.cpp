@@ -2,6 +2,8 @@
 // forms they replace.
 #include <gtest/gtest.h>
 
+#include "minigames/Assignment.h"
+#include "minigames/CheckAssignment.h"
 #include "minigames/Quiz.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
@@ -304,4 +306,41 @@ TEST(LevelAuthoring, ADefaultWrittenWithAnotherParameterTakesItsValue) {
     EXPECT_EQ(ProbeAt(level, "Defaults")->label, "go to Spot");
     EXPECT_EQ(ProbeAt(level, "Defaults")->buddy.Get(), level->Find("Spot"));
     EXPECT_TRUE(f.engine.Errors().empty()) << Joined(f.engine.Errors());
+}
+
+TEST(LevelAuthoring, AssignmentAndCheckingQuestionsOnOneLineLoadAsTheirLongForm) {
+    auto screens = [](const std::string& assignment, const std::string& checking) {
+        return R"({"name": "Level", "components": [{"type": "Assignment", "assignmentQuestions": [)" + assignment +
+               R"(]}, {"type": "CheckAssignment", "assignmentQuestions": [)" + checking + "]}]}";
+    };
+    Authored f({{"resources/Long.json", screens(R"({"questionString": "Which is a vowel?", "answerOptions": ["B", "K", "A", "T"],
+                                                   "correctAnswer": "A"})",
+                                                R"({"questionString": "Largest planet?", "notesAnswer": "Jupiter", "assignmentAnswer": "jupiter"})")},
+                {"resources/Short.json", screens(R"(["Which is a vowel?", "B K A T", "A"])", R"(["Largest planet?", "Jupiter", "jupiter"])")},
+                {"resources/Bad.json", screens(R"(["Which is a vowel?", "BKT", "A"], ["Two?", "AB"])", R"(["Largest planet?", "Jupiter"])")}});
+    ASSERT_TRUE(f.started);
+    SceneNode* longForm = f.Load("Long");
+    SceneNode* shortForm = f.Load("Short");
+    ASSERT_TRUE(longForm && shortForm);
+    const auto& a = shortForm->GetComponent<Assignment>()->assignmentQuestions;
+    const auto& b = longForm->GetComponent<Assignment>()->assignmentQuestions;
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(a[0].questionString, b[0].questionString);
+    EXPECT_EQ(a[0].answerOptions, b[0].answerOptions);
+    EXPECT_EQ(a[0].correctAnswer, b[0].correctAnswer);
+    const auto& c = shortForm->GetComponent<CheckAssignment>()->assignmentQuestions;
+    const auto& d = longForm->GetComponent<CheckAssignment>()->assignmentQuestions;
+    ASSERT_EQ(c.size(), 1u);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(c[0].questionString, d[0].questionString);
+    EXPECT_EQ(c[0].notesAnswer, d[0].notesAnswer);
+    EXPECT_EQ(c[0].assignmentAnswer, d[0].assignmentAnswer);
+    EXPECT_TRUE(f.engine.Errors().empty()) << Joined(f.engine.Errors());
+    f.Load("Bad");
+    std::string errors = Joined(f.engine.Errors());
+    for (const char* expected : {"component Assignment: field assignmentQuestions[0]: the right option 'A' is not one of 'BKT'",
+                                 "field assignmentQuestions[1]: a question on one line is [question, options, right option]",
+                                 "component CheckAssignment: field assignmentQuestions[0]: a question on one line is"})
+        EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
 }
