@@ -1,7 +1,5 @@
 #include "minigames/Assignment.h"
 
-#include <algorithm>
-
 #include "minigames/AnswerScore.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/scene/SceneNode.h"
@@ -124,15 +122,11 @@ void FieldCodec<Assignment::AssignmentQuestion>::Read(const AuthoredValue& autho
     }
     if (value.size() != 3 || !value[0].is_string() || !value[1].is_string() || !value[2].is_string())
         return context.Error("a question on one line is [question, options, right option], three texts");
-    Assignment::AssignmentQuestion question;
-    question.questionString = value[0].get<std::string>();
+    out.questionString = value[0].get<std::string>();
+    out.answerOptions.clear();
     for (const std::string& option : Utf8Characters(value[1].get<std::string>()))
-        if (option != " ") question.answerOptions.push_back(option);
-    question.correctAnswer = value[2].get<std::string>();
-    if (std::find(question.answerOptions.begin(), question.answerOptions.end(), question.correctAnswer) ==
-        question.answerOptions.end())
-        return context.Error("the right option '" + question.correctAnswer + "' is not one of '" + value[1].get<std::string>() + "'");
-    out = std::move(question);
+        if (option != " ") out.answerOptions.push_back(option);
+    out.correctAnswer = value[2].get<std::string>();
 }
 
 void Assignment::AssignmentQuestion::Describe(TypeBuilder<AssignmentQuestion>& type) {

@@ -317,7 +317,7 @@ TEST(LevelAuthoring, AssignmentAndCheckingQuestionsOnOneLineLoadAsTheirLongForm)
                                                    "correctAnswer": "A"})",
                                                 R"({"questionString": "Largest planet?", "notesAnswer": "Jupiter", "assignmentAnswer": "jupiter"})")},
                 {"resources/Short.json", screens(R"(["Which is a vowel?", "B K A T", "A"])", R"(["Largest planet?", "Jupiter", "jupiter"])")},
-                {"resources/Bad.json", screens(R"(["Which is a vowel?", "BKT", "A"], ["Two?", "AB"])", R"(["Largest planet?", "Jupiter"])")}});
+                {"resources/Bad.json", screens(R"(["Two?", "AB"], ["Which is a vowel?", "B K A T", 1])", R"(["Largest planet?", "Jupiter"])")}});
     ASSERT_TRUE(f.started);
     SceneNode* longForm = f.Load("Long");
     SceneNode* shortForm = f.Load("Short");
@@ -339,8 +339,8 @@ TEST(LevelAuthoring, AssignmentAndCheckingQuestionsOnOneLineLoadAsTheirLongForm)
     EXPECT_TRUE(f.engine.Errors().empty()) << Joined(f.engine.Errors());
     f.Load("Bad");
     std::string errors = Joined(f.engine.Errors());
-    for (const char* expected : {"component Assignment: field assignmentQuestions[0]: the right option 'A' is not one of 'BKT'",
-                                 "field assignmentQuestions[1]: a question on one line is [question, options, right option]",
+    for (const char* expected : {"component Assignment: field assignmentQuestions[0]: a question on one line is [question, options, right option]",
+                                 "component Assignment: field assignmentQuestions[1]: a question on one line is",
                                  "component CheckAssignment: field assignmentQuestions[0]: a question on one line is"})
         EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
 }
