@@ -101,6 +101,7 @@ bool WebApp::Start() {
     _input.Listen(Canvas);
     _audio = std::make_unique<WebAudio>(engine);
     _audio->Open();
+    _probe = std::make_unique<FetchProbe>(engine);
     _runner = std::make_unique<HeadlessRunner>(engine, _out);
     AddGameCommands(*_runner);
     _scriptDone = _script.empty();

@@ -35,6 +35,9 @@ public:
                                            const std::filesystem::path& cacheFile = {}) override;
     std::shared_ptr<WebRequest> ReadTexture(const std::filesystem::path& file, const WebLimits& limits) override;
 
+    // How many of `arriving` more body bytes request `id` keeps; -1 when they take it past its cap
+    // (called from JavaScript as they arrive).
+    static long Take(int id, size_t received, size_t arriving);
     // The page's answer to request `id` (called from JavaScript).
     static void Answer(int id, long status, const uint8_t* body, size_t size, const char* error, double seconds);
 
@@ -42,6 +45,7 @@ private:
     struct Pending {
         std::shared_ptr<WebRequest> request;
         WebLimits limits;
+        bool overCap = false;
     };
     std::shared_ptr<WebRequest> Start(WebRequest::Kind kind, const std::string& url, const std::filesystem::path& file,
                                       const WebLimits& limits);
