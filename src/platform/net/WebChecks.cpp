@@ -44,8 +44,9 @@ bool WebChecks::WriteWhole(const fs::path& file, const std::string& bytes) {
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     const bool kept = std::fclose(out) == 0 && written;
     if (kept) fs::rename(temporary, file, ec);
-    if (!kept || ec) fs::remove(temporary, ec);
-    return kept && !ec;
+    const bool replaced = kept && !ec;
+    if (!replaced) fs::remove(temporary, ec);  // this clears ec: the answer is taken first
+    return replaced;
 }
 
 WebRequest::Result WebChecks::Picture(std::span<const uint8_t> bytes, const WebLimits& limits) {
