@@ -73,10 +73,16 @@ Module.recessFailed = function (text) {
   if (note) { note.textContent = text; note.hidden = false; }
 };
 
-// Sound starts with the first touch, click or key, as browsers require.
+// Sound starts with the first touch, click or key, as browsers require. A finger going down does not
+// yet let a page start sound (its lifting does), so a context made then stays suspended until the
+// next of these events resumes it.
 Module.recessAudioOffer = function (sampleRate) {
   const start = () => {
-    if (Module.recessAudio) return;
+    const made = Module.recessAudio;
+    if (made) {
+      if (made.state === "suspended" && !document.hidden) made.resume();
+      return;
+    }
     try {
       const context = new (window.AudioContext || window.webkitAudioContext)({sampleRate});
       const frames = 2048;
@@ -98,7 +104,8 @@ Module.recessAudioOffer = function (sampleRate) {
       Module.recessAudio = {};
     }
   };
-  for (const kind of ["pointerdown", "touchstart", "keydown"]) window.addEventListener(kind, start, {capture: true});
+  for (const kind of ["pointerdown", "touchstart", "pointerup", "touchend", "click", "keydown"])
+    window.addEventListener(kind, start, {capture: true});
 };
 
 // The first tap on a phone takes the page to full screen, in landscape where the browser allows it.
