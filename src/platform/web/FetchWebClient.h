@@ -2,9 +2,9 @@
 // The web client on the browser's fetch. Requests run concurrently in the page; each result is
 // posted to the main-thread queue, so none arrives before the caller holds its request.
 //
-// Limits as the libcurl client's, through the same WebChecks: a connect timeout (until the response's headers), a whole-request
-// timeout, a body cap counted as bytes arrive (or the body cut there, a success), an error for an
-// HTTP error status, http and https only. Redirects are the browser's to follow: it keeps them to
+// Limits as the libcurl client's, through the same WebChecks: a connect timeout (until the
+// response's headers), a whole-request timeout, a body cap counted as bytes arrive (or the body cut
+// there, a success), an error for an HTTP error status, http and https only. Redirects are the browser's to follow: it keeps them to
 // http and https but does not let the page count them. A file download replaces its target (in the
 // page's file system) only when complete; a decoded picture goes to its cache file whole.
 //
