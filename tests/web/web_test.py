@@ -237,7 +237,7 @@ CAP = 262144
 FETCHES = [
     ("text", "/probe/text", {}, None, {"text": "hello from the test server", "status": 200}),
     ("text", "/probe/silent", {"connect": 0.5, "request": 1}, "connection timed out", {}),
-    ("text", "/probe/trickle", {"connect": 1, "request": 1}, "request timed out", {}),
+    ("text", "/probe/trickle", {"connect": 10, "request": 1}, "request timed out", {}),
     ("text", "/probe/huge", {"cap": CAP}, f"larger than {CAP} bytes", {}),
     ("text", "/probe/declared", {"cap": CAP}, f"larger than {CAP} bytes", {"bytes": 0}),
     ("text", "/probe/huge", {"cap": 1000, "cut": True}, None, {"text": "a" * 1000, "bytes": 1000}),
@@ -278,7 +278,7 @@ def check_fetch(browser, site):
     cache = "/data/probe/picture.png"
     first = fetch(browser, "file", site + "/probe/text", {"file": "/data/probe/cp.json"})
     assert first["error"] == "" and first["file"] == "hello from the test server", first
-    for path, options in (("/probe/broken", {}), ("/probe/trickle", {"connect": 1, "request": 1}),
+    for path, options in (("/probe/broken", {}), ("/probe/trickle", {"connect": 10, "request": 1}),
                           ("/probe/huge", {"cap": CAP})):
         failed = fetch(browser, "file", site + path, dict(options, file="/data/probe/cp.json"))
         assert failed["error"] and failed["file"] == "hello from the test server", \
@@ -321,6 +321,7 @@ def check_pause_and_resume(browser, url):
     blocks = browser.evaluate("Module.recessAudioBlocks || 0")
     browser.wait_for(f"Module.recessAudioBlocks > {blocks}", 30, "the mixer to be pulled for sound")
     page.play_for(2)  # the next app-open advert loads
+    assert page.dump()["ads"]["showing"] is None, "an advert came back before the page was hidden"
 
     seen = len(browser.console)
     other = browser.send("Target.createTarget", url="about:blank")["targetId"]
