@@ -5,8 +5,9 @@
 // Limits as the libcurl client's, through the same WebChecks: a connect timeout (until the
 // response's headers), a whole-request timeout, a body cap counted as bytes arrive (or the body cut
 // there, a success), an error for an HTTP error status, http and https only. Redirects are the
-// browser's to follow: it keeps them to http and https but does not let the page count them. A file download replaces its target (in the
-// page's file system) only when complete; a decoded picture goes to its cache file whole.
+// browser's to follow: it keeps them to http and https but does not let the page count them. A file
+// download replaces its target (in the page's file system) only when complete; a decoded picture
+// goes to its cache file whole.
 //
 // Destroying the client abandons what is in flight: late answers find no request and are dropped.
 #include <map>
