@@ -7,7 +7,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/timeline/TimelineAsset.h"
 
 namespace fs = std::filesystem;
