@@ -4,7 +4,7 @@
 
 #include "platform/anim/ModelLoader.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/engine/PlatformTypes.h"
+#include "platform/engine/internal/PlatformTypes.h"
 #include "platform/net/WebClient.h"
 #include "platform/reflect/Registry.h"
 #include "platform/routine/RoutineScheduler.h"

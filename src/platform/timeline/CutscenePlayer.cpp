@@ -9,7 +9,7 @@
 #include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Runtime.h"
-#include "platform/timeline/TimelineCallCheck.h"
+#include "platform/timeline/internal/TimelineCallCheck.h"
 
 void CutscenePlayer::Describe(TypeBuilder<CutscenePlayer>& type) {
     type.Field("timeline", &CutscenePlayer::timeline)

@@ -1,4 +1,4 @@
-#include "platform/timeline/TimelineCallCheck.h"
+#include "platform/timeline/internal/TimelineCallCheck.h"
 
 #include <string>
 
