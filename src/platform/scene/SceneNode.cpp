@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/base/Log.h"
+#include "platform/reflect/NamedCall.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
@@ -300,6 +301,8 @@ bool SceneNode::SendMessage(std::string_view operation, const Arg& arg) {
     for (Component* component : targets) component->CallByName(operation, arg);
     return !targets.empty();
 }
+
+bool SceneNode::SendMessage(const NamedCall& message) { return SendMessage(message.operation, message.argument); }
 
 std::string SceneNode::CallProblem(const NamedCall& call) const {
     std::vector<NamedCall::Receiver> receivers;

@@ -18,10 +18,11 @@
 #include "platform/base/Object.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
-#include "platform/reflect/NamedCall.h"
+#include "platform/reflect/Arg.h"
 
 class Component;
 class Engine;
+struct NamedCall;
 class Runtime;
 class SceneManager;
 struct TypeInfo;
@@ -115,7 +116,7 @@ public:
 
     // Messages: the operation called on every component that has it; false when none has.
     bool SendMessage(std::string_view operation, const Arg& arg);
-    bool SendMessage(const NamedCall& message) { return SendMessage(message.operation, message.argument); }
+    bool SendMessage(const NamedCall& message);
     // Why the components cannot take the call, including what the receiving operations check of the
     // argument's value (empty when they can).
     std::string CallProblem(const NamedCall& call) const;
