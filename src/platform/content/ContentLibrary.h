@@ -41,7 +41,7 @@ class SceneNode;
 class Registry;
 struct TypeInfo;
 
-class ContentLibrary : public SceneLoader {
+class ContentLibrary final : public SceneLoader {
 public:
     ContentLibrary(Runtime& runtime, std::filesystem::path root);
     ~ContentLibrary();
