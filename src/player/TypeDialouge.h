@@ -8,7 +8,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/TextLabel.h"
 
 class TypeDialouge : public Component {

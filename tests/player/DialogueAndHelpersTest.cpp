@@ -9,7 +9,7 @@
 #include "services/Callbacks.h"
 #include "level/GameplayWorld.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 #include "platform/ui/Button.h"
 #include "player/Controls.h"
 #include "player/DialoguesPanel.h"

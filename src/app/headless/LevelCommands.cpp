@@ -14,7 +14,7 @@
 #include "level/LevelBasedParams.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 #include "platform/kit/CameraBrain.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/scene/SceneManager.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/content/ModelLoader.h"
+#include "platform/anim/ModelLoader.h"
 
 namespace fs = std::filesystem;
 
