@@ -5,12 +5,12 @@
 
 bool CheckAssignmentStrategy::Step(BotTurn& turn) {
     const auto& game = turn.minigame;
-    if (!game || game->type != "CheckAssignment" || !game->classroom) return false;
+    if (!game || game->type != "CheckAssignment") return false;
     if (game->done) {
         if (SceneNode* button = turn.eyes.Pressable("ContinueButton")) turn.hands.Tap(*button);
         return true;
     }
-    const std::vector<std::string>& answers = game->classroom->answers;
+    const std::vector<std::string>& answers = game->classroom.answers;
     if (!answers.empty())
         if (SceneNode* check = turn.eyes.PressableLabelled(answers.front())) turn.hands.Tap(*check);
     return true;

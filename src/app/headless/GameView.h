@@ -146,7 +146,7 @@ struct MinigameView {
     std::string type;  // the component's class name
     bool done = false;
     std::optional<std::string> result;
-    std::optional<Classroom> classroom;
+    Classroom classroom;  // Quiz, Assignment and CheckAssignment
     // Quiz
     int chancesLeft = 0;
     Board board;

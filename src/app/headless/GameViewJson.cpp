@@ -50,9 +50,9 @@ Json JsonWidgets(const std::vector<WidgetView>& widgets) {
 Json JsonClassroom(const MinigameView& game) {
     Json record;
     record["type"] = game.type;
-    record["question"] = game.classroom->question;
-    record["right"] = game.classroom->right;
-    record["answers"] = JsonStrings(game.classroom->answers);
+    record["question"] = game.classroom.question;
+    record["right"] = game.classroom.right;
+    record["answers"] = JsonStrings(game.classroom.answers);
     record["done"] = game.done;
     record["result"] = JsonOrNull(game.result);
     return record;

@@ -313,7 +313,7 @@ std::optional<MinigameView> ReadQuizGame(Engine& engine) {
                                   TextOf(quiz->rightAnswersText));
     if (Shown(quiz->AnswerPanel())) {
         for (const Ref<Button>& button : {quiz->answerBtn1, quiz->answerBtn2}) {
-            if (button && Shown(&button->Node())) view.classroom->answers.push_back(ButtonLabel(button.Get()));
+            if (button && Shown(&button->Node())) view.classroom.answers.push_back(ButtonLabel(button.Get()));
         }
     }
     view.chancesLeft = quiz->ChancesLeftValue();
@@ -332,7 +332,7 @@ std::optional<MinigameView> ReadAssignmentGame(Engine& engine) {
                                   game->EndScreen(), TextOf(game->rightAnswersText));
     if (Shown(game->AnswerPanel())) {
         for (const Ref<Button>& button : game->answerButtons) {
-            if (button && Shown(&button->Node())) view.classroom->answers.push_back(ButtonLabel(button.Get()));
+            if (button && Shown(&button->Node())) view.classroom.answers.push_back(ButtonLabel(button.Get()));
         }
     }
     for (const Ref<Image>& image : game->rightWrongImages) {
@@ -351,7 +351,7 @@ std::optional<MinigameView> ReadCheckAssignmentGame(Engine& engine) {
     MinigameView view = Classroom("CheckAssignment", game->CurrentQuestionIndex(), game->RightAnswersCount(),
                                   game->EndScreen(), TextOf(game->rightAnswersCountText));
     if (Button* button = game->checkButton.Get(); button && Shown(&button->Node()) && button->Interactable())
-        view.classroom->answers.push_back(ButtonLabel(button));
+        view.classroom.answers.push_back(ButtonLabel(button));
     view.notes = TextOf(game->notesAnswerText);
     view.written = TextOf(game->assignmentAnswerText);
     Image* mark = game->rightWrongImage.Get();
@@ -588,7 +588,7 @@ std::optional<std::string> GameViewReader::Dialogue(Engine&) {
     DialoguesPanel* panel = screens ? screens->dialoguesPanel.Get() : nullptr;
     TypeDialouge* typer = panel ? panel->typeDialogue.Get() : nullptr;
     if (!typer) return std::nullopt;
-    return typer->TypedText();
+    return typer->txt ? typer->txt->Text() : std::string();
 }
 
 std::optional<PlayStateView> GameViewReader::PlayState(Engine&) {
@@ -621,7 +621,7 @@ std::optional<SpinView> GameViewReader::Spin(Engine& engine) {
         if (slot.Get()) view.slots.push_back(SlotOf(*slot));
     if (controller && !controller->IsSpinning())
         if (auto* winner = dynamic_cast<WheelSlot*>(controller->Winner())) view.won = SlotOf(*winner);
-    if (WheelRewardCollector* c = wheel->Collector()) {
+    if (WheelRewardCollector* c = wheel->rewardCollector.Get()) {
         view.collectedCoins = c->CoinsReward;
         view.collectedClothes = c->ClothesReward;
         view.collectedHairs = c->HairsReward;

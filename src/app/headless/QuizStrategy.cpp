@@ -26,12 +26,12 @@ bool QuizStrategy::Solve(const std::string& first, const std::string& op, const 
 
 bool QuizStrategy::Step(BotTurn& turn) {
     const auto& game = turn.minigame;
-    if (!game || game->type != "Quiz" || !game->classroom) return false;
+    if (!game || game->type != "Quiz") return false;
     if (game->done) {
         if (SceneNode* button = turn.eyes.Pressable("ContinueButton")) turn.hands.Tap(*button);
         return true;
     }
-    const std::vector<std::string>& answers = game->classroom->answers;
+    const std::vector<std::string>& answers = game->classroom.answers;
     if (answers.empty()) return true;  // the board is being written or wiped
     const MinigameView::Board& board = game->board;
     int result = 0;
