@@ -71,7 +71,10 @@ Json GameViewJson::SceneIndex(const GameView& view) { return Json(view.sceneInde
 
 Json GameViewJson::Prefs(const GameView& view) {
     Json prefs = Json::object();
-    for (const auto& [key, value] : view.prefs) std::visit([&](const auto& v) { prefs[key] = v; }, value);
+    for (const auto& entry : view.prefs) {
+        const std::string& key = entry.first;
+        std::visit([&](const auto& v) { prefs[key] = v; }, entry.second);
+    }
     return prefs;
 }
 

@@ -433,7 +433,7 @@ std::optional<MinigameView> ReadPhotoGame(Engine& engine) {
     if (view.done) view.result = "captured";
     if (photo->zoomSlider) view.zoom = photo->zoomSlider->Value();
     if (photo->photoCamera) view.fieldOfView = photo->photoCamera->fieldOfView;
-    view.captureReady = photo->CaptureReady();
+    view.captureReady = photo->captureBtn && photo->captureBtn->ActiveSelf();
     return view;
 }
 
@@ -445,7 +445,7 @@ std::optional<MinigameView> ReadSpyGame(Engine& engine) {
     view.done = spy->Caught();
     if (view.done) view.result = "caught";
     if (spy->Distance() >= 0) view.distance = spy->Distance();
-    view.alert = spy->AlertShown();
+    view.alert = spy->dangerAlert && spy->dangerAlert->ActiveSelf();
     return view;
 }
 
