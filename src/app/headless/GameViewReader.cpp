@@ -95,8 +95,6 @@ void AddActive(std::vector<std::string>& list, const std::vector<AllMenus>& entr
     }
 }
 
-// ---- level selection
-
 std::optional<std::vector<LevelCardView>> ReadLevelCards(Engine& engine) {
     const LevelSelectionScript* screen = nullptr;
     engine.Scenes().ForEachNode([&](SceneNode& node) {
@@ -112,8 +110,6 @@ std::optional<std::vector<LevelCardView>> ReadLevelCards(Engine& engine) {
     }
     return cards;
 }
-
-// ---- adverts and widgets
 
 Rect TopDown(const Rect& rect) {
     return Rect(rect.x, RectTransform::ReferenceResolution.y - rect.YMax(), rect.width, rect.height);
@@ -193,8 +189,6 @@ std::vector<WidgetView> ReadPads(Engine& engine) {
     return list;
 }
 
-// ---- the player and the people
-
 std::optional<LookView> Look(const PlayerCustomization* look) {
     if (!look) return std::nullopt;
     auto number = [](int value) { return value >= 0 ? std::optional<int>(value) : std::nullopt; };
@@ -244,8 +238,6 @@ std::optional<std::vector<PersonView>> ReadPeople(Engine& engine) {
     return people;
 }
 
-// ---- the level's screens
-
 std::optional<float> ReadFader() {
     ImageFader* fader = ImageFader::Instance;
     return fader ? std::optional<float>(fader->Alpha()) : std::nullopt;
@@ -278,8 +270,6 @@ std::optional<LevelCompleteView> ReadLevelComplete() {
     if (!popUp) return std::nullopt;
     return LevelCompleteView{popUp->ShownCoins(), popUp->ShownStars()};
 }
-
-// ---- mini-games
 
 // The first classroom game of that type that runs or shows its end screen.
 template <class T>
@@ -449,8 +439,6 @@ std::optional<MinigameView> ReadSpyGame(Engine& engine) {
     return view;
 }
 
-// ---- economy
-
 WheelSlotView SlotOf(const WheelSlot& slot) {
     return {SpinWheelRewardTypeName(slot.rewardType), slot.amount, slot.index};
 }
@@ -468,8 +456,6 @@ std::optional<std::vector<std::string>> ReadCoinsStore(Engine& engine) {
     for (const auto& label : store->videoCounterTexts) labels.push_back(label.Get() ? label->Text() : "");
     return labels;
 }
-
-// ---- sound and camera
 
 std::optional<std::string> ClipId(const AudioSource* source) {
     if (!source || !source->Clip()) return std::nullopt;
