@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,12 +45,20 @@ TEST(DumpFields, KeepTheirOrderOnTheMenusAndInALevel) {
               (std::vector<std::string>{"showing", "banner", "rectBanner", "isInterstialAdPresent", "bannerRects"}));
 }
 
+// The chapter 2 level 5 walkthrough's commands up to the kit taken in hand, without its dumps.
+std::string UpToTheKit() {
+    std::ifstream file(ScenarioScript("chapter2-level5.script"));
+    std::string commands;
+    for (std::string line; std::getline(file, line) && line != "mark Kit";) {
+        if (line != "dump" && !line.starts_with("mark ")) commands += line + "\n";
+    }
+    return commands;
+}
+
 // A dump only looks: a level played with a dump after every frame goes exactly as one played
 // without, carrying a thing in hand and walking past people.
 TEST(DumpFields, DumpingEveryFrameLeavesTheGameAsItWouldHaveGone) {
-    const std::string start =
-        "level 2 5\nclick OK\nwait 0.5\nwalk TryPickup\nclick TryClose\nwait 0.5\nwalk PegMark\nwait 1.5\n"
-        "walk TeacherTalk\nwait 28\nwalk Kit\nwait 1.2\naxis Horizontal 1\n";
+    const std::string start = UpToTheKit() + "axis Horizontal 1\n";
     std::string busy = start;
     for (int frame = 0; frame < 90; ++frame) busy += "frames 1\ndump\n";
     const std::string end = "axis Horizontal 0\nwait 0.5\nmark end\ndump\n";
