@@ -25,7 +25,6 @@ public:
     void StartTypeWriter();
     void SetRenderSprite(Sprite* sprite) { renderSprite = sprite; }
     void SetDialogueString(const std::string& dialogueString) { dialogue = dialogueString; }
-    std::string TypedText() const { return txt ? txt->Text() : std::string(); }
 
     void OnFirstFrame() override;
 
