@@ -14,6 +14,8 @@
 namespace {
 constexpr float MoveSpeed = 1.0f;
 constexpr int PlayerLayer = 8;
+constexpr float SitFadeSeconds = 0.3f;
+constexpr float StandUpDistance = 0.05f;  // metres off the seat
 
 float Approach(float weight, float goal, float factor) { return weight + (goal - weight) * std::min(1.0f, factor); }
 }  // namespace
@@ -75,7 +77,29 @@ void PlayerController::SetObjectNull(int objectNo) {
 
 void PlayerController::CompleteAnimationViaIK(float wait) { StartRoutine(WaitForIKAnimation(wait)); }
 
+void PlayerController::SitDown(SceneNode* seat) {
+    if (!seat) return;
+    _seated = true;
+    _settled = false;
+    StartRoutine(SitOn(Ref<SceneNode>(seat)));
+}
+
+void PlayerController::StandUp() {
+    if (!_seated) return;
+    _seated = _settled = false;
+    Animator* rig = animator.Get();
+    if (rig && (rig->CurrentStateName() == "Sit" || rig->NextStateName() == "Sit") && rig->HasState("Idle"))
+        rig->CrossFade("Idle", SitFadeSeconds);
+}
+
 void PlayerController::OnFrame() {
+    if (_settled) {
+        Vector3 moved = Node().Position() - _seatedAt;
+        moved.y = 0.0f;
+        Animator* rig = animator.Get();
+        bool stillSitting = rig && (rig->CurrentStateName() == "Sit" || rig->NextStateName() == "Sit");
+        if (moved.Magnitude() > StandUpDistance || !stillSitting) StandUp();
+    }
     if (_animateFlag) {
         float dt = GetEngine().GetClock().DeltaTime();
         float goal = ikActive ? 1.0f : 0.0f;
@@ -152,6 +176,23 @@ Routine PlayerController::WaitForIKAnimation(float wait) {
     AnimateViaIK(false);
 }
 
+Routine PlayerController::SitOn(Ref<SceneNode> seat) {
+    Quaternion facing = Quaternion::Euler(seat->EulerAngles());
+    Clock& clock = GetEngine().GetClock();
+    for (float fraction = 0.0f; fraction < 1.0f && _seated;) {
+        fraction += clock.DeltaTime() * MoveSpeed;
+        if (!seat) co_return;
+        SceneNode& node = Node();
+        node.SetPosition(Vector3::Lerp(node.Position(), seat->Position(), std::min(1.0f, fraction)));
+        node.SetRotation(Quaternion::Lerp(node.Rotation(), facing, std::min(1.0f, fraction)));
+        co_await NextFrame{};
+    }
+    if (!_seated) co_return;
+    if (Animator* rig = animator.Get(); rig && rig->HasState("Sit")) rig->CrossFade("Sit", SitFadeSeconds);
+    _seatedAt = Node().Position();
+    _settled = true;
+}
+
 void PlayerController::Describe(TypeBuilder<PlayerController>& type) {
     type.Field("tpsController", &PlayerController::tpsController)
         .Field("rightPickBox", &PlayerController::rightPickBox)
@@ -173,6 +214,8 @@ void PlayerController::Describe(TypeBuilder<PlayerController>& type) {
         .Op("ShowExcitement", &PlayerController::ShowExcitement)
         .Op("AnimateViaIK", &PlayerController::AnimateViaIK)
         .Op("SetChild", &PlayerController::SetChild)
+        .Op("SitDown", &PlayerController::SitDown)
+        .Op("StandUp", &PlayerController::StandUp)
         .Op("SetRightHandObject", &PlayerController::SetRightHandObject)
         .Op("SetLeftHandObject", &PlayerController::SetLeftHandObject)
         .Op("SetLookAtObject", &PlayerController::SetLookAtObject)

@@ -44,6 +44,11 @@ public:
     void SetLookAtObject(SceneNode* ob) { ikPoints.lookAtObject = ob; }
     void SetObjectNull(int objectNo);
     void CompleteAnimationViaIK(float wait);
+    // Glides onto `seat` (its place and facing) in one second and sits ("Sit"); stepping off the
+    // seat, or StandUp, stands the character up again.
+    void SitDown(SceneNode* seat);
+    void StandUp();
+    bool IsSeated() const { return _seated; }
 
     void OnFrame() override;
     void OnAnimatorIK(int layer) override;
@@ -55,10 +60,14 @@ private:
     Routine WaitForPickUpSound();
     Routine WaitToDisableObjectInHand(float delay);
     Routine WaitForIKAnimation(float wait);
+    Routine SitOn(Ref<SceneNode> seat);
 
     bool _stopMovement = false;
     Ref<SceneNode> _objectInHand;
     Ref<SceneNode> _currentGenericAction;
     float _fraction = 0.0f;
     bool _animateFlag = false;
+    bool _seated = false;
+    bool _settled = false;  // on the seat, sitting; moving away from _seatedAt stands up
+    Vector3 _seatedAt;
 };
