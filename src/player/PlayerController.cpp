@@ -7,6 +7,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 #include "player/vPickupItem.h"
@@ -16,6 +17,7 @@ constexpr float MoveSpeed = 1.0f;
 constexpr int PlayerLayer = 8;
 constexpr float SitFadeSeconds = 0.3f;
 constexpr float StandUpDistance = 0.05f;  // metres off the seat
+constexpr float StepOffSeconds = 0.4f;
 
 float Approach(float weight, float goal, float factor) { return weight + (goal - weight) * std::min(1.0f, factor); }
 }  // namespace
@@ -78,9 +80,13 @@ void PlayerController::SetObjectNull(int objectNo) {
 void PlayerController::CompleteAnimationViaIK(float wait) { StartRoutine(WaitForIKAnimation(wait)); }
 
 void PlayerController::SitDown(SceneNode* seat) {
-    if (!seat) return;
+    if (!seat || _seated) return;
     _seated = true;
     _settled = false;
+    _standFrom = Node().Position();
+    _standFacing = Node().Rotation();
+    // a seat is inside a solid chair: the body neither falls nor is pushed off it while it sits
+    SetSolid(false);
     StartRoutine(SitOn(Ref<SceneNode>(seat)));
 }
 
@@ -90,6 +96,37 @@ void PlayerController::StandUp() {
     Animator* rig = animator.Get();
     if (rig && (rig->CurrentStateName() == "Sit" || rig->NextStateName() == "Sit") && rig->HasState("Idle"))
         rig->CrossFade("Idle", SitFadeSeconds);
+    _gettingUp = true;
+    StartRoutine(StepOff());
+}
+
+// Routines stop with the node: a character put away while it sits comes back standing where it sat down from.
+void PlayerController::OnDisabled() {
+    if (!_seated && !_gettingUp) return;
+    _seated = _settled = _gettingUp = false;
+    Node().SetPosition(_standFrom);
+    Node().SetRotation(_standFacing);
+    SetSolid(true);
+}
+
+// Off while seated: the body and the hands' pick boxes touch nothing (a seat may be by a pick-up or a try-on).
+void PlayerController::SetSolid(bool solid) {
+    auto* body = GetComponent<CharacterController>();
+    if (body && body->Enabled() != solid) {
+        body->SetEnabled(solid);
+        // colliders keep what moves them until the scene's structure changes
+        GetEngine().Scenes().StructureChanged();
+    }
+    for (auto [box, was] : {std::pair{rightPickBox.Get(), &_rightBoxWasOn}, std::pair{leftPickBox.Get(), &_leftBoxWasOn}}) {
+        if (!box) continue;
+        if (!solid) {
+            *was = box->ActiveSelf();
+            box->SetActive(false);
+        } else if (*was) {
+            box->SetActive(true);
+            *was = false;
+        }
+    }
 }
 
 void PlayerController::OnFrame() {
@@ -111,8 +148,8 @@ void PlayerController::OnFrame() {
         leftElbowWeight = Approach(leftElbowWeight, goal, elbowFactor);
     }
     if (ThirdPersonController* controller = tpsController.Get()) {
-        controller->SetLockMovement(_stopMovement);
-        controller->SetLockRotation(_stopMovement);
+        controller->SetLockMovement(_stopMovement || _gettingUp);
+        controller->SetLockRotation(_stopMovement || _gettingUp);
     }
 }
 
@@ -177,6 +214,11 @@ Routine PlayerController::WaitForIKAnimation(float wait) {
 }
 
 Routine PlayerController::SitOn(Ref<SceneNode> seat) {
+    // the stop asked for with the seat takes a frame: the character stands up where it stopped
+    co_await NextFrame{};
+    if (!seat || !_seated) co_return;
+    _standFrom = Node().Position();
+    _standFacing = Node().Rotation();
     Quaternion facing = Quaternion::Euler(seat->EulerAngles());
     Clock& clock = GetEngine().GetClock();
     for (float fraction = 0.0f; fraction < 1.0f && _seated;) {
@@ -191,6 +233,23 @@ Routine PlayerController::SitOn(Ref<SceneNode> seat) {
     if (Animator* rig = animator.Get(); rig && rig->HasState("Sit")) rig->CrossFade("Sit", SitFadeSeconds);
     _seatedAt = Node().Position();
     _settled = true;
+}
+
+// Back to where and as the character stood before it sat, then solid again.
+Routine PlayerController::StepOff() {
+    Clock& clock = GetEngine().GetClock();
+    Vector3 from = Node().Position();
+    Quaternion turnedFrom = Node().Rotation();
+    for (float elapsed = 0.0f; elapsed < StepOffSeconds && !_seated;) {
+        elapsed += clock.DeltaTime();
+        float t = std::min(1.0f, elapsed / StepOffSeconds);
+        Node().SetPosition(Vector3::Lerp(from, _standFrom, t));
+        Node().SetRotation(Quaternion::Slerp(turnedFrom, _standFacing, t));
+        co_await NextFrame{};
+    }
+    if (_seated) co_return;
+    SetSolid(true);
+    _gettingUp = false;
 }
 
 void PlayerController::Describe(TypeBuilder<PlayerController>& type) {
