@@ -19,18 +19,6 @@ namespace {
 constexpr HumanBone BoneOrder[] = {HumanBone::Spine,     HumanBone::Head,       HumanBone::LeftElbow,
                                    HumanBone::LeftHand,  HumanBone::RightElbow, HumanBone::RightHand};
 
-const char* JointOf(HumanBone bone) {
-    switch (bone) {
-        case HumanBone::LeftHand: return "LeftHand";
-        case HumanBone::RightHand: return "RightHand";
-        case HumanBone::Spine: return "Spine";
-        case HumanBone::Head: return "Head";
-        case HumanBone::LeftElbow: return "LeftLowerArm";
-        case HumanBone::RightElbow: return "RightLowerArm";
-    }
-    return "";
-}
-
 bool Among(std::string_view state, std::initializer_list<std::string_view> names) {
     return std::find(names.begin(), names.end(), state) != names.end();
 }
@@ -334,7 +322,7 @@ void PoseEvaluator::MoveBones(Animator& animator, const PosedSkeleton& out) {
         BoneLink& link = _links[static_cast<size_t>(bone)];
         if (!link.bound) {
             link.bound = true;
-            link.joint = skeleton.IndexOf(JointOf(bone));
+            link.joint = skeleton.IndexOf(HumanBoneJoint(bone));
             if (link.joint < 0 || animator.bones.PathOf(bone).empty()) {
                 link.joint = -1;
                 continue;

@@ -42,7 +42,10 @@ constexpr const char* SkeletonControllers = R"({"assets": [
    "states": [{"name": "Throw", "length": 0.8}, {"name": "Idle", "length": 2.0, "loop": true},
               {"name": "Happy", "length": 1.5}],
    "transitions": [{"from": "Any", "to": "Idle", "trigger": "Idle", "duration": 0.5},
-                   {"from": "Any", "to": "Happy", "trigger": "Happy", "duration": 0.2}]}
+                   {"from": "Any", "to": "Happy", "trigger": "Happy", "duration": 0.2}]},
+  {"id": "Stage", "type": "AnimatorController", "defaultState": "Idle",
+   "states": [{"name": "Idle", "length": 2.0, "loop": true}, {"name": "Moonwalk", "length": 1.0},
+              {"name": "Robot", "length": 1.0}]}
 ]})";
 
 // A character standing turned and away from the origin, bones mapped as the bodies map them.
@@ -232,6 +235,34 @@ TEST_F(AnimatorPoseTest, TheRightHandTurnsToItsGoalRotationAfterReaching) {
     probe->turnWeight = 0;
     box->Frames(2);
     EXPECT_LT(Quaternion::Angle(hand(), reachedOnly), 0.5f) << "no weight, no turn";
+}
+
+TEST_F(AnimatorPoseTest, AControllerSwappedInWithoutClipsIsOneErrorNamingIt) {
+    Start();
+    auto lines = [&](const std::string& part) {
+        int count = 0;
+        for (const auto& entry : box->LogEntries()) count += entry.text.find(part) != std::string::npos ? 1 : 0;
+        return count;
+    };
+    auto* stage = (*box)->Content().Asset<AnimatorController>("Stage");
+    auto* thrower = (*box)->Content().Asset<AnimatorController>("Thrower");
+    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(thrower, nullptr);
+    const std::string expected = "Animator on /Kid: animator controller \"Stage\" does not fit models/Student0.glb: "
+                                 "no clip for state \"Moonwalk\", \"Robot\"";
+    animator->SetController(thrower);
+    EXPECT_EQ(lines("does not fit"), 0) << "every state of the authored controller has its clip";
+    for (int swap = 0; swap < 3; ++swap) {
+        animator->SetController(stage);
+        box->Frames(1);
+        animator->SetController(thrower);
+    }
+    EXPECT_EQ(lines(expected), 1);
+    EXPECT_EQ(lines("does not fit"), 1);
+    animator->SetController(stage);
+    box->Frames(2);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle") << "the swap still plays what it can";
+    EXPECT_EQ(animator->PlayingClip(), "Idle");
 }
 
 TEST_F(AnimatorPoseTest, WhatAHandCarriesFollowsItEveryFrameUnread) {
