@@ -43,6 +43,11 @@ TEST(PoseScenario, ThePlayerWalksOnPlayersInputAndTheTeacherTalksInTheTalk) {
     EXPECT_EQ(run.At("standing")["player"]["pose"]["clip"], "Idle");
     EXPECT_EQ(run.At("walking")["player"]["pose"]["clip"], "Walk");
     EXPECT_EQ(run.At("carrying")["player"]["objectInHand"], "Book");
+    // a one-hand item: the right arm holds it up in front, the left hangs as it stood
+    const json& carrying = run.At("carrying")["player"]["pose"];
+    EXPECT_EQ(carrying["clip"], "CarryOne");
+    EXPECT_GT(carrying["rightHand"][1].get<double>() - carrying["leftHand"][1].get<double>(), 0.1);
+    EXPECT_NEAR(carrying["leftHand"][1].get<double>(), run.At("standing")["player"]["pose"]["leftHand"][1].get<double>(), 0.02);
 
     const json* before = Person(run.At("carrying"), "Teacher");
     const json* talking = Person(run.At("talking"), "Teacher");
@@ -53,6 +58,39 @@ TEST(PoseScenario, ThePlayerWalksOnPlayersInputAndTheTeacherTalksInTheTalk) {
     EXPECT_EQ((*talking)["pose"]["clip"], "Talk");
     EXPECT_EQ((*talking)["pose"]["state"], nullptr);
     EXPECT_EQ((*talking)["position"], (*before)["position"]);
+}
+
+TEST(PoseScenario, BothArmsCarryTheBooksAndThePlayerSitsAtTheDeskThenStandsForTheTalk) {
+    HeadlessRun run = HeadlessRun::ScriptFile(ScenarioScript("seats.script"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
+
+    const json& carrying = run.At("carrying")["player"];
+    EXPECT_EQ(carrying["objectInHand"], "ReadingBooks");
+    EXPECT_EQ(carrying["pose"]["clip"], "CarryTwo");
+    EXPECT_EQ(carrying["pose"]["state"], "Idle");
+    for (const char* hand : {"leftHand", "rightHand"}) EXPECT_GT(carrying["pose"][hand][1].get<double>(), 0.7) << hand;
+
+    // on the chair behind the desk, facing it, hands in the lap
+    const json& seated = run.At("seated")["player"];
+    EXPECT_EQ(seated["pose"]["state"], "Sit");
+    EXPECT_EQ(seated["pose"]["clip"], "Sit");
+    EXPECT_LT(Between(seated["position"], json::array({-2.5, 0.0, -1.55})), 0.01);
+    const json& stood = run.At("stood")["player"];
+    for (const char* hand : {"leftHand", "rightHand"}) {
+        EXPECT_LT(seated["pose"][hand][1].get<double>(), stood["pose"][hand][1].get<double>() - 0.1) << hand;
+        EXPECT_GT(seated["pose"][hand][2].get<double>(), seated["position"][2].get<double>() + 0.1) << hand;
+    }
+    EXPECT_FALSE(run.At("seated")["camera"]["inside"].get<bool>());
+
+    // up again where the seat was taken from, so the thanks begin and the level ends
+    EXPECT_EQ(stood["pose"]["state"], "Idle");
+    EXPECT_EQ(stood["pose"]["clip"], "Idle");
+    EXPECT_LT(Between(stood["position"], json::array({-1.4, 0.0, -1.3})), 1.2) << "back on the seat's step";
+    EXPECT_GT(Between(stood["position"], seated["position"]), 0.5);
+    EXPECT_FALSE(stood["blocked"].get<bool>());
+    EXPECT_EQ(run.At("stood")["menus"], json::array({"DialoguesPanel"}));
+    EXPECT_EQ(run.At("complete")["menus"], json::array({"LevelComplete"}));
 }
 
 }  // namespace
