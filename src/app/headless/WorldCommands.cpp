@@ -25,7 +25,7 @@ ordered_json Point(const Vector3& v) {
 
 void AddWorldCommands(HeadlessRunner& runner) {
     // The live camera rig: where it is, the point it looks at (null when it looks at nothing in
-    // particular) and whether it stands inside solid geometry.
+    // particular), whether it stands inside solid geometry and the way it faces.
     runner.AddDumpField("camera", [](Engine& engine) -> ordered_json {
         Component* live = CameraBrain::LiveCamera(engine);
         if (!live) return nullptr;
@@ -38,7 +38,8 @@ void AddWorldCommands(HeadlessRunner& runner) {
         }
         return {{"position", Point(position)},
                 {"target", target},
-                {"inside", ShapeCast::ColliderAt(PhysicsWorld::Of(engine), position) != nullptr}};
+                {"inside", ShapeCast::ColliderAt(PhysicsWorld::Of(engine), position) != nullptr},
+                {"forward", Point(live->Node().Forward())}};
     });
     // Where the radar arrows point: each target's position, in hierarchy order; empty while they hide.
     runner.AddDumpField("radar", [&runner](Engine&) -> ordered_json {
