@@ -140,7 +140,9 @@ bool PoseEvaluator::Step(Animator& animator, float gameDelta, float delta, doubl
     FindCarry();
     const std::string* carry = _carry == Carry::Both ? &CarryTwo : _carry == Carry::None ? nullptr : &CarryOne;
     if (carry && !_model->FindClip(*carry)) carry = nullptr;
-    _carryWeight = Ease(_carryWeight, standing && carry, delta, EaseSeconds);
+    // what is picked up takes a moment to come into the hand; the arm lifts once it is there
+    _carryHeldFor = carry ? _carryHeldFor + delta : 0.0f;
+    _carryWeight = Ease(_carryWeight, standing && carry && _carryHeldFor >= SettleSeconds, delta, EaseSeconds);
     if (carry) {
         _carryShown = *carry;
         _carried = _carry;

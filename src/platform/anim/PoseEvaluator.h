@@ -7,7 +7,8 @@
 //   the ground and whether it talks: the model's "Idle", "Walk", "Run" or "Talk" clip, eased in
 //   and out. The walk and run follow the distance covered, so feet keep pace with the ground.
 //   Something held on a hand bone's node lifts that arm by the "CarryOne" clip, on the spine bone's
-//   node (a two-hand item) both arms by "CarryTwo"; the legs go on standing or walking.
+//   node (a two-hand item) both arms by "CarryTwo", once it has hung there SettleSeconds (the time
+//   a pick-up takes to settle in the hand); the legs go on standing or walking.
 // - Two-bone IK pulls the hands to their goals (elbows toward their hints), then the neck and
 //   head turn toward the look-at point, with the weights the IK pass set.
 // - The face talks while talking, smiles and frowns with the states of those moods and blinks
@@ -43,6 +44,7 @@ public:
     static constexpr float MoodSeconds = 0.3f;    // a smile or frown coming and going
     static constexpr float BlinkEvery = 3.7f;     // seconds between blinks
     static constexpr float BlinkSeconds = 0.16f;  // a whole blink, closing and opening
+    static constexpr float SettleSeconds = 1.0f;  // an item picked up comes into the hand before the arm lifts it
 
     // Forgets everything kept from earlier frames (a fresh start, a new model).
     void Reset(const CharacterModel* model);
@@ -102,6 +104,7 @@ private:
     bool _running = false;
     Carry _carry = Carry::None;
     float _carryWeight = 0.0f;
+    float _carryHeldFor = 0.0f;  // animator seconds something has hung on the hands
     std::string _carryShown;  // the carry clip last shown and how it was held, kept while it eases out
     Carry _carried = Carry::None;
     std::array<std::array<int, 4>, 2> _arms{};  // shoulder, upper arm, lower arm, hand; left then right
