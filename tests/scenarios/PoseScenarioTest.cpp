@@ -93,4 +93,32 @@ TEST(PoseScenario, BothArmsCarryTheBooksAndThePlayerSitsAtTheDeskThenStandsForTh
     EXPECT_EQ(run.At("complete")["menus"], json::array({"LevelComplete"}));
 }
 
+// The karate final on the HUD's attack button: both fighters in their stance and trading blows while
+// it runs, the beaten opponent falls and the player stands at ease.
+TEST(PoseScenario, TheKarateFightersTakeTheirStanceTradeBlowsAndTheLoserFalls) {
+    HeadlessRun run = HeadlessRun::Walkthrough("chapter3-level4.script");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    auto stateOf = [&](const char* moment, const char* who) -> std::string {
+        const json* person = Person(run.At(moment), who);
+        return person && (*person)["pose"]["state"].is_string() ? (*person)["pose"]["state"].get<std::string>() : "";
+    };
+    auto among = [](const std::string& state, std::initializer_list<const char*> states) {
+        for (const char* s : states)
+            if (state == s) return true;
+        return false;
+    };
+    // the ring's own copy of the player's body fights
+    EXPECT_EQ(stateOf("announcement", "Opponent"), "Idle");
+    EXPECT_EQ(stateOf("announcement", "Player0"), "Idle");
+    const std::string fighting = stateOf("four strikes", "Player0");
+    EXPECT_TRUE(among(fighting, {"KarateStance", "Punch", "Hit"})) << fighting;
+    EXPECT_TRUE(among(stateOf("four strikes", "Opponent"), {"KarateStance", "Punch", "Hit"}))
+        << stateOf("four strikes", "Opponent");
+    EXPECT_TRUE(among(stateOf("fight complete", "Opponent"), {"Fall", "Down"})) << stateOf("fight complete", "Opponent");
+    EXPECT_EQ(stateOf("fight complete", "Player0"), "Idle");
+    const json* fallen = Person(run.At("fight complete"), "Opponent");
+    ASSERT_NE(fallen, nullptr);
+    EXPECT_TRUE(among((*fallen)["pose"]["clip"].get<std::string>(), {"Fall", "Down"}));
+}
+
 }  // namespace
