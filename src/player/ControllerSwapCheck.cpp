@@ -1,6 +1,11 @@
 #include "player/ControllerSwapCheck.h"
 
 #include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/ModelCheck.h"
@@ -16,21 +21,36 @@ using nlohmann::json;
 namespace {
 // A template's own parameter ("$offers"): what it stands for is checked where the template is used.
 bool Literal(const json& value) { return value.is_string() && !value.get_ref<const std::string&>().starts_with("$"); }
+
+// Walks the authored files for the components that swap controllers in.
+struct SwapWalker {
+    explicit SwapWalker(Engine& engine, SceneNode& holder) : _engine(engine), _holder(&holder) {}
+
+    void Walk(const json& value, const std::string& where);
+    void CheckComponent(const json& component, const std::string& where);
+    void CheckOn(const json& controllerId, const std::string& templatePath, const std::string& where);
+    Animator* AnimatorOf(const std::string& templatePath);
+
+    Engine& _engine;
+    SceneNode* _holder;
+    int _problems = 0;
+    std::map<std::string, Animator*> _bodies;  // by template path; null without a posed model
+    std::set<std::string> _reported;
+};
 }  // namespace
 
 int ControllerSwapCheck::Run() {
     SceneNode holder("(swap check)");
     holder.SetActive(false);
-    _holder = &holder;
+    SwapWalker walker(_engine, holder);
     for (const char* folder : {"scenes", "templates", "resources"}) {
         for (const fs::path& file : _engine.Content().JsonFilesIn(folder))
-            if (const json* content = _engine.Content().ReadFile(file)) Walk(*content, file.generic_string() + ": node ");
+            if (const json* content = _engine.Content().ReadFile(file)) walker.Walk(*content, file.generic_string() + ": node ");
     }
-    _holder = nullptr;
-    return _problems;
+    return walker._problems;
 }
 
-void ControllerSwapCheck::Walk(const json& value, const std::string& where) {
+void SwapWalker::Walk(const json& value, const std::string& where) {
     if (value.is_array()) {
         for (const json& item : value) Walk(item, where);
         return;
@@ -45,7 +65,7 @@ void ControllerSwapCheck::Walk(const json& value, const std::string& where) {
         if (auto children = value.find(key); children != value.end()) Walk(*children, here);
 }
 
-void ControllerSwapCheck::CheckComponent(const json& component, const std::string& where) {
+void SwapWalker::CheckComponent(const json& component, const std::string& where) {
     if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) return;
     const std::string type = component["type"];
     auto field = [&](const char* key) { return component.contains(key) ? component[key] : json(); };
@@ -70,7 +90,7 @@ void ControllerSwapCheck::CheckComponent(const json& component, const std::strin
     }
 }
 
-void ControllerSwapCheck::CheckOn(const json& controllerId, const std::string& templatePath, const std::string& where) {
+void SwapWalker::CheckOn(const json& controllerId, const std::string& templatePath, const std::string& where) {
     if (!Literal(controllerId)) return;
     const std::string id = controllerId;
     auto* controller = _engine.Content().Asset<AnimatorController>(id);
@@ -84,7 +104,7 @@ void ControllerSwapCheck::CheckOn(const json& controllerId, const std::string& t
     ++_problems;
 }
 
-Animator* ControllerSwapCheck::AnimatorOf(const std::string& templatePath) {
+Animator* SwapWalker::AnimatorOf(const std::string& templatePath) {
     auto known = _bodies.find(templatePath);
     if (known != _bodies.end()) return known->second;
     Animator* found = nullptr;
