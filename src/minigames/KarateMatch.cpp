@@ -43,6 +43,8 @@ void KarateMatch::OnFirstFrame() {
         player->SetRotation(playerPos->Rotation());
         player->SetActive(true);
     }
+    // By node: a carried thing keeps the player's tag, so a search by tag may find it first.
+    if (auto* fight = Node().GetComponent<MeleeFight>()) fight->fighter = _player.Get();
 }
 
 void KarateMatch::OnFrame() { PoseFighters(); }
