@@ -102,6 +102,7 @@ const ModelBuffers::Model& ModelBuffers::Of(const CharacterModel& source) {
     }
     if (low.x <= high.x) model.low = low, model.high = high;
     model.count = static_cast<GLsizei>(indices.size());
+    model.vertexCount = static_cast<GLsizei>(vertices.size());
     if (indices.empty()) return model;
 
     glGenVertexArrays(1, &model.vao);

@@ -40,6 +40,7 @@ public:
     struct Model {
         GLuint vao = 0, vertices = 0, indices = 0;
         GLsizei count = 0;  // every index
+        GLsizei vertexCount = 0;
         std::vector<Part> parts;
         std::vector<Color> materials;      // base colour of each
         std::vector<std::string> names;    // of each material
