@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,7 @@
 
 class Engine;
 class SceneNode;
+class ShapeRenderer;
 
 class Renderer {
 public:
@@ -59,7 +61,7 @@ public:
     int ShapesDrawn() const { return _shapesDrawn; }
     int SpritesDrawn() const { return _sprites.Drawn(); }
     int ShadowsDrawn() const { return _shadows.Drawn(); }
-    // Shapes drawn into the shadow map last frame (0 without a shadow-casting light).
+    // Shapes casting into the shadow map last frame, kept still or drawn (0 without a shadow-casting light).
     int ShadowCastersDrawn() const { return _castersDrawn; }
     int DustPuffsDrawn() const { return _dust.Drawn(); }
     // Characters drawn from their animator's pose last frame.
@@ -85,7 +87,10 @@ private:
 
     void Gather(const SceneNode& node, const Matrix4x4& delta);
     void DrawBatches(Batches& batches);
-    void DrawShadowMap();
+    using Casters = std::array<std::vector<Instance>, ShapeCount>;  // by shape kind
+    void DrawCasters(const Casters& casters);
+    // Redraws the shadow map's still layer when the casters that stayed put or the light's view changed.
+    void KeepStillCasters();
     void FindLight(const SceneNode& node);
     bool CastsShadows() const { return _castShadows && _light && _light->shadows && _light->shadowStrength > 0.0f; }
     GLuint Texture(const std::string& sprite) { return _textures.Sprite(sprite); }
@@ -98,7 +103,10 @@ private:
     GLint _uShadowMatrix = -1, _uShadowMap = -1, _uShadowStrength = -1, _uFaceHalf = -1, _uLathe = -1;
     std::array<Mesh, ShapeCount> _meshes{};
     Batches _opaque, _transparent;
-    std::array<std::vector<Instance>, ShapeCount> _casters;  // by shape kind, for the shadow map
+    // For the shadow map: casters placed as they were last frame, and those that moved or are new.
+    Casters _stillCasters, _movingCasters;
+    std::unordered_map<const ShapeRenderer*, std::array<float, 16>> _casterModels, _lastCasterModels;
+    std::vector<float> _stillDrawn;  // the light's view and still casters the still layer holds
     const Light* _light = nullptr;  // this frame's
     bool _castShadows = true;
     float _time = 0;  // game seconds, wrapped, for what bobs
