@@ -23,6 +23,8 @@ void main() {}
 
 // Past the casters, so that floors under them and walls behind them still fall inside the view.
 constexpr float DepthMargin = 30.0f;
+// Round the casters' edges, so that a shadow's soft edge stays inside the map.
+constexpr float Pad = 0.25f;
 }  // namespace
 
 ShadowMap::~ShadowMap() {
@@ -96,9 +98,10 @@ void ShadowMap::AddCaster(const Matrix4x4& model, const Vector3& halfExtent) {
     }
 }
 
+float ShadowMap::TexelSize() const { return (std::max(_max.x - _min.x, _max.y - _min.y) + 2.0f * Pad) / Size; }
+
 Matrix4x4 ShadowMap::LightViewProjection() const {
-    const float pad = 0.25f;
-    return Matrix4x4::Orthographic(_min.x - pad, _max.x + pad, _min.y - pad, _max.y + pad, _min.z - 1.0f,
+    return Matrix4x4::Orthographic(_min.x - Pad, _max.x + Pad, _min.y - Pad, _max.y + Pad, _min.z - 1.0f,
                                    _max.z + DepthMargin) *
            _view;
 }

@@ -37,6 +37,8 @@ public:
     Matrix4x4 TextureMatrix() const;
     GLuint DepthTexture() const { return _depth; }
     GLint LightViewProjectionLocation() const { return _uLightViewProjection; }
+    // The width in metres of the widest texel of this frame's map.
+    float TexelSize() const;
     // World to the light's clip space, for casters drawn with a program of their own.
     Matrix4x4 LightViewProjection() const;
 
