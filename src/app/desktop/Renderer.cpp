@@ -219,7 +219,7 @@ void Renderer::Render(Engine& engine, int width, int height) {
         KeepStillCasters();
         _shadowMap.Begin();
         DrawCasters(_movingCasters);
-        // Where a texel is wider than the bodies' coarse cells, their shadows cannot tell them apart.
+        // Where a texel is wider than the models' coarse cells, their shadows cannot tell them apart.
         _skinned.DrawShadows(_shadowMap.LightViewProjection(), _shadowMap.TexelSize() > ModelBuffers::ShadowCell);
         _shadowMap.End(framebuffer, width, height);
         for (const Casters* casters : {&_stillCasters, &_movingCasters})

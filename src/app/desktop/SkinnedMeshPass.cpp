@@ -352,7 +352,7 @@ void SkinnedMeshPass::DrawModel(const Program& program, const ModelBuffers::Mode
     if (layer != Layer::Shadow) glUniform4fv(program.colors, static_cast<GLsizei>(materials), colors.data());
     glBindVertexArray(vao);
     // The usual character is all opaque and undressed: one call. Otherwise each part goes in its own layer.
-    const bool coarse = _coarse && layer == Layer::Shadow && !world;
+    const bool coarse = _coarse && layer == Layer::Shadow;
     if (allOpaque && dressed < 0) {
         if (coarse) glDrawElements(GL_TRIANGLES, model.coarseCount, GL_UNSIGNED_INT, GlBufferOffset(model.coarseFirst * sizeof(uint32_t)));
         else glDrawElements(GL_TRIANGLES, model.count, GL_UNSIGNED_INT, nullptr);

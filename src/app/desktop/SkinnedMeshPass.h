@@ -55,7 +55,7 @@ public:
     void AddCasters(ShadowMap& shadowMap);
     // Skins every body added since the last Clear into its buffer, once; the draws below call it.
     void Skin();
-    // Between ShadowMap::Begin and End; `coarse` draws the bodies' coarse triangles (ModelBuffers).
+    // Between ShadowMap::Begin and End; `coarse` draws the models' coarse triangles (ModelBuffers).
     void DrawShadows(const Matrix4x4& lightViewProjection, bool coarse = false);
     // The opaque parts, then the see-through ones blended without writing depth; the shadow map
     // is bound to texture unit 1.
@@ -98,6 +98,6 @@ private:
     std::vector<Character> _characters;
     std::vector<Skinned> _bodies;  // by character, kept to reuse
     bool _skinned = false;         // this frame's bodies are in their buffers
-    bool _coarse = false;          // the shadow pass draws coarse bodies
+    bool _coarse = false;          // the shadow pass draws coarse models
     int _drawn = 0;
 };
