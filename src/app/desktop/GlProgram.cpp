@@ -32,15 +32,12 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
 }
 }  // namespace
 
-GLuint BuildGlProgram(const char* vertexSource, const char* fragmentSource, std::string& error,
-                      const std::vector<const char*>& captured) {
+GLuint BuildGlProgram(const char* vertexSource, const char* fragmentSource, std::string& error) {
     GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
     GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
-    if (!captured.empty())
-        glTransformFeedbackVaryings(program, static_cast<GLsizei>(captured.size()), captured.data(), GL_INTERLEAVED_ATTRIBS);
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);

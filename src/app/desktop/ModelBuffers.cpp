@@ -132,7 +132,6 @@ const ModelBuffers::Model& ModelBuffers::Of(const CharacterModel& source) {
     }
     if (low.x <= high.x) model.low = low, model.high = high;
     model.count = static_cast<GLsizei>(indices.size());
-    model.vertexCount = static_cast<GLsizei>(vertices.size());
     AppendCoarse(vertices, indices, model);
     if (indices.empty()) return model;
 

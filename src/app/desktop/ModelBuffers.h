@@ -46,7 +46,6 @@ public:
     struct Model {
         GLuint vao = 0, vertices = 0, indices = 0;
         GLsizei count = 0;  // every index
-        GLsizei vertexCount = 0;
         size_t coarseFirst = 0;  // the coarse runs of every part, one after another
         GLsizei coarseCount = 0;
         std::vector<Part> parts;

@@ -1,7 +1,6 @@
 #include "app/desktop/SkinnedMeshPass.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <string>
 
 #include "app/desktop/GlProgram.h"
@@ -41,7 +40,6 @@ mat4 Skin() {
 vec3 Morphed() { return aPosition + aHappy * uFace.x + aSad * uFace.y + aTalk * uFace.z + aBlink * uFace.w; }
 )";
 
-// Attachments: placed by uModel alone, with no joint.
 const char* const LitMain = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
@@ -69,46 +67,6 @@ uniform mat4 uViewProjection;
 void main() { gl_Position = uViewProjection * uModel * Skin() * vec4(Morphed(), 1.0); }
 )";
 
-// A body's vertices in the world, captured once a frame for the two passes below.
-const char* const SkinMain = R"(
-out vec3 vWorld;
-out vec3 vWorldNormal;
-void main() {
-    mat4 placed = uModel * Skin();
-    vWorldNormal = mat3(placed) * aNormal;
-    vWorld = (placed * vec4(Morphed(), 1.0)).xyz;
-    gl_Position = vec4(vWorld, 1.0);
-}
-)";
-const std::vector<const char*> SkinnedOutputs = {"vWorld", "vWorldNormal"};
-constexpr GLsizei SkinnedStride = 6 * sizeof(float);
-
-// Bodies from their skinned buffer: aPosition and aNormal are already in the world.
-const char* const LitSkinnedMain = R"(
-uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
-uniform vec4 uColors[16];
-uniform float uUvScale;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec4 vShadow;
-out float vEmissive;
-void main() {
-    vNormal = aNormal;
-    vUv = aUv * uUvScale;
-    vColor = uColors[aMaterial];
-    vEmissive = 0.0;
-    vShadow = uShadowMatrix * vec4(aPosition + normalize(aNormal) * 0.03, 1.0);
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-const char* const DepthSkinnedMain = R"(
-uniform mat4 uViewProjection;
-void main() { gl_Position = uViewProjection * vec4(aPosition, 1.0); }
-)";
-
 const char* const SkinDepthFragmentSource = R"(#version 330 core
 void main() {}
 )";
@@ -125,19 +83,15 @@ constexpr float PoseMargin = 0.5f;
 }  // namespace
 
 SkinnedMeshPass::~SkinnedMeshPass() {
-    for (const Program* program : {&_lit, &_depth, &_skin, &_litSkinned, &_depthSkinned})
-        if (program->id) glDeleteProgram(program->id);
-    for (Skinned& body : _bodies) {
-        glDeleteBuffers(1, &body.buffer);
-        glDeleteVertexArrays(1, &body.vao);
-    }
+    if (_lit.id) glDeleteProgram(_lit.id);
+    if (_depth.id) glDeleteProgram(_depth.id);
 }
 
 bool SkinnedMeshPass::Build(Program& program, const char* vertexSource, const char* fragmentSource,
-                            const std::string& what, const std::vector<const char*>& captured) {
+                            const std::string& what) {
     std::string error;
     const std::string vertex = std::string(SkinningSource) + vertexSource;
-    program.id = BuildGlProgram(vertex.c_str(), fragmentSource, error, captured);
+    program.id = BuildGlProgram(vertex.c_str(), fragmentSource, error);
     if (!program.id) {
         Debug::LogError("renderer: the " + what + " shader does not build: " + error);
         return false;
@@ -164,10 +118,7 @@ bool SkinnedMeshPass::Build(Program& program, const char* vertexSource, const ch
 
 bool SkinnedMeshPass::Init(const char* fragmentSource) {
     return Build(_lit, LitMain, fragmentSource, "skinned mesh") &&
-           Build(_depth, DepthMain, SkinDepthFragmentSource, "skinned shadow depth") &&
-           Build(_skin, SkinMain, SkinDepthFragmentSource, "skinning", SkinnedOutputs) &&
-           Build(_litSkinned, LitSkinnedMain, fragmentSource, "skinned body") &&
-           Build(_depthSkinned, DepthSkinnedMain, SkinDepthFragmentSource, "skinned body depth");
+           Build(_depth, DepthMain, SkinDepthFragmentSource, "skinned shadow depth");
 }
 
 void SkinnedMeshPass::Add(const PosedSkeleton& pose, const Matrix4x4& world, const Dress& dress) {
@@ -181,7 +132,6 @@ void SkinnedMeshPass::Add(const PosedSkeleton& pose, const Matrix4x4& world, con
     for (const PosedSkeleton::Attachment& attachment : pose.attachments)
         if (attachment.model) _buffers.Of(*attachment.model);
     _characters.push_back({&pose, world, dress});
-    _skinned = false;
 }
 
 void SkinnedMeshPass::AddCasters(ShadowMap& shadowMap) {
@@ -193,107 +143,41 @@ void SkinnedMeshPass::AddCasters(ShadowMap& shadowMap) {
     }
 }
 
-void SkinnedMeshPass::Skin() {
-    if (_skinned) return;
-    _skinned = true;
-    if (_characters.empty()) return;
-    if (_bodies.size() < _characters.size()) _bodies.resize(_characters.size());
-    glUseProgram(_skin.id);
-    glEnable(GL_RASTERIZER_DISCARD);
-    for (size_t i = 0; i < _characters.size(); ++i) {
-        const Character& character = _characters[i];
-        const PosedSkeleton& pose = *character.pose;
-        const ModelBuffers::Model& model = _buffers.Of(*pose.model);
-        if (!model.vao) continue;
-        Skinned& body = _bodies[i];
-        if (!body.buffer) {
-            glGenBuffers(1, &body.buffer);
-            glGenVertexArrays(1, &body.vao);
-        }
-        const GLsizeiptr bytes = static_cast<GLsizeiptr>(model.vertexCount) * SkinnedStride;
-        if (bytes > body.capacity) {
-            glBindBuffer(GL_ARRAY_BUFFER, body.buffer);
-            glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_DYNAMIC_COPY);
-            body.capacity = bytes;
-        }
-        // The body's array reads the skinned buffer and, for the rest, the model's own; set every
-        // frame, since the character in this slot may wear another model.
-        glBindVertexArray(body.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, body.buffer);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, SkinnedStride, GlBufferOffset(0));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, SkinnedStride, GlBufferOffset(3 * sizeof(float)));
-        glBindBuffer(GL_ARRAY_BUFFER, model.vertices);
-        using Vertex = ModelBuffers::Vertex;
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), GlBufferOffset(offsetof(Vertex, uv)));
-        glEnableVertexAttribArray(9);
-        glVertexAttribIPointer(9, 1, GL_UNSIGNED_SHORT, sizeof(Vertex), GlBufferOffset(offsetof(Vertex, material)));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, model.indices);
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-
-        glUniformMatrix4fv(_skin.model, 1, GL_FALSE, character.world.Data());
-        const int joints = std::min(static_cast<int>(pose.skin.size()), MaxJoints);
-        if (joints > 0) glUniformMatrix4fv(_skin.joints, joints, GL_FALSE, pose.skin[0].Data());
-        glUniform1i(_skin.jointCount, joints);
-        glUniform4f(_skin.face, pose.face[0], pose.face[1], pose.face[2], pose.face[3]);
-        glBindVertexArray(model.vao);
-        glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, body.buffer);
-        glBeginTransformFeedback(GL_POINTS);
-        glDrawArrays(GL_POINTS, 0, model.vertexCount);
-        glEndTransformFeedback();
-        // A buffer still bound for capture may not be drawn from (WebGL 2 refuses it).
-        glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
-    }
-    glDisable(GL_RASTERIZER_DISCARD);
-    glBindVertexArray(0);
-}
-
 void SkinnedMeshPass::DrawShadows(const Matrix4x4& lightViewProjection, bool coarse) {
     if (_characters.empty()) return;
     _coarse = coarse;
-    Skin();
-    for (const Program* program : {&_depth, &_depthSkinned}) {
-        glUseProgram(program->id);
-        glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, lightViewProjection.Data());
-    }
+    glUseProgram(_depth.id);
+    glUniformMatrix4fv(_depth.viewProjection, 1, GL_FALSE, lightViewProjection.Data());
     glEnable(GL_CULL_FACE);
     glFrontFace(ModelFrontFace);
-    for (size_t i = 0; i < _characters.size(); ++i) DrawCharacter(_depthSkinned, _depth, i, Layer::Shadow);
+    for (const Character& character : _characters) DrawCharacter(_depth, character, Layer::Shadow);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
-}
-
-void SkinnedMeshPass::SetLighting(const Program& program, const Lighting& lighting) {
-    glUseProgram(program.id);
-    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, lighting.viewProjection.Data());
-    glUniformMatrix4fv(program.shadowMatrix, 1, GL_FALSE, lighting.shadowMatrix.Data());
-    glUniform3f(program.light, lighting.light.x, lighting.light.y, lighting.light.z);
-    glUniform3fv(program.skyAmbient, 1, lighting.skyAmbient);
-    glUniform3fv(program.groundAmbient, 1, lighting.groundAmbient);
-    glUniform3fv(program.sun, 1, lighting.sun);
-    glUniform1f(program.shadowStrength, lighting.shadowStrength);
-    glUniform1i(program.textured, 0);
-    glUniform1f(program.uvScale, 1.0f);
-    glUniform1i(program.texture, 0);
-    glUniform1i(program.shadowMap, 1);
 }
 
 void SkinnedMeshPass::Draw(const Lighting& lighting) {
     _drawn = 0;
     if (_characters.empty()) return;
-    Skin();
-    SetLighting(_lit, lighting);
-    SetLighting(_litSkinned, lighting);
+    glUseProgram(_lit.id);
+    glUniformMatrix4fv(_lit.viewProjection, 1, GL_FALSE, lighting.viewProjection.Data());
+    glUniformMatrix4fv(_lit.shadowMatrix, 1, GL_FALSE, lighting.shadowMatrix.Data());
+    glUniform3f(_lit.light, lighting.light.x, lighting.light.y, lighting.light.z);
+    glUniform3fv(_lit.skyAmbient, 1, lighting.skyAmbient);
+    glUniform3fv(_lit.groundAmbient, 1, lighting.groundAmbient);
+    glUniform3fv(_lit.sun, 1, lighting.sun);
+    glUniform1f(_lit.shadowStrength, lighting.shadowStrength);
+    glUniform1i(_lit.textured, 0);
+    glUniform1f(_lit.uvScale, 1.0f);
+    glUniform1i(_lit.texture, 0);
+    glUniform1i(_lit.shadowMap, 1);
     glEnable(GL_CULL_FACE);
     glFrontFace(ModelFrontFace);
-    for (size_t i = 0; i < _characters.size(); ++i) DrawCharacter(_litSkinned, _lit, i, Layer::Opaque);
+    for (const Character& character : _characters) DrawCharacter(_lit, character, Layer::Opaque);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    for (size_t i = 0; i < _characters.size(); ++i) DrawCharacter(_litSkinned, _lit, i, Layer::SeeThrough);
+    for (const Character& character : _characters) DrawCharacter(_lit, character, Layer::SeeThrough);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
@@ -302,29 +186,22 @@ void SkinnedMeshPass::Draw(const Lighting& lighting) {
     _drawn = static_cast<int>(_characters.size());
 }
 
-void SkinnedMeshPass::DrawCharacter(const Program& body, const Program& parts, size_t index, Layer layer) {
-    const Character& character = _characters[index];
+void SkinnedMeshPass::DrawCharacter(const Program& program, const Character& character, Layer layer) {
     const PosedSkeleton& pose = *character.pose;
-    if (index < _bodies.size() && _bodies[index].vao) {
-        glUseProgram(body.id);
-        DrawModel(body, _buffers.Of(*pose.model), _bodies[index].vao, nullptr, &pose, Color(1, 1, 1, 1),
-                  character.dress, layer);
-    }
-    bool used = false;
+    DrawModel(program, _buffers.Of(*pose.model), character.world, &pose.skin, &pose, Color(1, 1, 1, 1), character.dress,
+              layer);
     for (const PosedSkeleton::Attachment& attachment : pose.attachments) {
         if (!attachment.model || attachment.joint < 0 || static_cast<size_t>(attachment.joint) >= pose.jointModel.size())
             continue;
-        if (!used) glUseProgram(parts.id), used = true;
         const Matrix4x4 at = character.world * pose.jointModel[static_cast<size_t>(attachment.joint)] * attachment.offset;
-        const ModelBuffers::Model& model = _buffers.Of(*attachment.model);
-        DrawModel(parts, model, model.vao, &at, nullptr, attachment.tint, Dress{}, layer);
+        DrawModel(program, _buffers.Of(*attachment.model), at, nullptr, nullptr, attachment.tint, Dress{}, layer);
     }
 }
 
-void SkinnedMeshPass::DrawModel(const Program& program, const ModelBuffers::Model& model, GLuint vao,
-                                const Matrix4x4* world, const PosedSkeleton* pose, const Color& tint,
+void SkinnedMeshPass::DrawModel(const Program& program, const ModelBuffers::Model& model, const Matrix4x4& world,
+                                const std::vector<Matrix4x4>* skin, const PosedSkeleton* pose, const Color& tint,
                                 const Dress& dress, Layer layer) {
-    if (!vao) return;
+    if (!model.vao) return;
     int dressed = -1;  // the material the dress's texture covers
     if (dress.texture && layer != Layer::Shadow) {
         auto named = std::find(model.names.begin(), model.names.end(), dress.surface);
@@ -344,18 +221,21 @@ void SkinnedMeshPass::DrawModel(const Program& program, const ModelBuffers::Mode
         allOpaque = allOpaque && rgba[3] >= 1.0f;
     }
     if (allOpaque && layer == Layer::SeeThrough) return;
-    if (world) {
-        glUniformMatrix4fv(program.model, 1, GL_FALSE, world->Data());
-        glUniform1i(program.jointCount, 0);
-        glUniform4f(program.face, 0, 0, 0, 0);
-    }
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, world.Data());
+    const int joints = skin ? std::min(static_cast<int>(skin->size()), MaxJoints) : 0;
+    if (joints > 0) glUniformMatrix4fv(program.joints, joints, GL_FALSE, (*skin)[0].Data());
+    glUniform1i(program.jointCount, joints);
+    const std::array<float, FaceMorphCount> face = pose ? pose->face : std::array<float, FaceMorphCount>{};
+    glUniform4f(program.face, face[0], face[1], face[2], face[3]);
     if (layer != Layer::Shadow) glUniform4fv(program.colors, static_cast<GLsizei>(materials), colors.data());
-    glBindVertexArray(vao);
+    glBindVertexArray(model.vao);
     // The usual character is all opaque and undressed: one call. Otherwise each part goes in its own layer.
     const bool coarse = _coarse && layer == Layer::Shadow;
     if (allOpaque && dressed < 0) {
-        if (coarse) glDrawElements(GL_TRIANGLES, model.coarseCount, GL_UNSIGNED_INT, GlBufferOffset(model.coarseFirst * sizeof(uint32_t)));
-        else glDrawElements(GL_TRIANGLES, model.count, GL_UNSIGNED_INT, nullptr);
+        if (coarse)
+            glDrawElements(GL_TRIANGLES, model.coarseCount, GL_UNSIGNED_INT, GlBufferOffset(model.coarseFirst * sizeof(uint32_t)));
+        else
+            glDrawElements(GL_TRIANGLES, model.count, GL_UNSIGNED_INT, nullptr);
         return;
     }
     for (const ModelBuffers::Part& part : model.parts) {

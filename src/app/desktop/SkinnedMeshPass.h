@@ -3,11 +3,8 @@
 // weights a vertex, the same blend as SkinnedMesh::SkinPositions), the face's morphs applied by the
 // pose's weights, each material's colour times the pose's tint (tints go by primitive), and the attachments (hair,
 // glasses) at their socket joints. Lit as the shapes are (the renderer hands in its fragment
-// shader and this frame's light), and cast into the shadow map. Each body is skinned once a frame
-// into a buffer of world positions and normals (transform feedback) that the shadow map and the
-// lit pass both draw from, since a software renderer shades vertices on the calling thread.
-// Characters are added while the scene is gathered and drawn later the same frame, so a pose must
-// outlive the frame's Render.
+// shader and this frame's light), and cast into the shadow map. Characters are added while the
+// scene is gathered and drawn later the same frame, so a pose must outlive the frame's Render.
 // Needs a current GL context from Init to destruction.
 #include <array>
 #include <string>
@@ -39,10 +36,7 @@ public:
 
     // `fragmentSource` reads vNormal, vUv, vColor, vShadow and vEmissive, as the shape shader does.
     bool Init(const char* fragmentSource);
-    void Clear() {
-        _characters.clear();
-        _skinned = false;
-    }
+    void Clear() { _characters.clear(); }
     // What dresses one material of a character's model: a texture in place of its base colour.
     struct Dress {
         GLuint texture = 0;  // none
@@ -53,8 +47,6 @@ public:
     bool Empty() const { return _characters.empty(); }
     // Widens the shadow map's view round every character added.
     void AddCasters(ShadowMap& shadowMap);
-    // Skins every body added since the last Clear into its buffer, once; the draws below call it.
-    void Skin();
     // Between ShadowMap::Begin and End; `coarse` draws the models' coarse triangles (ModelBuffers).
     void DrawShadows(const Matrix4x4& lightViewProjection, bool coarse = false);
     // The opaque parts, then the see-through ones blended without writing depth; the shadow map
@@ -75,29 +67,17 @@ private:
         GLint shadowMatrix = -1, light = -1, skyAmbient = -1, groundAmbient = -1, sun = -1, textured = -1;
         GLint texture = -1, shadowMap = -1, shadowStrength = -1, uvScale = -1;
     };
-    // A body's skinned vertices and the vertex array that draws them with the model's own uv,
-    // material and indices.
-    struct Skinned {
-        GLuint vao = 0, buffer = 0;
-        GLsizeiptr capacity = 0;  // bytes
-    };
     enum class Layer { Opaque, SeeThrough, Shadow };
 
-    bool Build(Program& program, const char* vertexSource, const char* fragmentSource, const std::string& what,
-               const std::vector<const char*>& captured = {});
-    static void SetLighting(const Program& program, const Lighting& lighting);
-    // `body` draws the body from its skinned buffer, `parts` the attachments placed as they hang.
-    void DrawCharacter(const Program& body, const Program& parts, size_t index, Layer layer);
-    // Without `world` the vertices are already placed (a skinned body).
-    void DrawModel(const Program& program, const ModelBuffers::Model& model, GLuint vao, const Matrix4x4* world,
-                   const PosedSkeleton* pose, const Color& tint, const Dress& dress, Layer layer);
+    bool Build(Program& program, const char* vertexSource, const char* fragmentSource, const std::string& what);
+    void DrawCharacter(const Program& program, const Character& character, Layer layer);
+    void DrawModel(const Program& program, const ModelBuffers::Model& model, const Matrix4x4& world,
+                   const std::vector<Matrix4x4>* skin, const PosedSkeleton* pose, const Color& tint, const Dress& dress,
+                   Layer layer);
 
-    Program _lit, _depth;                      // attachments, placed by their model matrix
-    Program _skin, _litSkinned, _depthSkinned;  // bodies: skinned once, then drawn from the buffer
+    Program _lit, _depth;
     ModelBuffers _buffers;
     std::vector<Character> _characters;
-    std::vector<Skinned> _bodies;  // by character, kept to reuse
-    bool _skinned = false;         // this frame's bodies are in their buffers
-    bool _coarse = false;          // the shadow pass draws coarse models
+    bool _coarse = false;  // the shadow pass draws coarse models
     int _drawn = 0;
 };
