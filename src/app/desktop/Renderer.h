@@ -3,7 +3,9 @@
 // lit by a sky and ground ambient and one directional light (the scene's first active Light, else a
 // fixed one without cast shadows), seen from the camera the camera source picks, under a gradient
 // sky when the camera asks for one. A Light with shadows has the opaque shapes cast them through a
-// shadow map (ShadowMap) drawn before the frame; emissive shapes are drawn unlit and cast none.
+// shadow map (ShadowMap) drawn before the frame, those placed as they were last frame kept in its
+// still layer and redrawn only when they or the light's view change; emissive shapes are drawn
+// unlit and cast none.
 // Characters are drawn as their animator posed them (SkinnedMeshPass: skinned meshes, faces and
 // attachments, the main texture of a Material beside the animator on the model material it names),
 // casting shadows and with a soft contact shadow under their feet; running feet kick up dust

@@ -3,7 +3,8 @@
 // weights a vertex, the same blend as SkinnedMesh::SkinPositions), the face's morphs applied by the
 // pose's weights, each material's colour times the pose's tint (tints go by primitive), and the attachments (hair,
 // glasses) at their socket joints. Lit as the shapes are (the renderer hands in its fragment
-// shader and this frame's light), and cast into the shadow map. Characters are added while the
+// shader and this frame's light), and cast into the shadow map (from coarse triangles where its
+// texels are wider than the coarse cells of ModelBuffers). Characters are added while the
 // scene is gathered and drawn later the same frame, so a pose must outlive the frame's Render.
 // Needs a current GL context from Init to destruction.
 #include <array>
