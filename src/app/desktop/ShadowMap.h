@@ -26,8 +26,6 @@ public:
     bool Empty() const { return _empty; }
     // Binds the still layer's target, cleared, and the program; the caller draws the still casters.
     void BeginStill();
-    // Forgets the still layer: Begin starts from a cleared map.
-    void DropStill() { _stillKept = false; }
     // Binds the depth target, holding the still layer if one is kept (else cleared), and the
     // program; the caller draws the casters and then calls End.
     void Begin();
