@@ -86,7 +86,10 @@ TEST_F(CastShadowTest, ShadowsFollowTheirCastersAsTheyMoveInTurn) {
     engine.WriteContent("scenes/Room.json", Room(SunWith("") + PostsAndCrate));
     ASSERT_TRUE(engine.Start());
     const std::vector<uint8_t> first = Draw();
-    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Draw(), first) << "the same shadows from what stood still";
+    EXPECT_EQ(Draw(), first);
+    const int settled = renderer.StillLayerRedraws();
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Draw(), first) << "the same shadows from what stood still";
+    EXPECT_EQ(renderer.StillLayerRedraws(), settled) << "nothing is redrawn while nothing moves";
     EXPECT_EQ(renderer.ShadowCastersDrawn(), 5) << "the floor's slab, the box, the crate and the posts";
     // Each shadow lies 1 to 2 m to +x of its caster; columns of the floor at x = 2 and x = -2.5 m,
     // where the box's and the crate's shadows start, and at x = 4.5 and 0.5 m, where they end up.

@@ -300,6 +300,7 @@ void Renderer::KeepStillCasters() {
         for (const Instance& caster : casters) key.insert(key.end(), caster.model, caster.model + 16);
     }
     if (key == _stillDrawn) return;
+    ++_stillRedraws;
     _shadowMap.BeginStill();
     DrawCasters(_stillCasters);
     _stillDrawn = std::move(key);

@@ -65,6 +65,8 @@ public:
     int ShadowsDrawn() const { return _shadows.Drawn(); }
     // Shapes casting into the shadow map last frame, kept still or drawn (0 without a shadow-casting light).
     int ShadowCastersDrawn() const { return _castersDrawn; }
+    // Times the shadow map's still layer was redrawn since Init.
+    int StillLayerRedraws() const { return _stillRedraws; }
     int DustPuffsDrawn() const { return _dust.Drawn(); }
     // Characters drawn from their animator's pose last frame.
     int CharactersDrawn() const { return _skinned.CharactersDrawn(); }
@@ -112,7 +114,7 @@ private:
     const Light* _light = nullptr;  // this frame's
     bool _castShadows = true;
     float _time = 0;  // game seconds, wrapped, for what bobs
-    int _shapesDrawn = 0, _castersDrawn = 0;
+    int _shapesDrawn = 0, _castersDrawn = 0, _stillRedraws = 0;
     WorldSprites _sprites;  // SpriteRenderers, drawn after the shapes
     SkyGradient _sky;
     BlobShadows _shadows;
