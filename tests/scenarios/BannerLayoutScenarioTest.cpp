@@ -131,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "walk BoardMark\nwait 3.5\n",
               {},
               {"AnswerBtn1", "AnswerBtn2"}},
-        Visit{"Dance", Level(2, 1) + "wait 6\nclick OK\nwait 0.5\nwalk HelloTalk\nwait 20\nwalk Shoes\nwait 1.2\nwalk WarmUpMark\nwait 8\n"
-                            "walk PartnerTalk\nwait 10\nwalk MusicTalk\nwait 14\nwalk StageMark\nwait 1.5\n",
+        Visit{"Dance", Level(2, 1) + "wait 6\nclick OK\nwait 0.5\nwalk HelloTalk\nwait 27\nwalk Shoes\nwait 1.2\nwalk WarmUpMark\nwait 8\n"
+                            "walk PartnerTalk\nwait 16\nwalk MusicTalk\nwait 14\nwalk StageMark\nwait 1.5\n",
               {}, {"StartDanceButton"}}),
     [](const testing::TestParamInfo<Visit>& info) { return std::string(info.param.name); });
 

@@ -32,7 +32,7 @@ struct PausedGame {
 
 // Chapter 2, level 3, from OK to Leo's warning, when the prefect sets off.
 constexpr const char* ToThePrefect =
-    "walk LockerMark\nwait 1.2\nwalk Poster\nwait 1.2\nwalk MiaTalk\nwait 16\nwalk LeoTalk\nwait 11\n";
+    "walk LockerMark\nwait 1.2\nwalk Poster\nwait 1.2\nwalk MiaTalk\nwait 27\nwalk LeoTalk\nwait 22\n";
 
 const PausedGame Games[] = {
     {"quiz", 0, 3, "walk ChalkBox\nwait 1\nwalk ChalkMark\nwait 1.5\nwalk TeacherMark\nwait 14.5\nwalk BoardMark\nwait 3.5\n", "click AnswerBtn2", "the press on 'AnswerBtn2' lands on '/Gameplay/Canvas/Pause", "minigame", "Quiz"},
@@ -40,22 +40,22 @@ const PausedGame Games[] = {
     {"checking", 0, 5, "walk MiaMark\nwait 15\nwalk Notebook\nwait 1\nwalk SeatByMia\nwait 2.5\n", "click CheckButton", "the press on 'CheckButton' lands on '/Gameplay/Canvas/Pause", "minigame", "CheckAssignment"},
     {"food store", 0, 6, "walk SinkStep\nwait 8\nwalk MiaMark\nwait 13\nwalk Tray\nwait 1\nwalk CounterMark\nwait 9\n", "click Food2", "no active interactable button 'Food2'", "foodStore", nullptr},
     {"dance", 1, 1,
-     "walk HelloTalk\nwait 20\nwalk Shoes\nwait 1.2\nwalk WarmUpMark\nwait 8\nwalk PartnerTalk\nwait 10\nwalk MusicTalk\nwait 14\n"
+     "walk HelloTalk\nwait 27\nwalk Shoes\nwait 1.2\nwalk WarmUpMark\nwait 8\nwalk PartnerTalk\nwait 16\nwalk MusicTalk\nwait 14\n"
      "walk StageMark\nwait 1.5\nclick StartDanceButton\nwait 0.3\n",
      "click DanceButton",
      "the press on 'DanceButton' lands on '/Gameplay/Canvas/Pause",
      "minigame", "DanceCompetition"},
     // The opponent is walking up and about to strike.
     {"karate", 1, 2,
-     "walk Belt\nwait 1.2\nwalk BeltTalk\nwait 22\nwalk Bottle\nwait 1.2\nwalk RingsideMark\nwait 2\nwalk BowMark\nwait 1.2\n"
-     "walk RulesTalk\nwait 12\nwalk RingMark\nwait 1.5\nclick AnnouncementOk\nwait 1.2\n",
+     "walk Belt\nwait 1.2\nwalk BeltTalk\nwait 28\nwalk Bottle\nwait 1.2\nwalk RingsideMark\nwait 2\nwalk BowMark\nwait 1.2\n"
+     "walk RulesTalk\nwait 22\nwalk RingMark\nwait 1.5\nclick AnnouncementOk\nwait 1.2\n",
      "click AttackButton",
      "the press on 'AttackButton' lands on '/Gameplay/Canvas/Pause",
      "minigame", "KarateMatch"},
     // The prefect follows on the player's heels.
     {"spy", 1, 3, ToThePrefect, "click SprintButton", "no active interactable button 'SprintButton'", "minigame", "SpyDetector"},
     {"photo", 1, 4,
-     "walk EditorTalk\nwait 18\nwalk PaperCamera\nwait 1.2\nwalk LeoTalk\nwait 10\nwait 8\nwalk PhotoSpot\nwait 1.5\n",
+     "walk EditorTalk\nwait 30\nwalk PaperCamera\nwait 1.2\nwalk LeoTalk\nwait 21\nwait 8\nwalk PhotoSpot\nwait 1.5\n",
      "slider ZoomSlider 0.8", "'ZoomSlider' is covered", "minigame", "PhotoCapturing"},
     // The arrow swings; the keeper waits.
     {"shoot-out", 2, 1, "walk CoachMark\nwait 17\nwalk Ball\nwait 1.5\nwalk PenaltyMark\nwait 1.5\n", "click ThrowButton",

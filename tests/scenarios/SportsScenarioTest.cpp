@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "support/HeadlessRun.h"
 
@@ -32,7 +33,17 @@ TEST(SportsScenario, Chapter2Level1TheDanceContest) {
     EXPECT_EQ(run.At("first dance")["minigame"]["buttonReady"], false);
     EXPECT_EQ(run.At("second dance")["minigame"]["fill"], 0.68);
     EXPECT_EQ(run.At("third dance")["minigame"]["fill"], 1.0);
+    // Ava has gone up on the stage: the two dancers there dance, and nobody called Ava idles by the benches.
+    std::vector<std::string> dancing;
+    for (const json& person : run.At("second dance")["people"]) {
+        EXPECT_NE(person["name"], "Ava");
+        if (person["pose"]["clip"] == "Dance") dancing.push_back(person["name"]);
+    }
+    EXPECT_EQ(dancing, (std::vector<std::string>{"Actor0", "Partner"}));
     EXPECT_TRUE(run.At("contest won")["minigame"].is_null());  // the contest is over
+    bool avaBack = false;
+    for (const json& person : run.At("ThanksTalk")["people"]) avaBack = avaBack || person["name"] == "Ava";
+    EXPECT_TRUE(avaBack);
     EXPECT_EQ(run.At("complete")["menus"], json::array({"LevelComplete"}));
     EXPECT_EQ(run.At("complete")["prefs"]["currentLevel"], 1);
 }
@@ -148,8 +159,8 @@ TEST(SportsScenario, Chapter3Level2TheBasketballShootout) {
 TEST(SportsScenario, LosingTheKarateFightFailsTheLevel) {
     // The belt, the sensei, the bottle, the bow and the rules; into the ring and the fight, then no
     // attacks: 13 strikes of 8 at 1.5 s each.
-    std::string script = IntoLevel(2, 2) + "wait 6\nclick OK\nwait 0.5\nwalk Belt\nwait 1.2\nwalk BeltTalk\nwait 22\n"
-                         "walk Bottle\nwait 1.2\nwalk RingsideMark\nwait 2\nwalk BowMark\nwait 1.2\nwalk RulesTalk\nwait 12\n"
+    std::string script = IntoLevel(2, 2) + "wait 6\nclick OK\nwait 0.5\nwalk Belt\nwait 1.2\nwalk BeltTalk\nwait 28\n"
+                         "walk Bottle\nwait 1.2\nwalk RingsideMark\nwait 2\nwalk BowMark\nwait 1.2\nwalk RulesTalk\nwait 22\n"
                          "walk RingMark\nwait 1.5\nclick AnnouncementOk\n"
                          "wait 10\nmark fighting\ndump\nwait 14\nmark lost\ndump\n";
     HeadlessRun run = HeadlessRun::Script(script, "--ads none");

@@ -12,11 +12,11 @@ HeadlessRun PlayTaskLevel(const std::string& script) { return HeadlessRun::Walkt
 
 // Chapter 2, level 3, from its objectives screen to Leo's warning, when the prefect sets off.
 constexpr const char* ToThePrefect =
-    "click OK\nwait 0.5\nwalk LockerMark\nwait 1.2\nwalk Poster\nwait 1.2\nwalk MiaTalk\nwait 16\nwalk LeoTalk\nwait 11\n";
+    "click OK\nwait 0.5\nwalk LockerMark\nwait 1.2\nwalk Poster\nwait 1.2\nwalk MiaTalk\nwait 27\nwalk LeoTalk\nwait 22\n";
 
 // Chapter 2, level 4, from its objectives screen to the photo spot.
 constexpr const char* ToThePhotoSpot =
-    "click OK\nwait 0.5\nwalk EditorTalk\nwait 18\nwalk PaperCamera\nwait 1.2\nwalk LeoTalk\nwait 10\nwait 8\nwalk PhotoSpot\n";
+    "click OK\nwait 0.5\nwalk EditorTalk\nwait 30\nwalk PaperCamera\nwait 1.2\nwalk LeoTalk\nwait 21\nwait 8\nwalk PhotoSpot\n";
 
 HeadlessRun PlayInline(int chapter, int level, const std::string& commands) {
     return HeadlessRun::Script("level " + std::to_string(chapter) + " " + std::to_string(level) + "\n" + commands,

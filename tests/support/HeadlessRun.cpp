@@ -132,6 +132,10 @@ std::vector<std::string> LevelTasks(const std::string& resource) {
         if (component.value("type", "") == "LevelBasedParams")
             for (const auto& task : component.value("tasks", nlohmann::json::array())) tasks.push_back(task.get<std::string>());
     }
+    // A level written as one template instance (Chapter2/Level) passes its tasks as a parameter.
+    if (level.contains("template") && level.value("with", nlohmann::json::object()).contains("tasks")) {
+        for (const auto& task : level["with"]["tasks"]) tasks.push_back(task.get<std::string>());
+    }
     if (tasks.empty()) ADD_FAILURE() << file << " names no tasks";
     return tasks;
 }
