@@ -3,6 +3,7 @@
 #include "minigames/AnswerScore.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/scene/SceneNode.h"
+#include "platform/ui/Utf8.h"
 
 const Assignment::AssignmentQuestion* Assignment::Current() const {
     if (_currentQuestionIndex < 0 || _currentQuestionIndex >= static_cast<int>(assignmentQuestions.size()))
@@ -109,6 +110,23 @@ void Assignment::End() {
     if (TextLabel* label = rightAnswersText.Get()) {
         if (SceneNode* screen = label->Node().Parent()) screen->SetActive(true);
     }
+}
+
+void FieldCodec<Assignment::AssignmentQuestion>::Read(const AuthoredValue& authored, Assignment::AssignmentQuestion& out,
+                                                     LoadContext& context) {
+    const nlohmann::json& value = authored.json;
+    if (!value.is_array()) {
+        if (const TypeInfo* type = FindRecordType(typeid(Assignment::AssignmentQuestion), context))
+            ReadRecord(type, &out, value, context);
+        return;
+    }
+    if (value.size() != 3 || !value[0].is_string() || !value[1].is_string() || !value[2].is_string())
+        return context.Error("a question on one line is [question, options, right option], three texts");
+    out.questionString = value[0].get<std::string>();
+    out.answerOptions.clear();
+    for (const std::string& option : Utf8Characters(value[1].get<std::string>()))
+        if (option != " ") out.answerOptions.push_back(option);
+    out.correctAnswer = value[2].get<std::string>();
 }
 
 void Assignment::AssignmentQuestion::Describe(TypeBuilder<AssignmentQuestion>& type) {

@@ -60,3 +60,10 @@ private:
     std::string _ansValue;
     int _rightAnswersCount = 0;
 };
+
+// A question may be written on one line, ["Which of these is a vowel?", "B K A T", "A"]: the question,
+// its options (one character each; spaces between them are ignored) and the right one.
+template <>
+struct FieldCodec<Assignment::AssignmentQuestion> {
+    static void Read(const AuthoredValue& authored, Assignment::AssignmentQuestion& out, LoadContext& context);
+};

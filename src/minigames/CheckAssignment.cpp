@@ -85,6 +85,21 @@ void CheckAssignment::End() {
     }
 }
 
+void FieldCodec<CheckAssignment::AssignmentQuestion>::Read(const AuthoredValue& authored,
+                                                          CheckAssignment::AssignmentQuestion& out, LoadContext& context) {
+    const nlohmann::json& value = authored.json;
+    if (!value.is_array()) {
+        if (const TypeInfo* type = FindRecordType(typeid(CheckAssignment::AssignmentQuestion), context))
+            ReadRecord(type, &out, value, context);
+        return;
+    }
+    if (value.size() != 3 || !value[0].is_string() || !value[1].is_string() || !value[2].is_string())
+        return context.Error("a question on one line is [question, notes' answer, homework's answer], three texts");
+    out.questionString = value[0].get<std::string>();
+    out.notesAnswer = value[1].get<std::string>();
+    out.assignmentAnswer = value[2].get<std::string>();
+}
+
 void CheckAssignment::AssignmentQuestion::Describe(TypeBuilder<AssignmentQuestion>& type) {
     type.Field("questionString", &AssignmentQuestion::questionString)
         .Field("notesAnswer", &AssignmentQuestion::notesAnswer)

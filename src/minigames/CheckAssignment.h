@@ -61,3 +61,10 @@ private:
     int _currentQuestionIndex = 0;
     int _rightAnswersCount = 0;
 };
+
+// A question may be written on one line, ["Name the largest planet.", "Jupiter", "jupiter"]: the question,
+// the answer in the notes and the answer the homework gives.
+template <>
+struct FieldCodec<CheckAssignment::AssignmentQuestion> {
+    static void Read(const AuthoredValue& authored, CheckAssignment::AssignmentQuestion& out, LoadContext& context);
+};

@@ -6,6 +6,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
+#include "platform/kit/MeleeFight.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/TextLabel.h"
@@ -33,6 +34,8 @@ void KarateMatch::OnFirstFrame() {
         player->SetRotation(playerPos->Rotation());
         player->SetActive(true);
     }
+    // By node: a carried thing keeps the player's tag, so a search by tag may find it first.
+    if (auto* fight = Node().GetComponent<MeleeFight>()) fight->fighter = _player.Get();
 }
 
 void KarateMatch::ShowAnnouncement() {

@@ -11,6 +11,7 @@
 #include "platform/render/Material.h"
 #include "platform/scene/SceneNode.h"
 #include "player/ShopsInventory.h"
+#include "player/vPickupItem.h"
 #include "ui/GamePlayUIManager.h"
 #include "ui/SharedUI.h"
 
@@ -69,7 +70,7 @@ void AttackCollections::OnEnabled() {
 }
 
 void AttackCollections::OnTriggerEnter(Collider& other) {
-    if (!other.Node().CompareTag(_tagToCompare)) return;
+    if (!other.Node().CompareTag(_tagToCompare) || vPickupItem::IsCarried(other.Node())) return;
     if (_inside++ > 0 || _textureIndex < 0 || !ItemObject) return;
     GamePlayUIManager* screens = GamePlayUIManager::Instance;
     if (!screens) return;
@@ -82,7 +83,7 @@ void AttackCollections::OnTriggerEnter(Collider& other) {
 }
 
 void AttackCollections::OnTriggerExit(Collider& other) {
-    if (!other.Node().CompareTag(_tagToCompare)) return;
+    if (!other.Node().CompareTag(_tagToCompare) || vPickupItem::IsCarried(other.Node())) return;
     if (_inside > 0 && --_inside > 0) return;
     if (!_offering) return;
     _offering = false;

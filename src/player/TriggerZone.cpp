@@ -3,9 +3,10 @@
 #include "platform/content/FieldCodec.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneNode.h"
+#include "player/vPickupItem.h"
 
 void TriggerZone::OnTriggerEnter(Collider& other) {
-    if (!other.Node().CompareTag(tagToCompare)) return;
+    if (!other.Node().CompareTag(tagToCompare) || vPickupItem::IsCarried(other.Node())) return;
     if (once && _fired) return;
     _fired = true;
     onPlayerEnter.Invoke();

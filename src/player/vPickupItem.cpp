@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PickableItemsInventory.h"
 #include "level/GamePlayManager.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldCodec.h"
@@ -28,7 +29,7 @@ void vPickupItem::OnFirstFrame() {
 }
 
 void vPickupItem::OnTriggerEnter(Collider& other) {
-    if (!other.Node().CompareTag("Player")) return;
+    if (!other.Node().CompareTag("Player") || IsCarried(other.Node())) return;
     RemoveBody();
     PlayerController* player = GamePlayManager::CurrentPlayer();
     if (player && player->CurrentGenericAction()) player->CurrentGenericAction()->SetActive(false);
@@ -47,6 +48,11 @@ void vPickupItem::OnTriggerEnter(Collider& other) {
     SetEnabled(false);
     onPick.Invoke();
     if (DelayedRemoval* removal = _delayedRemoval.Get()) removal->SetEnabled(true);
+}
+
+bool vPickupItem::IsCarried(const SceneNode& node) {
+    const vPickupItem* item = node.GetComponentInParent<vPickupItem>();
+    return item && !item->Enabled();
 }
 
 void vPickupItem::ItemPicking() {
@@ -125,5 +131,20 @@ void vPickupItem::Describe(TypeBuilder<vPickupItem>& type) {
         .Field("rb", &vPickupItem::rb)
         .Field("onPick", &vPickupItem::onPick)
         .Op("ItemPicking", &vPickupItem::ItemPicking)
-        .Op("CurveMovementToTarget", &vPickupItem::CurveMovementToTarget);
+        .Op("CurveMovementToTarget", &vPickupItem::CurveMovementToTarget)
+        .Check([](vPickupItem& pickup, LoadContext& context) {
+            // The hand is filled again from the inventory (a controller swap), so a name it lacks is lost there.
+            bool anyInventory = false;
+            for (DataAsset* asset : context.AllAssets()) {
+                auto* inventory = dynamic_cast<PickableItemsInventory*>(asset);
+                if (!inventory) continue;
+                anyInventory = true;
+                for (const PickableItem& item : inventory->pickableItems)
+                    if (item.itemName == pickup.itemName) return;
+            }
+            if (!anyInventory) return;
+            context.field = "itemName";
+            context.Error("item '" + pickup.itemName + "' is not in the item inventory (PickableItemsInventory)");
+            context.field.clear();
+        });
 }

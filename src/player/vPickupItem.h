@@ -30,6 +30,9 @@ public:
     void OnFirstFrame() override;
     void OnTriggerEnter(Collider& other) override;
 
+    // A held item keeps the player's tag, so whatever listens for the player asks this too.
+    static bool IsCarried(const SceneNode& node);
+
     static void Describe(TypeBuilder<vPickupItem>& type);
 
 private:

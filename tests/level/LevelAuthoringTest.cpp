@@ -2,6 +2,8 @@
 // forms they replace.
 #include <gtest/gtest.h>
 
+#include "minigames/Assignment.h"
+#include "minigames/CheckAssignment.h"
 #include "minigames/Quiz.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
@@ -52,7 +54,7 @@ TEST(LevelAuthoring, LevelAndSelfRootsReachTheSameNodesInsideANestedTemplate) {
                   "label": "Part of Inner", "buddy": "../../Target"}],
                   "children": [{"name": "Part", "components": [{"type": "Probe", "buddy": "/Part"}]}]})"},
                 {"templates/T/Outer.json", R"({"parameters": {"n": 3}, "name": "Outer",
-                  "children": [{"template": "T/Inner", "with": {"number": "$n", "buddy": "level:Target", "self": "self:Part"}}]})"},
+                  "children": [{"template": "T/Inner", "with": {"number": "$n", "buddy": "level:Target", "self": "self:Inner/Part"}}]})"},
                 {"resources/Long.json", R"({"name": "Level", "children": [{"name": "Target", "components": [{"type": "Probe"}]},
                   {"template": "T/OuterLong"}]})"},
                 {"resources/Short.json", R"({"name": "Level", "children": [{"name": "Target", "components": [{"type": "Probe"}]},
@@ -204,5 +206,141 @@ TEST(LevelAuthoring, QuizSumsWrittenAsNumbersAreSplitIntoDigits) {
     std::string errors = Joined(f.engine.Errors());
     for (const char* expected : {"questions[0]: 15 ÷ 4 is not a whole number", "questions[1]: the answer -3 is not within 0..99",
                                  "questions[2]: the wrong answer 10 is the right one", "questions[3]: \"op\" must be one of"})
+        EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
+}
+
+// A "self:" means the root of whoever wrote it, however deep the parameter that carries it is used.
+struct SelfCase {
+    const char* name;
+    const char* level;     // the level file
+    const char* expected;  // the node the probe at "Probe" (below the level) should point at; "" for the level root
+};
+
+class SelfWrittenOutside : public testing::TestWithParam<SelfCase> {};
+
+TEST_P(SelfWrittenOutside, PointsAtTheRootOfWhoeverWroteIt) {
+    // Leaf uses its `to` on a child; Wrap hands its own self: down; Shell's body root is a Leaf instance,
+    // so Shell and Leaf share one root.
+    Authored f({{"templates/T/Leaf.json", R"({"parameters": {"to": "self:"}, "name": "Leaf",
+                  "children": [{"name": "Probe", "components": [{"type": "Probe", "buddy": "$to"}]}]})"},
+                {"templates/T/Wrap.json", R"({"parameters": {"to": "self:Mine"}, "name": "Wrap",
+                  "children": [{"name": "Mine"}, {"template": "T/Leaf", "with": {"to": "$to"}}]})"},
+                {"templates/T/Shell.json", R"({"parameters": {}, "template": "T/Leaf", "name": "Shell", "with": {"to": "self:Probe"}})"},
+                {"resources/Level.json", GetParam().level}});
+    ASSERT_TRUE(f.started);
+    SceneNode* level = f.Load("Level");
+    ASSERT_TRUE(level);
+    SceneNode* expected = *GetParam().expected ? level->Find(GetParam().expected) : level;
+    ASSERT_TRUE(expected) << GetParam().expected;
+    std::vector<Probe*> probes = level->GetComponentsInChildren<Probe>(true);
+    ASSERT_EQ(probes.size(), 1u);
+    EXPECT_EQ(probes[0]->buddy.Get(), expected) << "points at " << (probes[0]->buddy ? probes[0]->buddy->Name() : "nothing");
+    EXPECT_TRUE(f.engine.Errors().empty()) << Joined(f.engine.Errors());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelAuthoring, SelfWrittenOutside,
+    testing::Values(
+        SelfCase{"TemplatesOwnDefault", R"({"name": "Level", "children": [{"template": "T/Leaf"}]})", "Leaf"},
+        SelfCase{"FromTheLevel", R"({"name": "Level", "children": [{"template": "T/Leaf", "with": {"to": "self:"}}]})", ""},
+        SelfCase{"FromTheLevelToAChild", R"({"name": "Level", "children": [{"name": "Spot"},
+                   {"template": "T/Leaf", "with": {"to": "self:Spot"}}]})", "Spot"},
+        SelfCase{"FromAnOuterTemplate", R"({"name": "Level", "children": [{"template": "T/Wrap"}]})", "Wrap/Mine"},
+        SelfCase{"FromTheLevelThroughTwoTemplates", R"({"name": "Level", "children": [{"name": "Spot"},
+                   {"template": "T/Wrap", "with": {"to": "self:Spot"}}]})", "Spot"},
+        SelfCase{"FromATemplateSharingItsRoot", R"({"name": "Level", "children": [{"template": "T/Shell"}]})", "Shell/Probe"}),
+    [](const testing::TestParamInfo<SelfCase>& info) { return std::string(info.param.name); });
+
+TEST(LevelAuthoring, ASelfCallHandedInReachesTheWritersRoot) {
+    Authored f({{"templates/T/Button.json", R"({"parameters": {"onPoke": []}, "name": "Button",
+                  "components": [{"type": "Probe", "onPoke": "$onPoke"}]})"},
+                {"templates/T/Panel.json", R"({"parameters": {}, "name": "Panel", "components": [{"type": "Probe"}],
+                  "children": [{"template": "T/Button", "with": {"onPoke": ["self: Probe.Ping", "self:Button Probe.Say yourself: hi"]}}]})"},
+                {"resources/Level.json", R"({"name": "Level", "children": [{"template": "T/Panel"}]})"}});
+    ASSERT_TRUE(f.started);
+    SceneNode* level = f.Load("Level");
+    Probe* panel = ProbeAt(level, "Panel");
+    Probe* button = ProbeAt(level, "Panel/Button");
+    ASSERT_TRUE(panel && button);
+    button->Poke();
+    EXPECT_EQ(panel->pings, 1);
+    EXPECT_EQ(button->pings, 0);
+    EXPECT_EQ(button->lastText, "yourself: hi");
+    EXPECT_TRUE(f.engine.Errors().empty()) << Joined(f.engine.Errors());
+}
+
+TEST(LevelAuthoring, AnOverrideGivenTwiceIsOneErrorNamingFileAndKey) {
+    Authored f({{"templates/T/Box.json", R"({"name": "Box", "children": [{"name": "Lid", "components": [{"type": "Probe"}]}]})"},
+                {"resources/Level.json", R"({"name": "Level", "children": [
+                   {"template": "T/Box", "overrides": {"Lid": {"Probe": {"number": 1}}, "Lid": {"Probe": {"number": 2}}}},
+                   {"template": "T/Box", "name": "Other", "overrides": {"Lid": {"Probe": {"number": 3, "number": 4}}}},
+                   {"template": "T/Box", "name": "Fine", "overrides": {"Lid": {"Probe": {"number": 5}}}}]})"}});
+    ASSERT_TRUE(f.started);
+    SceneNode* level = f.Load("Level");
+    ASSERT_TRUE(level);
+    std::vector<std::string> errors = f.engine.Errors();
+    ASSERT_EQ(errors.size(), 2u) << Joined(errors);
+    EXPECT_NE(errors[0].find("resources/Level.json: node /Level/T/Box: override of template 'T/Box': 'Lid' is given twice"),
+              std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("resources/Level.json: node /Level/Other: override of template 'T/Box': 'Lid/Probe/number' is given twice"),
+              std::string::npos) << errors[1];
+    // The last one still wins, as before, and the rest loads.
+    EXPECT_EQ(ProbeAt(level, "Box/Lid")->number, 2);
+    EXPECT_EQ(ProbeAt(level, "Other/Lid")->number, 4);
+    EXPECT_EQ(ProbeAt(level, "Fine/Lid")->number, 5);
+}
+
+TEST(LevelAuthoring, ADefaultWrittenWithAnotherParameterTakesItsValue) {
+    Authored f({{"templates/T/Guide.json", R"({"parameters": {"next": "Spot", "label": "go to ${next}", "buddy": "$next"},
+                  "name": "Guide", "components": [{"type": "Probe", "label": "$label", "buddy": "$buddy"}]})"},
+                {"resources/Level.json", R"({"name": "Level", "children": [{"name": "Spot"}, {"name": "Door"},
+                   {"template": "T/Guide", "name": "Given", "with": {"next": "level:Door"}},
+                   {"template": "T/Guide", "name": "Own", "with": {"next": "level:Door", "label": "as ${written}"}},
+                   {"template": "T/Guide", "name": "Defaults", "with": {"buddy": "level:Spot"}}]})"}});
+    ASSERT_TRUE(f.started);
+    SceneNode* level = f.Load("Level");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(ProbeAt(level, "Given")->label, "go to level:Door");
+    EXPECT_EQ(ProbeAt(level, "Given")->buddy.Get(), level->Find("Door"));
+    EXPECT_EQ(ProbeAt(level, "Own")->label, "as ${written}");
+    EXPECT_EQ(ProbeAt(level, "Defaults")->label, "go to Spot");
+    EXPECT_EQ(ProbeAt(level, "Defaults")->buddy.Get(), level->Find("Spot"));
+    EXPECT_TRUE(f.engine.Errors().empty()) << Joined(f.engine.Errors());
+}
+
+TEST(LevelAuthoring, AssignmentAndCheckingQuestionsOnOneLineLoadAsTheirLongForm) {
+    auto screens = [](const std::string& assignment, const std::string& checking) {
+        return R"({"name": "Level", "components": [{"type": "Assignment", "assignmentQuestions": [)" + assignment +
+               R"(]}, {"type": "CheckAssignment", "assignmentQuestions": [)" + checking + "]}]}";
+    };
+    Authored f({{"resources/Long.json", screens(R"({"questionString": "Which is a vowel?", "answerOptions": ["B", "K", "A", "T"],
+                                                   "correctAnswer": "A"})",
+                                                R"({"questionString": "Largest planet?", "notesAnswer": "Jupiter", "assignmentAnswer": "jupiter"})")},
+                {"resources/Short.json", screens(R"(["Which is a vowel?", "B K A T", "A"])", R"(["Largest planet?", "Jupiter", "jupiter"])")},
+                {"resources/Bad.json", screens(R"(["Two?", "AB"], ["Which is a vowel?", "B K A T", 1])", R"(["Largest planet?", "Jupiter"])")}});
+    ASSERT_TRUE(f.started);
+    SceneNode* longForm = f.Load("Long");
+    SceneNode* shortForm = f.Load("Short");
+    ASSERT_TRUE(longForm && shortForm);
+    const auto& a = shortForm->GetComponent<Assignment>()->assignmentQuestions;
+    const auto& b = longForm->GetComponent<Assignment>()->assignmentQuestions;
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(a[0].questionString, b[0].questionString);
+    EXPECT_EQ(a[0].answerOptions, b[0].answerOptions);
+    EXPECT_EQ(a[0].correctAnswer, b[0].correctAnswer);
+    const auto& c = shortForm->GetComponent<CheckAssignment>()->assignmentQuestions;
+    const auto& d = longForm->GetComponent<CheckAssignment>()->assignmentQuestions;
+    ASSERT_EQ(c.size(), 1u);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(c[0].questionString, d[0].questionString);
+    EXPECT_EQ(c[0].notesAnswer, d[0].notesAnswer);
+    EXPECT_EQ(c[0].assignmentAnswer, d[0].assignmentAnswer);
+    EXPECT_TRUE(f.engine.Errors().empty()) << Joined(f.engine.Errors());
+    f.Load("Bad");
+    std::string errors = Joined(f.engine.Errors());
+    for (const char* expected : {"component Assignment: field assignmentQuestions[0]: a question on one line is [question, options, right option]",
+                                 "component Assignment: field assignmentQuestions[1]: a question on one line is",
+                                 "component CheckAssignment: field assignmentQuestions[0]: a question on one line is"})
         EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
 }

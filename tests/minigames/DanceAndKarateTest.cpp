@@ -5,6 +5,7 @@
 #include "level/GameplayWorld.h"
 #include "minigames/DanceCompetition.h"
 #include "minigames/KarateMatch.h"
+#include "platform/kit/MeleeFight.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -149,5 +150,31 @@ TEST(Karate, TheSecondAnnouncementCompletesTheGameBeforeItsPanelCloses) {
 
     match->ShowAnnouncement();  // past the list: nothing shown, nothing read past it
     EXPECT_EQ(match->AnnouncementIndex(), 2);
+}
+
+// A thing put down earlier keeps the player's tag and comes before the ring; the bout is fought by
+// the character the ring spawned, whoever else is tagged so.
+constexpr const char* PutDownBeforeTheRing = R"({"name": "Book", "tag": "Player"},
+  {"name": "Ring", "components": [{"type": "KarateMatch", "playerPos": "Spot",
+    "characterTemplates": ["Player", "Player", "Player"]}, {"type": "MeleeFight", "opponent": "Opponent"}],
+  "children": [{"name": "Spot", "position": [2, 0, 3]}, {"name": "Opponent", "position": [2, 0, 5]}]})";
+
+TEST(Karate, TheBoutIsFoughtByTheSpawnedCharacterNotTheFirstNodeTaggedPlayer) {
+    GameplayWorld world;
+    world.WriteLevel(2, gameplay_world::Level(PutDownBeforeTheRing));
+    ASSERT_TRUE(world.Enter(0, 2));
+    world.Screens().OkBtnClicked(nullptr);
+    world.engine.Frames(2);
+    world.Manager().currentPlayer->Node().SetActive(false);  // the ring's mark hands the player over
+    SceneNode* area = world.Manager().currentLevel->playArea.Get();
+    ASSERT_TRUE(area->Find("Book")->ActiveInHierarchy());
+    auto* match = area->Find("Ring")->GetComponent<KarateMatch>();
+    auto* fight = area->Find("Ring")->GetComponent<MeleeFight>();
+    ASSERT_NE(match->Player(), nullptr);
+
+    fight->StartFight();
+    EXPECT_TRUE(fight->Running());
+    EXPECT_EQ(fight->Fighter(), match->Player());
+    EXPECT_NEAR(fight->Distance(), 2.0f, 1e-3f);
 }
 }  // namespace

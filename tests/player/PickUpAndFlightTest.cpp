@@ -4,9 +4,11 @@
 #include "level/GameplayWorld.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "player/Controls.h"
 #include "player/CurveMovement.h"
 #include "player/vPickupItem.h"
+#include "support/Probe.h"
 
 namespace {
 
@@ -102,6 +104,57 @@ TEST(CurveFlight, ItemRecreatedInHandIsHeldAtOnceWithoutItsPickEvent) {
     EXPECT_EQ(book->Parent()->Name(), "RightHand");
     EXPECT_EQ(book->Tag(), "Player");
     EXPECT_EQ(GameManager::Instance->tempItemName, "Book") << "a held item keeps its name for the next switch";
+}
+
+// A book with a second touch sphere reaching well ahead of the hand: once carried, the sphere still
+// senses (only the first collider is switched off) and wears the player's tag. A mark and another
+// book are put where the sphere reaches.
+constexpr const char* LongReachBook = R"({"name": "Book", "position": [0, 1.3, 0.2], "components": [
+    {"type": "vPickupItem", "itemName": "Book", "itemType": 1, "objectScaleInHand": [1, 1, 1]},
+    {"type": "BoxCollider", "isTrigger": true, "size": [1.2, 0.4, 0.4]},
+    {"type": "SphereCollider", "isTrigger": true, "radius": 0.3, "center": [0, 0, 2.5]}]},
+  {"name": "Mark", "active": false, "components": [{"type": "BoxCollider", "isTrigger": true, "size": [0.6, 0.6, 0.6]},
+    {"type": "TriggerZone", "onPlayerEnter": [{"target": "/PlayArea/Counter", "component": "Probe", "op": "Ping"}]}]},
+  {"name": "Apple", "active": false, "components": [{"type": "vPickupItem", "itemName": "Apple"},
+    {"type": "BoxCollider", "isTrigger": true, "size": [0.6, 0.6, 0.6]}]},
+  {"name": "Counter", "components": [{"type": "Probe"}]})";
+
+TEST(CarriedItem, IsNotTakenForThePlayerByAMarkOrAnotherPickUp) {
+    GameplayWorld world;
+    world.engine->GetRegistry().Component<Probe>("Probe");
+    world.WriteLevel(2, gameplay_world::Level(LongReachBook));
+    ASSERT_TRUE(world.Enter(0, 2));
+    world.Screens().OkBtnClicked(nullptr);
+    world.engine.Frames(2);
+    world.engine.Seconds(1.1);
+    PlayerController* player = world.Manager().currentPlayer.Get();
+    SceneNode* book = player->GetObjectInHand();
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(book->Name(), "Book");
+    ASSERT_TRUE(vPickupItem::IsCarried(*book));
+
+    Vector3 low, high;
+    book->GetComponent<SphereCollider>()->WorldShape().Bounds(low, high);
+    Vector3 reach = (low + high) * 0.5f;
+    ASSERT_GT((reach - player->Node().Position()).Magnitude(), 1.5f) << "the sphere reaches past the player";
+    SceneNode* area = world.Manager().currentLevel->playArea.Get();
+    SceneNode* mark = area->Find("Mark");
+    SceneNode* apple = area->Find("Apple");
+    Probe* entered = area->Find("Counter")->GetComponent<Probe>();
+    for (SceneNode* node : {mark, apple}) {
+        node->SetPosition(reach);
+        node->SetActive(true);
+    }
+    world.engine.Frames(4);
+
+    EXPECT_EQ(entered->pings, 0);
+    EXPECT_TRUE(apple->GetComponent<vPickupItem>()->Enabled());
+    EXPECT_EQ(player->GetObjectInHand(), book);
+
+    // The player's own body still counts.
+    mark->SetPosition(player->Node().Position() + Vector3(0, 1, 0));
+    world.engine.Frames(4);
+    EXPECT_EQ(entered->pings, 1);
 }
 
 }  // namespace

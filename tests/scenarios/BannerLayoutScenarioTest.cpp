@@ -56,7 +56,7 @@ const char* Objective = "level 1 1\n";
 const char* Hud = "level 1 1\nclick OK\nwait 1.5\n";
 const char* Tutorial = "axis Vertical 1\nwait 1.2\naxis Vertical 0\naxis Mouse X 1\nwait 0.8\naxis Mouse X 0\nwait 4.3\n";
 const char* ToMia = "walk ClassMark\nwait 1.5\nwalk MiaMark\n";
-const char* ToTeacher = "walk ClassMark\nwait 1.5\nwalk MiaMark\nwait 15\nwalk PegStep\nwait 5\nwalk DeskStep\nwait 8\nwalk Book\n"
+const char* ToTeacher = "walk ClassMark\nwait 1.5\nwalk MiaMark\nwait 31\nwalk PegStep\nwait 5\nwalk DeskStep\nwait 8\nwalk Book\n"
                         "wait 1.2\nwalk TeacherDeskMark\nwait 1.2\nwalk TeacherMark\n";
 // A level from its objectives screen.
 std::string Level(int chapter, int level) { return "level " + std::to_string(chapter) + " " + std::to_string(level) + "\n"; }
@@ -124,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         Visit{"HudAfterTheTutorial", std::string(Hud) + Tutorial, {}, {"PauseButton", "SprintButton"}},
         Visit{"Pause", std::string(Hud) + "click PauseButton\nwait 1\n", {"Resume", "Replay", "Home", "SkipLevel"}},
         Visit{"Dialogue", std::string(Hud) + ToMia + "wait 2\n", {}, {"Skip"}},
-        Visit{"LevelComplete", std::string(Hud) + ToTeacher + "wait 17\n", {}, {"Next", "Replay", "Home"}},
+        Visit{"LevelComplete", std::string(Hud) + ToTeacher + "wait 27\n", {}, {"Next", "Replay", "Home"}},
         Visit{"LevelFail", std::string(Hud) + "call @GamePlayManager GameOver\nwait 1\n", {}, {"Replay", "SkipLevel", "Home"}},
         Visit{"Quiz",
-              Level(1, 3) + "click OK\nwait 0.5\nwalk ChalkBox\nwait 1\nwalk ChalkMark\nwait 1.5\nwalk TeacherMark\nwait 14.5\n"
+              Level(1, 3) + "click OK\nwait 0.5\nwalk ChalkBox\nwait 1\nwalk ChalkMark\nwait 1.5\nwalk TeacherMark\nwait 25.5\n"
                             "walk BoardMark\nwait 3.5\n",
               {},
               {"AnswerBtn1", "AnswerBtn2"}},

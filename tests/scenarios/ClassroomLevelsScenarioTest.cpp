@@ -59,12 +59,12 @@ TEST(ClassroomLevels, Level3StarsFollowTheQuizScore) {
         int stars;
     };
     for (const Case& c : {Case{"1 1 2", 0, 1}, Case{"2 2 1 2 1 1", 6, 5}}) {
-        std::string script = "click OK\nwait 0.5\nwalk ChalkBox\nwait 1\nwalk ChalkMark\nwait 1.5\nwalk TeacherMark\nwait 14.5\n"
+        std::string script = "click OK\nwait 0.5\nwalk ChalkBox\nwait 1\nwalk ChalkMark\nwait 1.5\nwalk TeacherMark\nwait 25.5\n"
                              "walk BoardMark\nwait 3.5\n";
         for (const char* b = c.buttons; *b; ++b) {
             if (*b != ' ') script += std::string("click AnswerBtn") + *b + "\nwait 6.2\n";
         }
-        script += "mark quiz over\ndump\nclick ContinueButton\nwait 2.5\nwalk VerdictTalk\nwait 10.5\nmark complete\ndump\n";
+        script += "mark quiz over\ndump\nclick ContinueButton\nwait 2.5\nwalk VerdictTalk\nwait 23.5\nmark complete\ndump\n";
         HeadlessRun run = HeadlessRun::Script("level 1 3\n" + script, "--seed 7");
         EXPECT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.At("quiz over")["minigame"]["done"], true) << c.buttons;

@@ -27,16 +27,17 @@ const char* Checking = "resources/Levels/Chapter 1/ClassRoom/Level4.json";
 const Slip Slips[] = {
     {"GradeWithoutPicture", "assets/Performance.json", R"("text": "Good", )", "",
      "assets/Performance.json: Sprite 'Dance/Good': neither a file nor a text; it draws nothing"},
-    {"TrailingSpaceInAnAnswer", Checking, R"("assignmentAnswer": "green")", R"("assignmentAnswer": "green ")",
+    {"TrailingSpaceInAnAnswer", Checking, R"("green", "green"])", R"("green", "green "])",
      "assignmentQuestions[4].assignmentAnswer: 'green ' has a space at an end"},
-    {"LeadingSpaceInANote", Checking, R"("notesAnswer": "Jupiter")", R"("notesAnswer": " Jupiter")",
+    {"LeadingSpaceInANote", Checking, R"("Jupiter", "jupiter"])", R"(" Jupiter", "jupiter"])",
      "assignmentQuestions[1].notesAnswer: ' Jupiter' has a space at an end"},
-    {"CaptionLeftOn", "resources/Levels/Chapter 3/SchoolExterior/Level9.json", "\"name\": \"Caption\",\n          \"active\": false,",
-     "\"name\": \"Caption\",",
+    // The caption comes from the cut-scene's template; the level switches it on.
+    {"CaptionLeftOn", "resources/Levels/Chapter 3/SchoolExterior/Level9.json", "\"name\": \"CapsInTheAir\",",
+     "\"name\": \"CapsInTheAir\", \"overrides\": {\"Caption\": {\"active\": true}},",
      "resources/Levels/Chapter 3/SchoolExterior/Level9.json: node /CapsInTheAir/Caption: a caption the cut-scene "
      "'Chapter3Graduation' shows is authored active, so it stays on after the cut-scene; author it inactive"},
-    {"SpaceInAChoice", "resources/Levels/Chapter 1/ClassRoom/Level3.json", R"("correctAnswer": "A")",
-     R"("correctAnswer": "A ")", "assignmentQuestions[0].correctAnswer: 'A ' has a space at an end"},
+    {"SpaceInAChoice", "resources/Levels/Chapter 1/ClassRoom/Level3.json", R"("B K A T", "A"])", R"("B K A T", "A "])",
+     "assignmentQuestions[0].correctAnswer: 'A ' has a space at an end"},
 };
 
 class ContentRefusals : public ::testing::TestWithParam<Slip> {};

@@ -85,7 +85,7 @@ TEST(LeavingScreensScenario, ALocationWithoutAGameplayManagerReturnsToTheMenuWit
          "Levels/Chapter 1/Cafeteria/Level5"},
         // Chapter 1 level 2 walks from the class room to the library once the teacher has sent the player.
         {"Library",
-         "level 1 2\nclick OK\nwait 0.5\nwalk TeacherMark\nwait 14.5\nwalk LibraryDoor\nwait 3.5\nmark empty scene\ndump\n"
+         "level 1 2\nclick OK\nwait 0.5\nwalk TeacherMark\nwait 19\nwalk LibraryDoor\nwait 3.5\nmark empty scene\ndump\n"
          "wait 2.2\nmark menu\ndump\n",
          "Levels/Chapter 1/Library/Level1"},
     };

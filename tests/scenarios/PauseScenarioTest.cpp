@@ -18,7 +18,7 @@ std::string OpenLevelFromMenus(int mode, int level) {
 
 // Chapter 1 level 4 from play's start to its assignment's first question.
 constexpr const char* IntoTheAssignment =
-    "walk SharpenStep\nwait 7\nwalk TeacherMark\nwait 15.5\nwalk Sheet\nwait 1\nwalk Seat\nwait 2.5\n";
+    "walk SharpenStep\nwait 7\nwalk TeacherMark\nwait 25\nwalk Sheet\nwait 1\nwalk Seat\nwait 2.5\n";
 
 struct PausedGame {
     const char* name;
@@ -35,10 +35,10 @@ constexpr const char* ToThePrefect =
     "walk LockerMark\nwait 1.2\nwalk Poster\nwait 1.2\nwalk MiaTalk\nwait 27\nwalk LeoTalk\nwait 22\n";
 
 const PausedGame Games[] = {
-    {"quiz", 0, 3, "walk ChalkBox\nwait 1\nwalk ChalkMark\nwait 1.5\nwalk TeacherMark\nwait 14.5\nwalk BoardMark\nwait 3.5\n", "click AnswerBtn2", "the press on 'AnswerBtn2' lands on '/Gameplay/Canvas/Pause", "minigame", "Quiz"},
+    {"quiz", 0, 3, "walk ChalkBox\nwait 1\nwalk ChalkMark\nwait 1.5\nwalk TeacherMark\nwait 25.5\nwalk BoardMark\nwait 3.5\n", "click AnswerBtn2", "the press on 'AnswerBtn2' lands on '/Gameplay/Canvas/Pause", "minigame", "Quiz"},
     {"assignment", 0, 4, IntoTheAssignment, "click Option2", "the press on 'Option2' lands on '/Gameplay/Canvas/Pause", "minigame", "Assignment"},
-    {"checking", 0, 5, "walk MiaMark\nwait 15\nwalk Notebook\nwait 1\nwalk SeatByMia\nwait 2.5\n", "click CheckButton", "the press on 'CheckButton' lands on '/Gameplay/Canvas/Pause", "minigame", "CheckAssignment"},
-    {"food store", 0, 6, "walk SinkStep\nwait 8\nwalk MiaMark\nwait 13\nwalk Tray\nwait 1\nwalk CounterMark\nwait 9\n", "click Food2", "no active interactable button 'Food2'", "foodStore", nullptr},
+    {"checking", 0, 5, "walk MiaMark\nwait 24.5\nwalk Notebook\nwait 1\nwalk SeatByMia\nwait 2.5\n", "click CheckButton", "the press on 'CheckButton' lands on '/Gameplay/Canvas/Pause", "minigame", "CheckAssignment"},
+    {"food store", 0, 6, "walk SinkStep\nwait 8\nwalk MiaMark\nwait 17\nwalk Tray\nwait 1\nwalk CounterMark\nwait 11.5\n", "click Food2", "no active interactable button 'Food2'", "foodStore", nullptr},
     {"dance", 1, 1,
      "walk HelloTalk\nwait 27\nwalk Shoes\nwait 1.2\nwalk WarmUpMark\nwait 8\nwalk PartnerTalk\nwait 16\nwalk MusicTalk\nwait 14\n"
      "walk StageMark\nwait 1.5\nclick StartDanceButton\nwait 0.3\n",

@@ -193,7 +193,7 @@ const std::vector<StoryLevel> StoryLevelTable = {
       {"camera", F, 7}, {"zoomed", F, 7}, {"photo taken", F, 8}, {"complete", F, 8}},
      {{"camera", "PhotoCapturing", "captureReady", false}, {"zoomed", "PhotoCapturing", "captureReady", true}}},
     {3, 8, "Levels/Chapter 3/ClassRoom/Level7", 9, {3, 9},
-     {{"TeacherTalk", C, 1}, {"Notes", C, 2}, {"WindowMark", C, 3}, {"DoorMark", C, 4}, {"first answer", C, 5},
+     {{"TeacherMark", C, 1}, {"Notes", C, 2}, {"WindowMark", C, 3}, {"DoorMark", C, 4}, {"first answer", C, 5},
       {"checked", C, 5}, {"thanks", C, 6}, {"complete", C, 6}},
      {{"first answer", "CheckAssignment", "question", 0}, {"checked", "CheckAssignment", "right", 3}}},
     {3, 9, "Levels/Chapter 3/Library/Level8", 10, {3, 10},
@@ -254,11 +254,11 @@ TEST(StoryLevels, LosingTheSpyTaskOrTheKarateFinalFailsTheLevel) {
     };
     const Loss losses[] = {
         {5,
-         "click OK\nwait 0.5\nwalk MiaMark\nwait 22\nwalk SamMark\nwait 6\nwalk Card\nwait 1.5\nwalk SignMark\nwait 7.5\n"
+         "click OK\nwait 0.5\nwalk MiaMark\nwait 27\nwalk SamMark\nwait 16.5\nwalk Card\nwait 1.5\nwalk SignMark\nwait 7.5\n"
          "mark playing\ndump\nwait 13\nmark lost\ndump\n",
          "SpyDetector", "alert", false, "The hall monitor caught you!"},
         {4,
-         "click OK\nwait 0.5\nwalk Belt\nwait 1.5\nwalk KitBagMark\nwait 7\nwalk MiaMark\nwait 19\nwalk Bottle\nwait 1.5\n"
+         "click OK\nwait 0.5\nwalk Belt\nwait 1.5\nwalk KitBagMark\nwait 7\nwalk MiaMark\nwait 25\nwalk Bottle\nwait 1.5\n"
          "walk HallDoor\nwait 5\nwalk CoachMark\nwait 15\nwalk WarmUpMark\nwait 7\nwalk RingMark\nwait 1.5\n"
          "click AnnouncementOk\nwait 10\nmark playing\ndump\nwait 6\nmark lost\ndump\n",
          "KarateMatch", "opponentHealth", 100.0, "You were knocked out!"},

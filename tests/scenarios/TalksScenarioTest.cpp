@@ -21,8 +21,8 @@ struct Talk {
 
 TEST(TalksScenario, HoldingTheStickDuringATalkMovesNobodyAndWalksAgainAfterIt) {
     const Talk talks[] = {
-        {6, "walk SinkStep\nwait 8\nwalk MiaMark\nwait 13\nwalk Tray\nwait 1\nwalk CounterMark\n", 7.5},
-        {8, "walk LibraryDoor\nwait 5\nwalk LibrarianMark\n", 14.5},
+        {6, "walk SinkStep\nwait 8\nwalk MiaMark\nwait 17\nwalk Tray\nwait 1\nwalk CounterMark\n", 9.5},
+        {8, "walk LibraryDoor\nwait 5\nwalk LibrarianMark\n", 24.5},
     };
     for (const Talk& talk : talks) {
         HeadlessRun run = HeadlessRun::Script(OpenTalkLevel(1, talk.level) + talk.reachTalk +

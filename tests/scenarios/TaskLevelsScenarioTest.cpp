@@ -94,8 +94,8 @@ TEST(TaskLevelsScenario, TheCaptureButtonCannotBePressedBeforeTheZoomIsClose) {
 }
 
 // Chapter 1 level 6 from its objectives screen to the cashier's store: the sink, Mia, a tray, the counter.
-constexpr const char* IntoTheStore = "click OK\nwait 0.5\nwalk SinkStep\nwait 8\nwalk MiaMark\nwait 15\nwalk Tray\nwait 1\n"
-                                     "walk CounterMark\nwait 9\n";
+constexpr const char* IntoTheStore = "click OK\nwait 0.5\nwalk SinkStep\nwait 8\nwalk MiaMark\nwait 19\nwalk Tray\nwait 1\n"
+                                     "walk CounterMark\nwait 11.5\n";
 
 TEST(TaskLevelsScenario, TheLunchListIsBoughtAtTheCounterAndTheLevelCompletesAtTheTable) {
     HeadlessRun run = PlayTaskLevel("chapter1-level6.script");
@@ -122,7 +122,7 @@ TEST(TaskLevelsScenario, WithoutAdvertsAnOffListPurchaseNeverStrandsTheShopper) 
     HeadlessRun run = PlayInline(1, 6,
                                  "pref Coins int 50\n" + std::string(IntoTheStore) + "mark store\ndump\n"
                                  "click Food6\nclick Food2\nclick Food0\nclick Food4\nwait 1.5\nmark pizza bought\ndump\n"
-                                 "click Food4\nwait 1.5\nwalk FriendsTable\nwait 29.5\nmark complete\ndump\n");
+                                 "click Food4\nwait 1.5\nwalk FriendsTable\nwait 39.6\nmark complete\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.At("store")["coins"], 160);
     EXPECT_EQ(run.At("pizza bought")["coins"], 30);
@@ -136,7 +136,7 @@ TEST(TaskLevelsScenario, AStoreClosedBeforeTheListIsBoughtOpensAgainAtTheTill) {
     HeadlessRun run = PlayInline(1, 6,
                                  std::string(IntoTheStore) + "click CloseStore\nwait 1.5\nmark closed\ndump\n"
                                  "walk Friend0\nwalk TillMark\nwait 0.5\nmark till\ndump\n"
-                                 "click Food2\nclick Food0\nclick Food4\nwait 1.5\nwalk FriendsTable\nwait 29.5\nmark complete\ndump\n");
+                                 "click Food2\nclick Food0\nclick Food4\nwait 1.5\nwalk FriendsTable\nwait 39.6\nmark complete\ndump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.At("closed")["menus"], json::array({"HUD"}));
     // The task moved on while the talk and the store hid the task line.

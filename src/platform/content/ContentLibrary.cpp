@@ -72,10 +72,8 @@ public:
         // "level:" is always the file's root and "self:" the root of the template `from` belongs to;
         // "/" is the older spelling of "self:" (the file's root outside any template).
         if (path.starts_with("level:")) return FromRoot(_fileRoot, path.substr(6));
-        if (path.starts_with("self:")) {
-            auto it = _rootOf.find(from);
-            return FromRoot(it != _rootOf.end() ? it->second : _fileRoot, path.substr(5));
-        }
+        if (path.starts_with("self:")) return FromRoot(RootOf(from, 0), path.substr(5));
+        if (int up = 0; size_t rest = OuterSelf(path, up)) return FromRoot(RootOf(from, up), path.substr(rest));
         if (path.starts_with("/")) {
             auto it = _rootOf.find(from);
             SceneNode* root = it != _rootOf.end() ? it->second : _fileRoot;
@@ -84,6 +82,11 @@ public:
         return from ? from->Find(path) : nullptr;
     }
     DataAsset* FindAsset(std::string_view id) override { return _library.FindAsset(id); }
+    std::vector<DataAsset*> AllAssets() override {
+        std::vector<DataAsset*> all;
+        for (auto& [id, asset] : _library._assets) all.push_back(asset.get());
+        return all;
+    }
     const CharacterModel* FindModel(const std::string& path) override { return _library.Model(path); }
     const TypeInfo* FindType(std::string_view name) const override { return _engine.GetRegistry().Find(name); }
     const TypeInfo* FindType(std::type_index type) const override { return _engine.GetRegistry().Find(type); }
@@ -132,29 +135,30 @@ public:
         field.clear();
     }
 
-    // A node with every template instance expanded.
     // A node with every template instance expanded; messages name the node by its authored path.
-    json Expand(const json& node, int depth) {
+    // `bodyRoot`: the node is a template body's root, which shares one node with the instance.
+    json Expand(const json& node, int depth, bool bodyRoot = true) {
         const std::string savedPath = _nodePath;
         std::string name = TextOf(node, "name");
         if (name.empty()) name = node.is_object() && node.contains("template") ? TextOf(node, "template") : "Node";
         _nodePath += "/" + name;
-        json out = ExpandHere(node, depth);
+        json out = ExpandHere(node, depth, bodyRoot);
         _nodePath = savedPath;
         return out;
     }
 
-    json ExpandHere(const json& node, int depth) {
+    json ExpandHere(const json& node, int depth, bool bodyRoot) {
         if (!node.is_object()) {
             Error("a node must be an object");
             return json::object();
         }
         // A template file read on its own (checked, or instantiated by path) takes its defaults.
-        if (node.contains("parameters")) return ExpandHere(WithParameters(node, json::object(), TextOf(node, "name")), depth);
+        if (node.contains("parameters"))
+            return ExpandHere(WithParameters(node, json::object(), TextOf(node, "name")), depth, bodyRoot);
         if (!node.contains("template")) {
             json out = node;
             if (out.contains("children") && out["children"].is_array()) {
-                for (auto& child : out["children"]) child = Expand(child, depth);
+                for (auto& child : out["children"]) child = Expand(child, depth, false);
             }
             return out;
         }
@@ -179,6 +183,8 @@ public:
             given = json::object();
         }
         if (!source->contains("parameters") && !given.empty()) Error("template '" + path + "' takes no parameters");
+        // A "self:" handed in was written by the template around this one, a root further out.
+        if (!bodyRoot) ShiftSelf(given);
         json body = source->contains("parameters") ? WithParameters(*source, given, path) : *source;
         _expanding.push_back(path);
         // The template's own nodes are named below the instance.
@@ -195,7 +201,7 @@ public:
                     Error("template '" + path + "': \"" + key + "\" must be a list");
                     out[key] = json::array();
                 }
-                for (auto& item : value) out[key].push_back(key == "children" ? Expand(item, depth) : item);
+                for (auto& item : value) out[key].push_back(key == "children" ? Expand(item, depth, false) : item);
             } else {
                 out[key] = value;
             }
@@ -219,7 +225,10 @@ public:
         SceneNode* raw = built.get();
         _current = raw;
         bool templateRoot = node.contains("$template");
-        if (templateRoot) _roots.push_back(raw);
+        if (templateRoot) {
+            if (!_roots.empty()) _outerOf[raw] = _roots.back();
+            _roots.push_back(raw);
+        }
         if (!_roots.empty()) _rootOf[raw] = _roots.back();
         for (auto& [key, value] : node.items()) {
             if (!IsNodeKey(key)) Error("unknown node property '" + key + "'");
@@ -258,12 +267,21 @@ private:
             Error("template '" + templatePath + "': \"parameters\" must be an object of defaults");
             values = json::object();
         }
+        const json defaults = values;
         for (auto& [key, value] : given.items()) {
             if (!values.contains(key)) {
                 Error("template '" + templatePath + "' has no parameter '" + key + "'");
                 continue;
             }
             values[key] = value;
+        }
+        // A default may be written with the other parameters ("EnableObject ${next}"); given values are
+        // the instance's own and are taken as they are.
+        for (auto& [key, value] : defaults.items()) {
+            if (given.contains(key)) continue;
+            json resolved = value;
+            Substitute(resolved, values);
+            values[key] = resolved;
         }
         json body = source;
         body.erase("parameters");
@@ -300,6 +318,55 @@ private:
             at = close + 1;
         }
         if (changed) value = out + text.substr(std::min(at, text.size()));
+    }
+
+    // The root of the template `from` belongs to, `up` template roots further out.
+    SceneNode* RootOf(SceneNode* from, int up) const {
+        auto it = _rootOf.find(from);
+        SceneNode* root = it != _rootOf.end() ? it->second : _fileRoot;
+        for (; up > 0 && root; --up) {
+            auto outer = _outerOf.find(root);
+            root = outer != _outerOf.end() ? outer->second : _fileRoot;
+        }
+        return root;
+    }
+
+    // "self^N:" is "self:" as written N templates further out; returns the length of the prefix, or 0.
+    static size_t OuterSelf(std::string_view path, int& up) {
+        if (!path.starts_with("self^")) return 0;
+        size_t colon = path.find(':');
+        if (colon == std::string_view::npos || colon == 5) return 0;
+        up = 0;
+        for (char c : path.substr(5, colon - 5)) {
+            if (c < '0' || c > '9' || up > MaxTemplateDepth) return 0;
+            up = up * 10 + (c - '0');
+        }
+        return colon + 1;
+    }
+
+    // Every "self:" or "self^N:" that starts a text or a word in it moves one template further out.
+    static void ShiftSelf(json& value) {
+        if (value.is_array() || value.is_object()) {
+            for (auto& item : value) ShiftSelf(item);
+            return;
+        }
+        if (!value.is_string()) return;
+        std::string text = value.get<std::string>();
+        bool changed = false;
+        for (size_t at = 0; at < text.size(); ++at) {
+            if ((at > 0 && text[at - 1] != ' ') || text.compare(at, 4, "self") != 0) continue;
+            std::string_view rest = std::string_view(text).substr(at);
+            int up = 0;
+            if (rest.starts_with("self:")) {
+                text.replace(at, 5, "self^1:");
+            } else if (size_t length = OuterSelf(rest, up)) {
+                text.replace(at, length, "self^" + std::to_string(up + 1) + ":");
+            } else {
+                continue;
+            }
+            changed = true;
+        }
+        if (changed) value = text;
     }
 
     static SceneNode* FromRoot(SceneNode* root, std::string_view rest) {
@@ -392,6 +459,13 @@ private:
             return;
         }
         for (auto& [path, changes] : overrides.items()) {
+            if (path == "$duplicates") {
+                for (auto& twice : changes)
+                    Error("override of template '" + templatePath + "': '" +
+                          (twice.is_string() ? twice.get<std::string>() : twice.dump()) +
+                          "' is given twice; only the last one is used");
+                continue;
+            }
             json* target = FindExpanded(root, path);
             if (!target) {
                 Error("override of template '" + templatePath + "': no node '" + path + "'");
@@ -457,6 +531,7 @@ private:
     std::vector<std::string> _expanding;                   // templates being expanded, outermost first
     std::vector<SceneNode*> _roots;                        // template instances being built
     std::unordered_map<SceneNode*, SceneNode*> _rootOf;    // node -> the template root it belongs to
+    std::unordered_map<SceneNode*, SceneNode*> _outerOf;   // template root -> the one around it
 };
 
 ContentLibrary::ContentLibrary(Engine& engine, fs::path root) : _engine(engine), _root(std::move(root)) {}
@@ -471,13 +546,34 @@ const json* ContentLibrary::ReadFile(const fs::path& relative) {
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
-    std::optional<json> parsed = JsonReader::Parse(text.str(), error);
+    std::vector<JsonReader::Duplicate> duplicates;
+    std::optional<json> parsed = JsonReader::ParseNotingDuplicates(text.str(), error, duplicates);
     if (!parsed) {
         ++_errors;
         _engine.GetLog().Error(key + ": not valid JSON: " + error);
         return nullptr;
     }
+    if (!key.starts_with("settings/") && !key.starts_with("assets/")) NoteDuplicateOverrides(*parsed, duplicates);
     return &_cache.emplace(key, std::move(*parsed)).first->second;
+}
+
+// The reader keeps only the last of two equal keys; an instance's overrides carry what was lost
+// under "$duplicates", so building it names the node and the key.
+void ContentLibrary::NoteDuplicateOverrides(json& file, const std::vector<JsonReader::Duplicate>& duplicates) {
+    for (const JsonReader::Duplicate& duplicate : duplicates) {
+        const std::string pointer = duplicate.object + "/";
+        size_t at = pointer.find("/overrides/");
+        if (at == std::string::npos) continue;
+        const std::string overrides = pointer.substr(0, at + 10);
+        std::string inside = pointer.substr(at + 11);
+        for (auto [from, to] : {std::pair<const char*, const char*>{"~1", "/"}, {"~0", "~"}}) {
+            for (size_t found = inside.find(from); found != std::string::npos; found = inside.find(from, found + 1))
+                inside.replace(found, 2, to);
+        }
+        json::json_pointer where(overrides);
+        if (!file.contains(where) || !file[where].is_object()) continue;
+        file[where]["$duplicates"].push_back(inside + duplicate.key);
+    }
 }
 
 std::vector<fs::path> ContentLibrary::JsonFilesIn(const char* folder) const {

@@ -15,8 +15,9 @@
 // A template with parameters declares them with their defaults, {"parameters": {"size": [1, 2, 1]}, ...},
 // and uses them as whole values ("$size") or inside texts ("${name}/Talk"); an instance gives values
 // with {"template": "Path", "with": {"size": [2, 2, 2]}}.
-// Node paths: "level:A/B" from the file's root, "self:A/B" from the root of the template the
-// referring node belongs to ("/A/B" is the older spelling of "self:"), "scene:/A/B" in the running
+// Node paths: "level:A/B" from the file's root, "self:A/B" from the root of the template (or file)
+// that wrote it, also when it is handed into a nested template's parameters ("/A/B", an older
+// spelling, is the root of the template the referring node belongs to), "scene:/A/B" in the running
 // scenes, anything else relative to the referring node.
 //
 // Anything unknown, missing or mistyped is logged as one error naming the file, the node and the
@@ -31,6 +32,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/DataAsset.h"
+#include "platform/content/JsonReader.h"
 
 class CharacterModel;
 class ContentBuilder;
@@ -93,6 +95,7 @@ public:
 private:
     friend class ContentBuilder;
     void LoadAssetFile(const std::filesystem::path& relative);
+    void NoteDuplicateOverrides(nlohmann::json& file, const std::vector<JsonReader::Duplicate>& duplicates);
     void CheckModels();
     std::vector<SceneNode*> BuildSceneNodes(const nlohmann::json& scene, ContentBuilder& builder, SceneNode* root);
     SceneNode* BuildNode(const nlohmann::json& node, const std::string& file, SceneNode* parent, bool activate);

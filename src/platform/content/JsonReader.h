@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,13 @@ public:
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error, bool comments = true);
     static std::optional<nlohmann::ordered_json> ParseOrdered(std::string_view text, std::string& error,
                                                               bool comments = true);
+    // A key an object holds twice: the JSON pointer of the object ("/children/2/overrides") and the key.
+    struct Duplicate {
+        std::string object, key;
+    };
+    // As Parse, and lists every key given twice in one object (the value read is the last one).
+    static std::optional<nlohmann::json> ParseNotingDuplicates(std::string_view text, std::string& error,
+                                                               std::vector<Duplicate>& duplicates);
     // nullopt with `error` set when the file cannot be read or parsed.
     static std::optional<nlohmann::json> ParseFile(const std::filesystem::path& file, std::string& error,
                                                    bool comments = true);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 class CharacterModel;
 class SceneNode;
@@ -31,6 +32,8 @@ public:
     // True for references into the running scenes while content is only being checked.
     virtual bool Unverifiable(std::string_view path) const = 0;
     virtual DataAsset* FindAsset(std::string_view id) = 0;
+    // Every loaded data asset, in id order (for checks that look through all of one kind).
+    virtual std::vector<DataAsset*> AllAssets() { return {}; }
     // A content model file ("models/Student0.glb"); null when it does not load.
     virtual const CharacterModel* FindModel(const std::string& /*path*/) { return nullptr; }
     virtual const TypeInfo* FindType(std::string_view name) const = 0;
