@@ -1,7 +1,10 @@
 """The browser version in headless Chromium, played with real touch events: the page boots to the
 main menu and fetches the cross-promotion feed and its pictures; a tap on Chapter 1 is saved in the
 page's storage; Chapter 1 level 1 is played to its completion with the touch joystick, the camera
-pad and taps; a reload finds the save; a damaged store is moved aside with one error.
+pad and taps; a reload finds the save; a damaged store is moved aside with one error. Requests
+through the page's fetch keep the desktop client's limits; hiding the page pauses the game and
+showing it again brings the app-open advert, as a phone's home button does; sound starts with the
+first touch and not before.
 
 The page's `recessCommand('dump')` is read to see the game (as a player sees the screen); every
 input is a touch dispatched through the DevTools protocol. Prints the figures it measures."""
@@ -228,6 +231,119 @@ def play_level(page, shots):
                          f"{shots}/stuck.json")
 
 
+CAP = 262144
+# kind, address (on the test server unless it has a scheme), limits, a part of the error (None: a
+# success), and what else the result holds.
+FETCHES = [
+    ("text", "/probe/text", {}, None, {"text": "hello from the test server", "status": 200}),
+    ("text", "/probe/silent", {"connect": 0.5, "request": 1}, "connection timed out", {}),
+    ("text", "/probe/trickle", {"connect": 10, "request": 1}, "request timed out", {}),
+    ("text", "/probe/huge", {"cap": CAP}, f"larger than {CAP} bytes", {}),
+    ("text", "/probe/declared", {"cap": CAP}, f"larger than {CAP} bytes", {"bytes": 0}),
+    ("text", "/probe/huge", {"cap": 1000, "cut": True}, None, {"text": "a" * 1000, "bytes": 1000}),
+    ("text", "/probe/loop", {}, "failed", {}),
+    ("text", "/probe/to-file", {}, "failed", {}),
+    ("text", "/probe/broken", {}, "returned error: 500", {"status": 500}),
+    ("text", "ftp://127.0.0.1/x", {}, "only http and https addresses are fetched", {}),
+    ("text", "file:///etc/passwd", {}, "only http and https addresses are fetched", {}),
+    ("picture", "/feed/small.png", {}, None, {"width": 64, "height": 64}),
+    ("picture", "/feed/small.png", {"fitSide": 16}, None, {"width": 16, "height": 16}),
+    ("picture", "/feed/small.png", {"maxSide": 32}, "", {"width": 0}),
+    ("picture", "/probe/huge.png", {}, "", {"width": 0}),
+    ("picture", "/probe/cut.png", {}, "", {"width": 0}),
+    ("picture", "/probe/page.png", {}, "", {"width": 0}),
+    ("picture", "/probe/missing.png", {}, "returned error: 404", {"width": 0}),
+]
+
+
+def fetch(browser, kind, url, options):
+    return browser.evaluate(f"recessFetch({json.dumps(kind)}, {json.dumps(url)}, {json.dumps(options)})", wait=True)
+
+
+def check_fetch(browser, site):
+    """The page's web client under the desktop client's limits: every fault ends with an error and
+    at most the cap read; a file is replaced only by a whole download."""
+    for kind, path, options, error, expected in FETCHES:
+        url = path if "://" in path else site + path
+        result = fetch(browser, kind, url, options)
+        where = f"{kind} {path} {options}: {json.dumps(result)[:300]}"
+        if error is None:
+            assert result["error"] == "", where
+        else:
+            assert result["error"] and error in result["error"], where
+            assert not result["text"], where
+        assert result["bytes"] <= options.get("cap", CAP), where
+        for key, value in expected.items():
+            assert result[key] == value, where
+    cache = "/data/probe/picture.png"
+    first = fetch(browser, "file", site + "/probe/text", {"file": "/data/probe/cp.json"})
+    assert first["error"] == "" and first["file"] == "hello from the test server", first
+    for path, options in (("/probe/broken", {}), ("/probe/trickle", {"connect": 10, "request": 1}),
+                          ("/probe/huge", {"cap": CAP})):
+        failed = fetch(browser, "file", site + path, dict(options, file="/data/probe/cp.json"))
+        assert failed["error"] and failed["file"] == "hello from the test server", \
+            f"{path}: a failed download touched the earlier file: {failed}"
+    assert fetch(browser, "picture", site + "/probe/cut.png", {"file": cache})["file"] == "", \
+        "a picture that does not decode is not cached"
+    assert fetch(browser, "picture", site + "/feed/small.png", {"file": cache})["width"] == 64
+    cached = fetch(browser, "cached", "", {"file": cache})
+    assert cached["error"] == "" and cached["width"] == 64, cached
+    over = fetch(browser, "cached", "", {"file": cache, "cap": 100})
+    assert "is larger than 100 bytes" in over["error"] and over["width"] == 0, over
+
+
+def close_advert(page):
+    """Taps the full-screen advert's X (top right, 140 reference pixels wide, 40 from the edges)."""
+    x, y = page.screen(1920 - 110, 110)
+    page.down(TAP, x, y)
+    time.sleep(0.08)
+    page.up(TAP)
+    page.wait(lambda d: d["ads"]["showing"] is None, 30, "the advert to close")
+
+
+def audio_state(browser):
+    return browser.evaluate("Module.recessAudio ? (Module.recessAudio.state || 'none') : null")
+
+
+def check_pause_and_resume(browser, url):
+    """With the bundled adverts: the start's app-open advert, closed with a tap, is the first touch
+    and starts the sound; hiding the page (another tab in front) pauses the game and its sound;
+    showing it again resumes both and brings an app-open advert."""
+    page = Page(browser, url + "?seed=1")
+    page.open()
+    advert = page.wait(lambda d: d["ads"]["showing"], 60, "the app-open advert of the start")
+    assert advert["ads"]["showing"]["format"] == "appOpen", advert["ads"]
+    assert audio_state(browser) is None, "the sound started before the first touch"
+    assert browser.evaluate("Module.recessAudioBlocks") is None
+    close_advert(page)
+    browser.wait_for("Module.recessAudio && Module.recessAudio.state === 'running'", 30,
+                     f"the sound to start on the first touch (it is {audio_state(browser)})")
+    blocks = browser.evaluate("Module.recessAudioBlocks || 0")
+    browser.wait_for(f"Module.recessAudioBlocks > {blocks}", 30, "the mixer to be pulled for sound")
+    page.play_for(2)  # the next app-open advert loads
+    assert page.dump()["ads"]["showing"] is None, "an advert came back before the page was hidden"
+
+    seen = len(browser.console)
+    other = browser.send("Target.createTarget", url="about:blank")["targetId"]
+    try:
+        browser.wait_for("document.visibilityState === 'hidden'", 30, "the page to be hidden")
+        browser.wait_for("Module.recessAudio.state === 'suspended'", 30, "the sound to stop while hidden")
+        hidden_at = page.dump()["t"]
+        time.sleep(0.5)
+        assert page.dump()["t"] == hidden_at, "the game's clock ran while the page was hidden"
+        assert "paused:True" in browser.console[seen:], browser.console[seen:]
+    finally:
+        browser.send("Target.closeTarget", targetId=other)
+    browser.wait_for("document.visibilityState === 'visible'", 30, "the page to be shown again")
+    back = page.wait(lambda d: d["ads"]["showing"], 30, "the app-open advert on return")
+    assert back["ads"]["showing"]["format"] == "appOpen", back["ads"]
+    lines = browser.console[seen:]
+    assert "paused:False" in lines and "AppOpenAd show on pause:" in lines, lines
+    browser.wait_for("Module.recessAudio.state === 'running'", 30, "the sound to resume")
+    page.play_for(0.5)
+    close_advert(page)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--url", required=True, help="the page, e.g. http://127.0.0.1:8765/index.html")
@@ -249,6 +365,7 @@ def main():
         assert promo["state"] == "done" and promo["entries"] == [
             {"gameName": "Quiz Quest", "bundleID": "org.quizquest.game", "large": True, "small": True, "priority": 0}], \
             f"the feed and its pictures did not arrive through fetch: {promo}"
+        check_fetch(browser, args.feed.rsplit("/", 1)[0])
         menu = page.dump()
 
         page.tap("Chapter 1", menu)
@@ -295,6 +412,8 @@ def main():
         assert len(lines) == 1, lines
         assert json.loads(lines[0])["menus"] == ["CharacterSelection"], lines[0][:300]
         assert any("not-a-command" in line for line in browser.console), "the unknown command was not reported"
+
+        check_pause_and_resume(browser, args.url)
 
         print(f"web-test: page load to the main menu {load_seconds:.1f} s (reload {reload_seconds:.1f} s)")
         print(f"web-test: level frame interval {sum(samples) / max(len(samples), 1):.1f} ms "

@@ -61,7 +61,7 @@ bool WebApp::Start() {
     attributes.minorVersion = 0;
     attributes.depth = EM_TRUE;
     attributes.alpha = EM_FALSE;
-    attributes.antialias = EM_TRUE;
+    attributes.antialias = EM_FALSE;  // as the desktop draws; multisampling costs software renderers dearly
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(Canvas, &attributes);
     if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
         std::cerr << "recess: this browser gives no WebGL 2 context\n";
@@ -101,6 +101,7 @@ bool WebApp::Start() {
     _input.Listen(Canvas);
     _audio = std::make_unique<WebAudio>(engine);
     _audio->Open();
+    _probe = std::make_unique<FetchProbe>(engine);
     _runner = std::make_unique<HeadlessRunner>(engine, _out);
     AddGameCommands(*_runner);
     _scriptDone = _script.empty();

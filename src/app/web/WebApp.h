@@ -22,6 +22,7 @@
 #include "app/desktop/WidgetLayer.h"
 #include "app/headless/CommandLine.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/web/FetchProbe.h"
 #include "app/web/WebAudio.h"
 #include "app/web/WebInput.h"
 
@@ -45,6 +46,9 @@ public:
     // The page was hidden (true) or shown again (false).
     void SetHidden(bool hidden);
 
+    // Null until started.
+    FetchProbe* Probe() { return _probe.get(); }
+
     // Average milliseconds the last frames spent in the game and the drawing.
     double FrameMilliseconds() const { return _frameMilliseconds; }
 
@@ -64,6 +68,7 @@ private:
     WebInput _input;
     std::unique_ptr<DesktopControls> _controls;
     std::unique_ptr<WebAudio> _audio;
+    std::unique_ptr<FetchProbe> _probe;
     std::ostringstream _out;
     std::unique_ptr<HeadlessRunner> _runner;
     std::deque<std::string> _script;

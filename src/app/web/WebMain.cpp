@@ -107,6 +107,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* recess_command(const char* line) {
     written = app ? app->Command(line) : "";
     return written.c_str();
 }
+extern "C" EMSCRIPTEN_KEEPALIVE int recess_fetch_probe(const char* kind, const char* url, const char* options) {
+    return app && app->Probe() ? app->Probe()->Start(kind, url, options) : 0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* recess_fetch_probe_result(int id) {
+    static std::string written;
+    written = app && app->Probe() ? app->Probe()->Result(id) : "{\"error\": \"the game has not started\"}";
+    return written.c_str();
+}
 extern "C" EMSCRIPTEN_KEEPALIVE double recess_frame_milliseconds() { return app ? app->FrameMilliseconds() : 0; }
 
 int main() {

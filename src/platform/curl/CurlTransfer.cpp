@@ -9,7 +9,7 @@
 
 #include <curl/curl.h>
 
-#include "platform/image/ImageDecoder.h"
+#include "platform/net/WebChecks.h"
 
 namespace fs = std::filesystem;
 
@@ -28,52 +28,27 @@ struct Sink {
 // libcurl 7.88 does not apply its own size limit to chunked bodies, so the cap is counted here.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& sink = *static_cast<Sink*>(user);
-    size_t bytes = size * count;
-    if (bytes > sink.limits->maxBodyBytes - sink.received) {
-        if (!sink.limits->ignoreBodyBeyondCap) {
-            sink.overCap = true;
-            return CURL_WRITEFUNC_ERROR;
-        }
-        bytes = sink.limits->maxBodyBytes - sink.received;
-        sink.truncated = true;
+    const WebChecks::Take take = WebChecks::Arrive(sink.received, size * count, *sink.limits);
+    if (take.overCap) {
+        sink.overCap = true;
+        return CURL_WRITEFUNC_ERROR;
     }
+    if (take.cut) sink.truncated = true;
     if (sink.file) {
-        if (std::fwrite(data, 1, bytes, sink.file) != bytes) {
+        if (std::fwrite(data, 1, take.keep, sink.file) != take.keep) {
             sink.writeFailed = true;
             return CURL_WRITEFUNC_ERROR;
         }
     } else {
-        sink.memory->append(data, bytes);
+        sink.memory->append(data, take.keep);
     }
-    sink.received += bytes;
+    sink.received += take.keep;
     return sink.truncated ? CURL_WRITEFUNC_ERROR : size * count;
 }
 
 struct EasyDeleter {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
-
-fs::path TemporaryFor(const fs::path& target) {
-    return target.parent_path() / ("." + target.filename().string() + ".download");
-}
-
-// Settings are range-checked where they are read; this only keeps the conversion defined.
-long Milliseconds(double seconds) {
-    return seconds > 0.001 ? static_cast<long>(std::min(seconds, 86400.0) * 1000.0) : 1;
-}
-
-// A picture worth keeping goes to its cache file whole or not at all.
-void WriteWhole(const fs::path& file, const std::string& bytes) {
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    fs::path temporary = TemporaryFor(file);
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) return;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    bool kept = std::fclose(out) == 0 && written;
-    if (kept) fs::rename(temporary, file, ec);
-    if (!kept || ec) fs::remove(temporary, ec);
-}
 
 }  // namespace
 
@@ -93,7 +68,7 @@ WebRequest::Result CurlTransfer::Run(void* multiHandle, const WebRequest& reques
     sink.memory = &body;
     fs::path temporary;
     if (request.GetKind() == WebRequest::Kind::File) {
-        temporary = TemporaryFor(request.File());
+        temporary = WebChecks::TemporaryFor(request.File());
         std::error_code ec;
         fs::create_directories(request.File().parent_path(), ec);
         sink.file = std::fopen(temporary.c_str(), "wb");
@@ -120,8 +95,8 @@ WebRequest::Result CurlTransfer::Run(void* multiHandle, const WebRequest& reques
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, limits.maxRedirects);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeoutSeconds));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(limits.requestTimeoutSeconds));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, WebChecks::Milliseconds(limits.connectTimeoutSeconds));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, WebChecks::Milliseconds(limits.requestTimeoutSeconds));
     curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
     if (!limits.ignoreBodyBeyondCap)
         curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
@@ -158,7 +133,7 @@ WebRequest::Result CurlTransfer::Run(void* multiHandle, const WebRequest& reques
     if (stopped) {
         error = "the request was stopped";
     } else if (sink.overCap || code == CURLE_FILESIZE_EXCEEDED) {
-        error = "the response is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
+        error = WebChecks::TooLarge(limits);
     } else if (sink.writeFailed) {
         error = "cannot write " + temporary.string();
     } else if (code != CURLE_OK && !(sink.truncated && code == CURLE_WRITE_ERROR)) {
@@ -185,11 +160,11 @@ WebRequest::Result CurlTransfer::Run(void* multiHandle, const WebRequest& reques
             break;
         }
         case WebRequest::Kind::PixelImage: {
-            auto bytes = std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size());
-            ImageDecoder::Result image = ImageDecoder::Decode(bytes, limits.maxImageSide, limits.fitImageSide);
-            if (!image.texture) return finish(image.error);
-            result.texture = std::move(image.texture);
-            if (!request.File().empty()) WriteWhole(request.File(), body);
+            WebRequest::Result picture =
+                WebChecks::Picture(std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()), limits);
+            if (!picture.texture) return finish(picture.error);
+            result.texture = std::move(picture.texture);
+            if (!request.File().empty()) WebChecks::WriteWhole(request.File(), body);
             break;
         }
         case WebRequest::Kind::PixelImageFile:  // read by the client, never fetched

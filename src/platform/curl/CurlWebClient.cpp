@@ -1,8 +1,6 @@
 #include "platform/curl/CurlWebClient.h"
 
-#include <fstream>
 #include <mutex>
-#include <span>
 
 #include <curl/curl.h>
 
@@ -10,34 +8,8 @@
 #include "platform/curl/CurlTransfer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/image/ImageDecoder.h"
+#include "platform/net/WebChecks.h"
 #include "platform/net/WebSettings.h"
-
-namespace {
-
-WebRequest::Result ReadPicture(const std::filesystem::path& file, const WebLimits& limits) {
-    WebRequest::Result result;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        result.error = "cannot read " + file.string();
-        return result;
-    }
-    std::string bytes(limits.maxBodyBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    if (bytes.size() > limits.maxBodyBytes) {
-        result.error = file.string() + " is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
-        return result;
-    }
-    result.bytesReceived = bytes.size();
-    auto span = std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    ImageDecoder::Result image = ImageDecoder::Decode(span, limits.maxImageSide, limits.fitImageSide);
-    result.texture = std::move(image.texture);
-    result.error = std::move(image.error);
-    return result;
-}
-
-}  // namespace
 
 void CurlWebClient::Choose(EngineConfig& config) {
     config.webClient = [](Engine& engine) -> std::unique_ptr<WebClient> {
@@ -114,7 +86,7 @@ void CurlWebClient::Work() {
             _jobs.pop_front();
         }
         WebRequest::Result result = job.request->GetKind() == WebRequest::Kind::PixelImageFile
-                                        ? ReadPicture(job.request->File(), job.limits)
+                                        ? WebChecks::ReadPicture(job.request->File(), job.limits)
                                         : CurlTransfer::Run(_multi, *job.request, job.limits, _stop);
         if (_stop) return;
         _mainThread.Post([request = job.request, result] { request->Complete(result); });

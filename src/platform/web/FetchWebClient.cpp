@@ -1,6 +1,5 @@
 #include "platform/web/FetchWebClient.h"
 
-#include <fstream>
 #include <span>
 
 #include <emscripten.h>
@@ -8,13 +7,15 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/image/ImageDecoder.h"
+#include "platform/net/WebChecks.h"
 #include "platform/net/WebSettings.h"
 
 namespace fs = std::filesystem;
 
+// The body cap is the shared one: each chunk asks recess_fetch_take how much of it to keep (-1: the
+// body is past the cap and the request fails), the declared length first.
 // clang-format off
-EM_JS(void, recess_fetch_start, (int id, const char* address, double connectMs, double totalMs, double cap, int cutAtCap), {
+EM_JS(void, recess_fetch_start, (int id, const char* address, double connectMs, double totalMs), {
     const url = UTF8ToString(address);
     const started = performance.now();
     const control = new AbortController();
@@ -41,21 +42,19 @@ EM_JS(void, recess_fetch_start, (int id, const char* address, double connectMs, 
             clearTimeout(connect);
             status = response.status;
             if (!response.ok) { control.abort(); answer(status, null, "The requested URL returned error: " + status); return; }
+            const declared = Number(response.headers.get("content-length"));
+            if (declared > 0 && _recess_fetch_take(id, 0, declared) < 0) { control.abort(); answer(status, null, ""); return; }
             const reader = response.body.getReader();
             const parts = [];
             let received = 0;
             for (;;) {
                 const {done, value} = await reader.read();
                 if (done) break;
-                if (received + value.length > cap) {
-                    reader.cancel();
-                    if (!cutAtCap) { answer(status, null, "the response is larger than " + cap + " bytes"); return; }
-                    parts.push(value.subarray(0, cap - received));
-                    received = cap;
-                    break;
-                }
-                parts.push(value);
-                received += value.length;
+                const keep = _recess_fetch_take(id, received, value.length);
+                if (keep < 0) { reader.cancel(); answer(status, null, ""); return; }
+                parts.push(keep < value.length ? value.subarray(0, keep) : value);
+                received += keep;
+                if (keep < value.length) { reader.cancel(); break; }
             }
             const bytes = new Uint8Array(received);
             let at = 0;
@@ -71,34 +70,11 @@ EM_JS(void, recess_fetch_start, (int id, const char* address, double connectMs, 
 namespace {
 FetchWebClient* live = nullptr;  // the page has one engine, hence one client, at a time
 int nextId = 1;
-
-double Milliseconds(double seconds) { return seconds > 0.001 ? std::min(seconds, 86400.0) * 1000.0 : 1.0; }
-
-bool WriteWhole(const fs::path& file, const std::string& bytes) {
-    std::error_code ec;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".download");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
-            fs::remove(temporary, ec);
-            return false;
-        }
-    }
-    fs::rename(temporary, file, ec);
-    if (ec) fs::remove(temporary, ec);
-    return !ec;
-}
-
-WebRequest::Result Picture(const std::string& bytes, const WebLimits& limits) {
-    WebRequest::Result result;
-    auto span = std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    ImageDecoder::Result image = ImageDecoder::Decode(span, limits.maxImageSide, limits.fitImageSide);
-    result.texture = std::move(image.texture);
-    result.error = std::move(image.error);
-    return result;
-}
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE double recess_fetch_take(int id, double received, double arriving) {
+    return static_cast<double>(FetchWebClient::Take(id, static_cast<size_t>(received), static_cast<size_t>(arriving)));
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void recess_fetch_answer(int id, double status, const uint8_t* body, double size,
                                                           const char* error, double seconds) {
@@ -139,21 +115,7 @@ std::shared_ptr<WebRequest> FetchWebClient::GetTexture(const std::string& url, c
 
 std::shared_ptr<WebRequest> FetchWebClient::ReadTexture(const fs::path& file, const WebLimits& limits) {
     auto request = std::make_shared<WebRequest>(WebRequest::Kind::PixelImageFile, file.string(), file);
-    WebRequest::Result result;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        result.error = "cannot read " + file.string();
-    } else {
-        std::string bytes(limits.maxBodyBytes + 1, '\0');
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<size_t>(in.gcount()));
-        if (bytes.size() > limits.maxBodyBytes) {
-            result.error = file.string() + " is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
-        } else {
-            result = Picture(bytes, limits);
-            result.bytesReceived = bytes.size();
-        }
-    }
+    WebRequest::Result result = WebChecks::ReadPicture(file, limits);
     _mainThread.Post([request, result] { request->Complete(result); });
     return request;
 }
@@ -168,11 +130,22 @@ std::shared_ptr<WebRequest> FetchWebClient::Start(WebRequest::Kind kind, const s
         return request;
     }
     const int id = nextId++;
-    _pending[id] = {request, limits};
-    recess_fetch_start(id, url.c_str(), Milliseconds(limits.connectTimeoutSeconds),
-                       Milliseconds(limits.requestTimeoutSeconds), static_cast<double>(limits.maxBodyBytes),
-                       limits.ignoreBodyBeyondCap ? 1 : 0);
+    _pending[id] = {request, limits, false};
+    recess_fetch_start(id, url.c_str(), static_cast<double>(WebChecks::Milliseconds(limits.connectTimeoutSeconds)),
+                       static_cast<double>(WebChecks::Milliseconds(limits.requestTimeoutSeconds)));
     return request;
+}
+
+long FetchWebClient::Take(int id, size_t received, size_t arriving) {
+    if (!live) return -1;
+    auto found = live->_pending.find(id);
+    if (found == live->_pending.end()) return -1;
+    const WebChecks::Take take = WebChecks::Arrive(received, arriving, found->second.limits);
+    if (take.overCap) {
+        found->second.overCap = true;
+        return -1;
+    }
+    return static_cast<long>(take.keep);
 }
 
 void FetchWebClient::Answer(int id, long status, const uint8_t* body, size_t size, const char* error, double seconds) {
@@ -190,19 +163,20 @@ void FetchWebClient::Finish(int id, long status, std::string body, std::string e
     result.responseCode = status;
     result.seconds = seconds;
     result.bytesReceived = body.size();
-    result.error = std::move(error);
+    result.error = pending.overCap ? WebChecks::TooLarge(pending.limits) : std::move(error);
     const WebRequest& request = *pending.request;
     if (result.error.empty()) {
         switch (request.GetKind()) {
             case WebRequest::Kind::Text: result.text = std::move(body); break;
             case WebRequest::Kind::File:
-                if (!WriteWhole(request.File(), body)) result.error = "cannot write " + request.File().string();
+                if (!WebChecks::WriteWhole(request.File(), body)) result.error = "cannot write " + request.File().string();
                 break;
             case WebRequest::Kind::PixelImage: {
-                WebRequest::Result picture = Picture(body, pending.limits);
+                WebRequest::Result picture = WebChecks::Picture(
+                    std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()), pending.limits);
                 result.texture = std::move(picture.texture);
                 result.error = std::move(picture.error);
-                if (result.texture && !request.File().empty()) WriteWhole(request.File(), body);
+                if (result.texture && !request.File().empty()) WebChecks::WriteWhole(request.File(), body);
                 break;
             }
             case WebRequest::Kind::PixelImageFile: break;

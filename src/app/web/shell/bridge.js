@@ -73,10 +73,16 @@ Module.recessFailed = function (text) {
   if (note) { note.textContent = text; note.hidden = false; }
 };
 
-// Sound starts with the first touch, click or key, as browsers require.
+// Sound starts with the first touch, click or key, as browsers require. A finger going down does not
+// yet let a page start sound (its lifting does), so a context made then stays suspended until the
+// next of these events resumes it.
 Module.recessAudioOffer = function (sampleRate) {
   const start = () => {
-    if (Module.recessAudio) return;
+    const made = Module.recessAudio;
+    if (made) {
+      if (made.state === "suspended" && !document.hidden) made.resume();
+      return;
+    }
     try {
       const context = new (window.AudioContext || window.webkitAudioContext)({sampleRate});
       const frames = 2048;
@@ -86,6 +92,7 @@ Module.recessAudioOffer = function (sampleRate) {
         const left = event.outputBuffer.getChannelData(0), right = event.outputBuffer.getChannelData(1);
         const count = left.length;
         _recess_audio_render(block, count);
+        Module.recessAudioBlocks = (Module.recessAudioBlocks || 0) + 1;
         const mix = HEAPF32.subarray(block >> 2, (block >> 2) + count * 2);
         for (let i = 0; i < count; ++i) { left[i] = mix[2 * i]; right[i] = mix[2 * i + 1]; }
       };
@@ -97,7 +104,8 @@ Module.recessAudioOffer = function (sampleRate) {
       Module.recessAudio = {};
     }
   };
-  for (const kind of ["pointerdown", "touchstart", "keydown"]) window.addEventListener(kind, start, {capture: true});
+  for (const kind of ["pointerdown", "touchstart", "pointerup", "touchend", "click", "keydown"])
+    window.addEventListener(kind, start, {capture: true});
 };
 
 // The first tap on a phone takes the page to full screen, in landscape where the browser allows it.
@@ -119,3 +127,14 @@ document.addEventListener("visibilitychange", () => {
 // From the console or a test: one headless command now (e.g. "dump"), and what it wrote.
 window.recessCommand = (line) => Module.ccall("recess_command", "string", ["string"], [line]);
 window.recessFrameMilliseconds = () => Module.ccall("recess_frame_milliseconds", "number", [], []);
+// From the console or a test: one request through the game's web client, e.g.
+// recessFetch("text", "http://127.0.0.1:8765/feed/cp.json", {cap: 1024}); resolves to its result.
+window.recessFetch = (kind, url, options) => new Promise((done) => {
+  const id = Module.ccall("recess_fetch_probe", "number", ["string", "string", "string"],
+                          [kind, url, JSON.stringify(options || {})]);
+  const poll = () => {
+    const text = Module.ccall("recess_fetch_probe_result", "string", ["number"], [id]);
+    if (text) done(JSON.parse(text)); else setTimeout(poll, 20);
+  };
+  poll();
+});
