@@ -28,7 +28,7 @@
 #include "core/GamePrefsHandler.h"
 #include "level/GamePlayManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/content/ModelLoader.h"
+#include "platform/anim/ModelLoader.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sqlite/SqlitePrefsStore.h"
 
 namespace fs = std::filesystem;

@@ -20,7 +20,7 @@
 #include "app/headless/GameCommands.h"
 #include "app/headless/HeadlessRunner.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/MemoryPrefsStore.h"

@@ -75,7 +75,7 @@ list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/(sim|sqlite|curl|web)/
 # libpng and libjpeg have no build here: the web layer decodes those bytes with stb_image.
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/src/platform/image/(Png|Jpeg)Reader.cpp$")
 add_library(recess_platform STATIC ${PLATFORM_SOURCES})
-set_source_files_properties(src/platform/content/ModelLoader.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+set_source_files_properties(src/platform/anim/ModelLoader.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_include_directories(recess_platform PUBLIC ${platform_inc})
 target_include_directories(recess_platform BEFORE PRIVATE ${refused_inc})
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/content/JsonReader.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sim/AdSimSettings.h"
 #include "platform/sim/AdSimulation.h"
 #include "support/FuzzEngine.h"

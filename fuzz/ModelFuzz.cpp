@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/ModelLoader.h"
+#include "platform/anim/ModelLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<unsigned char> bytes(data, data + size);

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdk/NotificationService.h"
 #include "platform/sim/FileNotificationService.h"
 #include "support/FuzzScratch.h"

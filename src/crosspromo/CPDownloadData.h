@@ -3,8 +3,8 @@
 // downloaded pictures), or authored as a panel's fallback entry.
 #include <string>
 
-#include "platform/scene/Object.h"
-#include "platform/ui/Sprite.h"
+#include "platform/base/Object.h"
+#include "platform/render/Sprite.h"
 
 template <class T> class TypeBuilder;
 

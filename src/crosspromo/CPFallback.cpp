@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "crosspromo/StoreLink.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 
 bool CPFallback::Usable(const CPDownloadData& entry, const std::string& runningIdentifier) {
     return entry.bundleID != runningIdentifier && StoreLink::IsValidIdentifier(entry.bundleID);

@@ -20,10 +20,10 @@
 #include "crosspromo/CPCache.h"
 #include "crosspromo/CPDownloadData.h"
 #include "platform/engine/InstanceSlot.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 class ContentLibrary;
 class WebClient;

@@ -7,7 +7,7 @@
 #include "economy/MovableTextEffect.h"
 #include "economy/WidgetFlight.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/kit/Tween.h"
 #include "services/AdmobManager.h"
 #include "ui/SharedUI.h"

@@ -7,7 +7,7 @@
 #include "level/LevelBasedParams.h"
 #include "minigames/PurchasingTasks.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/reflect/Registry.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 struct Product {
     std::string name;

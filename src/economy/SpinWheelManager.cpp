@@ -14,7 +14,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "player/ShopsInventory.h"
 #include "platform/ui/Button.h"
 #include "services/AdsCaller.h"

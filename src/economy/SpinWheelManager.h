@@ -21,7 +21,7 @@
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/TextLabel.h"
 
 #include "economy/WheelRewardCollector.h"
@@ -83,7 +83,6 @@ public:
     // Closes the wheel: the sub-menu in the menu scene, the wheel's own node on the level screen.
     void CloseSpinWheel();
     bool IsGameCompleteRewardGiven() const { return _isGameCompleteRewardGiven; }
-    WheelRewardCollector* Collector() const { return rewardCollector.Get(); }
 
     void OnCreated() override;
     void OnEnabled() override;

@@ -7,7 +7,7 @@
 #include "platform/kit/PrizeWheelSlot.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/TextLabel.h"
 
 class WheelSlot : public PrizeWheelSlot {

@@ -8,7 +8,7 @@
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneNode.h"
 #include "player/Controls.h"
 #include "player/ImageFader.h"

@@ -8,7 +8,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/render/ShapeRenderer.h"

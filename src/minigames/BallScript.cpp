@@ -3,7 +3,7 @@
 #include "minigames/SportsMatch.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/reflect/Registry.h"

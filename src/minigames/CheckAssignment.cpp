@@ -2,7 +2,7 @@
 
 #include "minigames/AnswerScore.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneNode.h"
 #include "ui/GamePlayUIManager.h"
 #include "ui/SharedUI.h"

@@ -8,7 +8,7 @@
 #include "platform/content/AuthoredValue.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/reflect/NamedCall.h"
 
 namespace fs = std::filesystem;

@@ -9,12 +9,12 @@
 
 #include "platform/anim/Animator.h"
 #include "player/CollisionDetection.h"
-#include "platform/event/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/event/WiredEvent.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 template <class T> class TypeBuilder;
 

@@ -9,7 +9,7 @@
 #include "minigames/Quiz.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneNode.h"
 
 namespace fs = std::filesystem;

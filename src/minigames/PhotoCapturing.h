@@ -31,7 +31,6 @@ public:
     void ZoomCamera();
     void CapturePhoto();
     float LastZoomValue() const { return _lastZoomValue; }
-    bool CaptureReady() const { return captureBtn && captureBtn->ActiveSelf(); }
 
     void OnFirstFrame() override;
 

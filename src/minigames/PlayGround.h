@@ -6,7 +6,7 @@
 #include "platform/math/Color.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 template <class T> class TypeBuilder;
 

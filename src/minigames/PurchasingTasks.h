@@ -12,7 +12,7 @@
 #include "platform/reflect/Registry.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 class PurchasingTasks : public Component {
 public:

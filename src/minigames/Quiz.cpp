@@ -7,7 +7,7 @@
 #include "core/SoundController.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneNode.h"
 #include "player/SpawnObject.h"
 

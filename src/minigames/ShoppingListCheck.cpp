@@ -10,7 +10,7 @@
 #include "minigames/PurchasingTasks.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneNode.h"
 
 namespace fs = std::filesystem;

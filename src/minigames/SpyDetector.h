@@ -18,7 +18,6 @@ public:
 
     // The distance measured last frame, or -1 before the first measure.
     float Distance() const { return _distance; }
-    bool AlertShown() const { return dangerAlert && dangerAlert->ActiveSelf(); }
     bool Caught() const { return _failed; }
 
     void OnFirstFrame() override;

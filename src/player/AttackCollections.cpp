@@ -6,7 +6,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneNode.h"

@@ -9,7 +9,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

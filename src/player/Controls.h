@@ -11,7 +11,7 @@
 #include "platform/reflect/Registry.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/TextLabel.h"
 #include "player/ActionType.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/reflect/Registry.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/Sprite.h"
+#include "platform/base/Object.h"
+#include "platform/render/Sprite.h"
 
 struct Dialogue {
     std::string dialogueMsg;

@@ -7,7 +7,7 @@
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "player/TypeDialouge.h"
 
 class DialoguesPanel : public Component {

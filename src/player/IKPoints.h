@@ -1,7 +1,7 @@
 #pragma once
 // The inverse-kinematics targets of a character: none means that limb is left to the animation.
 #include "platform/reflect/Registry.h"
-#include "platform/scene/Object.h"
+#include "platform/base/Object.h"
 #include "platform/scene/SceneNode.h"
 
 struct IKPoints {

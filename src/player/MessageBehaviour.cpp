@@ -8,7 +8,7 @@
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/reflect/LoadContext.h"
 #include "platform/reflect/NamedCall.h"
 #include "platform/scene/SceneNode.h"
@@ -55,7 +55,7 @@ void MessageBehaviour::Deliver(Animator& animator, const MesssageItem& item) {
     const char* typeName = TypeMessageName(item.typeM);
     Debug::Log(std::string("TypeMessage: ") + typeName);
     Ref<MessageBehaviour> self(this);
-    Registry::SendMessage(animator.Node(), item.Call());
+    animator.Node().SendMessage(item.Call());
     if (self && debug) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.3f", GetEngine().GetClock().Time());
@@ -75,7 +75,7 @@ void MessageBehaviour::CheckMessages(MessageBehaviour& behaviour, LoadContext& c
             if (item.message.empty()) continue;
             NamedCall call = item.Call();
             std::string problem = call.Problem(context.Types());
-            if (problem.empty()) problem = call.ProblemOn(behaviour.Node());
+            if (problem.empty()) problem = behaviour.Node().CallProblem(call);
             if (problem.empty()) continue;
             context.field = std::string(name) + "[" + std::to_string(i) + "].message";
             context.Error(problem);

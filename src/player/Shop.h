@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "player/ShopType.h"
 
 template <class T> class TypeBuilder;

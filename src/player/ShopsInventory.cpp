@@ -2,7 +2,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/reflect/Registry.h"
 
 const Shop* ShopsInventory::ShopAt(int category) const {

@@ -2,7 +2,7 @@
 
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "services/AdmobManager.h"
 #include "ui/SharedUI.h"

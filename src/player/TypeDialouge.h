@@ -8,7 +8,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/TextLabel.h"
 
 class TypeDialouge : public Component {
@@ -25,7 +25,6 @@ public:
     void StartTypeWriter();
     void SetRenderSprite(Sprite* sprite) { renderSprite = sprite; }
     void SetDialogueString(const std::string& dialogueString) { dialogue = dialogueString; }
-    std::string TypedText() const { return txt ? txt->Text() : std::string(); }
 
     void OnFirstFrame() override;
 

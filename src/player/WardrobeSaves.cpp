@@ -1,7 +1,7 @@
 #include "player/WardrobeSaves.h"
 
 #include "core/GamePrefsHandler.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 using P = GamePrefsHandler;
 

@@ -7,7 +7,7 @@
 
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/AppAnalytics.h"
 #include "platform/sdk/GameAnalytics.h"

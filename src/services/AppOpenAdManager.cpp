@@ -4,7 +4,7 @@
 
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/sdk/GameAnalytics.h"

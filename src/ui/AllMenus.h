@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/reflect/Registry.h"
-#include "platform/scene/Object.h"
+#include "platform/base/Object.h"
 #include "platform/scene/SceneNode.h"
 
 struct AllMenus {

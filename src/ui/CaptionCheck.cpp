@@ -5,7 +5,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/timeline/CutscenePlayer.h"
 #include "platform/timeline/TimelineAsset.h"

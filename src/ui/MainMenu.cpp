@@ -5,7 +5,7 @@
 #include "core/GamePrefsHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "ui/SharedUI.h"
 
 void MainMenu::OnEnabled() {

@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GamePrefsHandler.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "services/AdmobManager.h"
 #include "ui/SharedUI.h"
 

@@ -5,7 +5,7 @@
 // mini-game had put away.
 #include <vector>
 
-#include "platform/scene/Object.h"
+#include "platform/base/Object.h"
 
 class GamePlayUIManager;
 class SceneNode;

@@ -7,9 +7,9 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 namespace {
 // The asset file under assets/ that authors the id; empty when none is found.

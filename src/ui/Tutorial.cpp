@@ -4,11 +4,11 @@
 
 #include "core/GamePrefsHandler.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Clock.h"
+#include "platform/base/Clock.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 #include "platform/scene/SceneNode.h"
 #include "player/Controls.h"
 #include "ui/GamePlayUIManager.h"

@@ -101,7 +101,7 @@ TEST_F(EventManagerTest, EveryRaiseReachesOnlyItsOwnEvent) {
     };
     for (const auto& c : cases) {
         got.clear();
-        EXPECT_TRUE(Registry::CallByName(*EventManager::Instance, c.op, c.arg)) << c.op;
+        EXPECT_TRUE(EventManager::Instance->CallByName(c.op, c.arg)) << c.op;
         EXPECT_EQ(got, std::vector<std::string>{c.expected}) << c.op;
     }
     E::OnInGameClothesRewardEvent.Remove(ids[0]);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/desktop/DesktopInput.h"
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 
 namespace {
 SDL_Event KeyEvent(SDL_Keycode key, bool down) {

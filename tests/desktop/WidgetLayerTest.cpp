@@ -13,7 +13,7 @@
 #include "app/desktop/FrameCapture.h"
 #include "app/desktop/UiPainter.h"
 #include "app/desktop/WidgetLayer.h"
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sim/AdSimulation.h"
 #include "platform/ui/Button.h"

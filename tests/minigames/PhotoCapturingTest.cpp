@@ -55,28 +55,28 @@ TEST_F(PhotoTask, EachMoveChangesTheFieldOfViewByTheSlidersValueNotTheStep) {
     for (const Move& move : moves) {
         task->zoomSlider->SetValue(move.value);
         EXPECT_NEAR(FieldOfView(), move.fieldOfView, 1e-4) << "after " << move.value;
-        EXPECT_FALSE(task->CaptureReady()) << move.value;
+        EXPECT_FALSE(task->captureBtn->ActiveSelf()) << move.value;
         EXPECT_TRUE(task->zoomSlider->Node().ActiveSelf());
     }
     task->zoomSlider->SetValue(0.8f);
     EXPECT_NEAR(FieldOfView(), 57.4f, 1e-4);
-    EXPECT_TRUE(task->CaptureReady());
+    EXPECT_TRUE(task->captureBtn->ActiveSelf());
     EXPECT_FALSE(task->zoomSlider->Node().ActiveSelf());
 }
 
 TEST_F(PhotoTask, ANarrowEnoughLensShowsTheCaptureButtonBelowTheCaptureValue) {
     Start(25.5f);
     task->zoomSlider->SetValue(0.4f);
-    EXPECT_FALSE(task->CaptureReady());  // 25.1 degrees
+    EXPECT_FALSE(task->captureBtn->ActiveSelf());  // 25.1 degrees
     task->zoomSlider->SetValue(0.5f);
     EXPECT_NEAR(FieldOfView(), 24.6f, 1e-4);
-    EXPECT_TRUE(task->CaptureReady());
+    EXPECT_TRUE(task->captureBtn->ActiveSelf());
 }
 
 TEST_F(PhotoTask, CapturingShowsThePhotoForTwoSecondsThenEndsOnce) {
     Start(60);
     task->zoomSlider->SetValue(0.9f);
-    ASSERT_TRUE(task->CaptureReady());
+    ASSERT_TRUE(task->captureBtn->ActiveSelf());
     task->captureBtn->GetComponent<Button>()->Click();
     EXPECT_FALSE(task->cameraPanel->ActiveSelf());
     EXPECT_TRUE(task->photoPanel->ActiveSelf());

@@ -39,7 +39,7 @@ TEST_F(Spying, InsideTheRadiusTheSliderShowsTheClosenessAndTheAlertShows) {
         PlayerAt(c.distance);
         EXPECT_FLOAT_EQ(spy->Distance(), c.distance);
         EXPECT_FLOAT_EQ(spy->followingSlider->Value(), c.slider) << "at " << c.distance;
-        EXPECT_EQ(spy->AlertShown(), c.alert) << "at " << c.distance;
+        EXPECT_EQ(spy->dangerAlert->ActiveSelf(), c.alert) << "at " << c.distance;
         EXPECT_FALSE(world.Manager().gameOverFlag) << "at " << c.distance;
     }
 }

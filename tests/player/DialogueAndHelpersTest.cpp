@@ -9,7 +9,7 @@
 #include "services/Callbacks.h"
 #include "level/GameplayWorld.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 #include "platform/ui/Button.h"
 #include "player/Controls.h"
 #include "player/DialoguesPanel.h"
@@ -55,17 +55,17 @@ TEST_F(Talking, LinesTypeAtTheirPaceAndTheTalkEndsOnce) {
     teacher->StartTalking();
     EXPECT_TRUE(world.MenuActive("DialoguesPanel"));
     world.engine.Seconds(0.1);
-    EXPECT_LT(typer->TypedText().size(), 5u);
+    EXPECT_LT(typer->txt->Text().size(), 5u);
     world.engine.Seconds(0.1);
-    EXPECT_EQ(typer->TypedText(), "Hello");
+    EXPECT_EQ(typer->txt->Text(), "Hello");
     // "Hello" is typed after 0.15 s and held for 2 s.
     world.engine.Seconds(1.8);
-    EXPECT_EQ(typer->TypedText(), "Hello");
+    EXPECT_EQ(typer->txt->Text(), "Hello");
     world.engine.Seconds(0.3);
-    EXPECT_EQ(typer->TypedText(), "Sit");
+    EXPECT_EQ(typer->txt->Text(), "Sit");
     EXPECT_EQ(teacher->CurrentDialogueIndex(), 1);
     world.engine.Seconds(2.1);
-    EXPECT_EQ(typer->TypedText(), "Bye");
+    EXPECT_EQ(typer->txt->Text(), "Bye");
     EXPECT_EQ(counter->pings, 0);
     world.engine.Seconds(2.1);
     EXPECT_TRUE(world.MenuActive("HUD"));
@@ -89,7 +89,7 @@ TEST_F(Talking, PanelButtonEndsTheTalkAtOnce) {
 TEST_F(Talking, TheTalkStartedIsTheOneWhoseLinesAdvance) {
     teacher->StartTalking();
     world.engine.Seconds(2.3);
-    EXPECT_EQ(typer->TypedText(), "Sit");
+    EXPECT_EQ(typer->txt->Text(), "Sit");
     EXPECT_EQ(teacher->CurrentDialogueIndex(), 1);
     world.engine.Seconds(4.5);
     EXPECT_EQ(counter->pings, 1);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/desktop/GlProgram.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 // A flat square per blob, lifted a little off the floor so the two never fight over depth.

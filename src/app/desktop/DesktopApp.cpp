@@ -26,7 +26,7 @@
 #include "app/headless/GameCommands.h"
 #include "app/headless/HeadlessRunner.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 #include "platform/sim/AdSimulation.h"
 #include "platform/ui/UiInput.h"
 

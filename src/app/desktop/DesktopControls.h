@@ -6,7 +6,7 @@
 #include <set>
 
 #include "app/desktop/PointerEvent.h"
-#include "platform/scene/Object.h"
+#include "platform/base/Object.h"
 
 class Button;
 class Engine;

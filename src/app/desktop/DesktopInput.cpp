@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 
 void DesktopInput::SetWindowSize(int width, int height) {
     _width = std::max(width, 1);

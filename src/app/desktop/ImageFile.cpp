@@ -9,7 +9,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 bool ImageFile::Read(const std::string& path) {
     if (path.ends_with(".svg")) {

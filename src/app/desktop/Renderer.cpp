@@ -10,7 +10,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/anim/Animator.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/scene/SceneManager.h"

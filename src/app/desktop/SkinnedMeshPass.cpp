@@ -5,7 +5,7 @@
 
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/ShadowMap.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 // The blend SkinnedMesh::SkinPositions works on the CPU: weights of joints out of range count for

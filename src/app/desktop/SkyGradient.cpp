@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/desktop/GlProgram.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 // One triangle that covers the screen; each pixel looks along its own ray.

@@ -7,7 +7,7 @@
 #include "app/desktop/UiFont.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/engine/Engine.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 bool LoadSpriteImage(Engine& engine, const UiFont& font, const std::string& spriteId, Renderer::SpriteImage& image) {
     ImageFile file;

@@ -5,7 +5,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 RsvgHandle* Open(const std::string& path, std::string& error) {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "app/desktop/ImageFile.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 constexpr float MostAnisotropy = 8.0f;

@@ -7,7 +7,7 @@
 #include <hb-ft.h>
 #include <hb.h>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 struct UiFont::Faces {
     FT_Library library = nullptr;

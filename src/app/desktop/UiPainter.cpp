@@ -8,7 +8,7 @@
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/ImageFile.h"
 #include "app/desktop/SvgArt.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
 

@@ -5,23 +5,17 @@
 #include <cstdio>
 
 #include "app/headless/BotRoute.h"
+#include "app/headless/GameViewReader.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/MinigameStrategies.h"
-#include "core/GameManager.h"
-#include "core/GamePrefsHandler.h"
-#include "level/GamePlayManager.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/sim/AdSimulation.h"
-#include "platform/timeline/CutscenePlayer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "player/PlayerController.h"
-#include "ui/GameEndingCutScene.h"
-#include "ui/Tutorial.h"
 
 namespace {
 using nlohmann::ordered_json;
@@ -37,9 +31,6 @@ constexpr float Closer = 0.5f;            // metres nearer a target that count a
 
 // Buttons that close a pop-up, in the order a player would look for them.
 constexpr const char* CloseButtons[] = {"Close", "CPCloseButton", "TryClose"};
-// Mini-game record fields that move on their own and say nothing about progress.
-constexpr const char* RestlessFields[] = {"aim",  "ball", "distance",    "alert",
-                                         "zone", "playerHealth", "zoom", "fieldOfView"};
 
 float Flat(const Vector3& a, const Vector3& b) {
     Vector3 d = b - a;
@@ -192,7 +183,7 @@ void Autoplay::PlayLevel() {
         TapOnce(_eyes.Pressable("TryClose"));
         return;
     }
-    ordered_json minigame = _eyes.Field("minigame");
+    const std::optional<MinigameView> minigame = _eyes.Minigame();
     const double now = engine.GetClock().UnscaledTime();
     BotTurn turn{_eyes, _hands, now, minigame};
     if (now >= _nextTap) {
@@ -229,13 +220,12 @@ void Autoplay::PlayLevel() {
 }
 
 bool Autoplay::PlayEnding() {
-    auto* ending = _runner.GetEngine().Scenes().FindObjectOfType<GameEndingCutScene>();
-    if (!ending || !BotEyes::Shown(&ending->Node())) return false;
+    const std::optional<EndingView> ending = _eyes.Ending();
+    if (!ending) return false;
     _hands.Rest();
     // Watched to its last moment, then Home.
-    auto* scene = ending->Node().GetComponent<CutscenePlayer>();
-    if (scene && scene->IsPlaying() && scene->Time() < scene->Duration()) return true;
-    SceneNode* home = _eyes.PressableBelow(ending->Node(), "Home");
+    if (ending->playing) return true;
+    SceneNode* home = _eyes.PressableBelow(*ending->node, "Home");
     if (!home) return true;
     if (!_endingSeen) {
         _endingSeen = true;
@@ -257,11 +247,10 @@ void Autoplay::PlayLevelComplete() {
     // The celebration leads to the spin wheel; what the wheel wins is collected before Next. When the
     // wheel only offers its prize for an advert, the cross takes the level's coins instead.
     if (BotEyes::Shown(_runner.GetEngine().Scenes().FindNode("Celebration"))) return;
-    ordered_json spin = _eyes.Field("spin");
-    if (spin.is_object()) {
-        if (spin.value("spinning", false)) return;
-        if (spin.value("collect", false)) TapOnce(_eyes.Pressable("Collect"));
-        else if (spin.value("claim", false)) TapOnce(_eyes.Pressable("CrossClaim"));
+    if (const std::optional<SpinView> spin = _eyes.Spin()) {
+        if (spin->spinning) return;
+        if (spin->collect) TapOnce(_eyes.Pressable("Collect"));
+        else if (spin->claim) TapOnce(_eyes.Pressable("CrossClaim"));
         else TapOnce(_eyes.Pressable("SpinButton"));
         return;
     }
@@ -287,14 +276,14 @@ void Autoplay::PlayLevelSelection() {
 }
 
 bool Autoplay::FollowTutorial() {
-    Tutorial* tutorial = _runner.GetEngine().Scenes().FindObjectOfType<Tutorial>();
-    if (!tutorial || !BotEyes::Shown(&tutorial->Node())) return false;
-    if (BotEyes::Shown(tutorial->joystickTutorial.Get())) {
+    const TutorialView tutorial = _eyes.Tutorial();
+    if (!tutorial.shown) return false;
+    if (tutorial.joystick) {
         _hands.Look(0, 0);
         _hands.Stick(0, 1);
         return true;
     }
-    if (BotEyes::Shown(tutorial->touchpadTutorial.Get())) {
+    if (tutorial.touchpad) {
         _hands.Stick(0, 0);
         _hands.Look(1, 0);
         return true;
@@ -316,25 +305,26 @@ void Autoplay::Walk() {
         _visitedTask = _eyes.Task();
         _visited.clear();
     }
-    SceneNode* goal = nullptr;
+    const std::vector<RadarTargetView> targets = _eyes.RadarTargets();
+    const RadarTargetView* goal = nullptr;
     float best = 1e9f;
     for (bool skipVisited : {true, false}) {
-        for (SceneNode* target : _eyes.RadarTargets()) {
-            if (skipVisited && _visited.contains(target->Path())) continue;
-            float distance = Flat(me, target->Position());
-            if (distance < best) best = distance, goal = target;
+        for (const RadarTargetView& target : targets) {
+            if (skipVisited && _visited.contains(target.path)) continue;
+            float distance = Flat(me, target.position);
+            if (distance < best) best = distance, goal = &target;
         }
         if (goal) break;
     }
-    if (goal && best < Arrived) _visited.insert(goal->Path());
+    if (goal && best < Arrived) _visited.insert(goal->path);
     if (!goal || best < Arrived) {
         _hands.Stick(0, 0);
         _hands.Sprint(false);
         TapOnce(_eyes.Pressable("ActionButton"));
         return;
     }
-    Vector3 next = goal->Position();
-    if (PlayerController* player = GamePlayManager::CurrentPlayer()) next = BotRoute::NextPoint(_runner.GetEngine(), player->Node(), next);
+    Vector3 next = goal->position;
+    if (const std::optional<PlayerView> player = _eyes.Player()) next = BotRoute::NextPoint(_runner.GetEngine(), *player->node, next);
     _hands.SteerToward(me, next);
     _hands.Sprint(best > SprintFrom || _hurry);
 }
@@ -344,7 +334,7 @@ void Autoplay::Watch() {
     Vector3 me;
     float nearest = 1e9f;
     if (_eyes.PlayerPosition(me))
-        for (SceneNode* target : _eyes.RadarTargets()) nearest = std::min(nearest, Flat(me, target->Position()));
+        for (const RadarTargetView& target : _eyes.RadarTargets()) nearest = std::min(nearest, Flat(me, target.position));
     if (now != _lastProgress || nearest < _bestDistance - Closer) {
         _lastProgress = now;
         _bestDistance = nearest;
@@ -352,28 +342,10 @@ void Autoplay::Watch() {
     }
 }
 
-std::string Autoplay::Progress() const {
-    ordered_json seen = ordered_json::object();
-    seen["scene"] = _eyes.SceneName();
-    seen["menus"] = _eyes.Menus();
-    for (const char* field : {"task", "dialogue", "level", "playState", "spin", "foodStore", "tryPopUp", "wardrobe"})
-        seen[field] = _eyes.Field(field);
-    ordered_json minigame = _eyes.Field("minigame");
-    if (minigame.is_object())
-        for (const char* restless : RestlessFields) minigame.erase(restless);
-    seen["minigame"] = minigame;
-    ordered_json player = _eyes.Field("player");
-    seen["held"] = player.is_object() ? player["objectInHand"] : ordered_json(nullptr);
-    ordered_json targets = ordered_json::array();
-    for (SceneNode* target : _eyes.RadarTargets()) targets.push_back(target->Path());
-    seen["targets"] = targets;
-    seen["completed"] = _completed;
-    return seen.dump();
-}
+std::string Autoplay::Progress() const { return _eyes.Progress() + " completed " + std::to_string(_completed); }
 
 std::string Autoplay::LevelName() const {
-    return GameManager::ModeName(GamePrefsHandler::CurrentMode()) + " level " +
-           std::to_string(GamePrefsHandler::CurrentLevel() + 1);
+    return GameViewReader::ModeName(GameViewReader::SavedMode()) + " level " + std::to_string(GameViewReader::SavedLevel() + 1);
 }
 
 std::string Autoplay::Where() const {

@@ -1,7 +1,9 @@
 #pragma once
 // One mini-game as the autoplay bot plays it. Each turn the bot offers the screen to every
 // strategy in order; the first whose mini-game shows plays it for that turn.
-#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/headless/GameView.h"
 
 class BotEyes;
 class BotHands;
@@ -10,7 +12,7 @@ struct BotTurn {
     const BotEyes& eyes;
     BotHands& hands;
     double now;                           // unscaled seconds
-    const nlohmann::ordered_json& minigame;  // the runner's "minigame" record, or null
+    const std::optional<MinigameView>& minigame;  // the running mini-game, or none
     bool hurry = false;                   // set by a strategy that wants the walk at a sprint
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/headless/CommandNumbers.h"
+#include "app/headless/GameViewJson.h"
 #include "app/headless/HeadlessRunner.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldCodec.h"
@@ -103,14 +104,6 @@ void Pref(HeadlessRunner& runner, const std::string& arguments) {
     }
 }
 
-ordered_json PrefsJson(Engine& engine) {
-    ordered_json prefs = ordered_json::object();
-    for (auto& entry : engine.Prefs().All()) {
-        const std::string& key = entry.first;
-        std::visit([&](auto& v) { prefs[key] = v; }, entry.second);
-    }
-    return prefs;
-}
 }  // namespace
 
 void AddBasicCommands(HeadlessRunner& runner) {
@@ -131,9 +124,9 @@ void AddBasicCommands(HeadlessRunner& runner) {
     runner.AddCommand("dump", [](HeadlessRunner& r, const std::string&) { r.Out() << r.Dump().dump(-1, ' ', false, ordered_json::error_handler_t::replace) << std::endl; });
     runner.AddCommand("quit", [](HeadlessRunner& r, const std::string&) { r.RequestQuit(); });
 
-    runner.AddDumpField("t", [](Engine& e) { return ordered_json(std::round(e.GetClock().Time() * 1e6) / 1e6); });
-    runner.AddDumpField("scene", [](Engine& e) { return ordered_json(e.Scenes().ActiveSceneName()); });
-    runner.AddDumpField("sceneIndex", [](Engine& e) { return ordered_json(e.Scenes().ActiveSceneIndex()); });
-    runner.AddDumpField("prefs", PrefsJson);
-    runner.AddDumpField("timeScale", [](Engine& e) { return ordered_json(e.GetClock().TimeScale()); });
+    runner.AddDumpField("t", GameViewJson::Time);
+    runner.AddDumpField("scene", GameViewJson::Scene);
+    runner.AddDumpField("sceneIndex", GameViewJson::SceneIndex);
+    runner.AddDumpField("prefs", GameViewJson::Prefs);
+    runner.AddDumpField("timeScale", GameViewJson::TimeScale);
 }

@@ -1,18 +1,15 @@
 #include "app/headless/BotEyes.h"
 
+#include "app/headless/GameViewJson.h"
+#include "app/headless/GameViewReader.h"
 #include "app/headless/HeadlessRunner.h"
-#include "level/GamePlayManager.h"
-#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
-#include "platform/kit/RadarArrows.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiInput.h"
-#include "player/PlayerController.h"
-#include "ui/GamePlayUIManager.h"
 
 namespace {
 constexpr float ReferenceWidth = 1920.0f;
@@ -24,11 +21,6 @@ bool Usable(const SceneNode& node) {
     return button && button->Enabled() && button->Interactable();
 }
 
-void CollectTagged(SceneNode& node, const std::string& tag, std::vector<SceneNode*>& out) {
-    if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
-    if (node.CompareTag(tag)) out.push_back(&node);
-    for (SceneNode* child : node.Children()) CollectTagged(*child, tag, out);
-}
 }  // namespace
 
 bool BotEyes::Shown(const SceneNode* node) { return node && !node->IsDestroyed() && node->ActiveInHierarchy(); }
@@ -87,19 +79,11 @@ std::string BotEyes::LabelOf(const SceneNode& node) {
     return label ? label->Text() : "";
 }
 
-nlohmann::ordered_json BotEyes::Field(const std::string& name) const {
-    const HeadlessRunner::DumpField* field = _runner.FindDumpField(name);
-    return field ? (*field)(_runner.GetEngine()) : nlohmann::ordered_json(nullptr);
-}
-
 std::vector<std::string> BotEyes::Menus() const {
-    std::vector<std::string> menus;
-    for (const char* list : {"menus", "subMenus", "specialMenus"}) {
-        nlohmann::ordered_json shown = Field(list);
-        if (!shown.is_array()) continue;
-        for (const auto& name : shown)
-            if (name.is_string()) menus.push_back(name.get<std::string>());
-    }
+    Engine& engine = _runner.GetEngine();
+    std::vector<std::string> menus = GameViewReader::Menus(engine);
+    for (const std::vector<std::string>& more : {GameViewReader::SubMenus(engine), GameViewReader::SpecialMenus(engine)})
+        menus.insert(menus.end(), more.begin(), more.end());
     return menus;
 }
 
@@ -109,39 +93,58 @@ bool BotEyes::MenuShown(std::string_view name) const {
     return false;
 }
 
-std::string BotEyes::Task() const {
-    nlohmann::ordered_json task = Field("task");
-    return task.is_string() ? task.get<std::string>() : "";
-}
+std::string BotEyes::Task() const { return GameViewReader::Task(_runner.GetEngine()).value_or(""); }
 
-std::string BotEyes::Dialogue() const {
-    nlohmann::ordered_json line = Field("dialogue");
-    return line.is_string() ? line.get<std::string>() : "";
-}
+std::string BotEyes::Dialogue() const { return GameViewReader::Dialogue(_runner.GetEngine()).value_or(""); }
 
 std::string BotEyes::SceneName() const { return _runner.GetEngine().Scenes().ActiveSceneName(); }
 
-std::vector<SceneNode*> BotEyes::RadarTargets() const {
-    std::vector<SceneNode*> targets;
-    GamePlayUIManager* screens = GamePlayUIManager::Instance;
-    RadarArrows* radar = screens ? screens->radarArrows.Get() : nullptr;
-    if (!radar || !radar->Node().ActiveInHierarchy() || radar->targetTag.empty()) return targets;
-    SceneManager& scenes = _runner.GetEngine().Scenes();
-    for (SceneNode* root : {scenes.SceneRoot(), scenes.PersistentRoot()}) {
-        if (!root) continue;
-        for (SceneNode* top : root->Children()) CollectTagged(*top, radar->targetTag, targets);
-    }
-    return targets;
-}
+std::vector<RadarTargetView> BotEyes::RadarTargets() const { return GameViewReader::Radar(_runner.GetEngine()); }
+
+std::optional<PlayerView> BotEyes::Player() const { return GameViewReader::Player(_runner.GetEngine()); }
 
 bool BotEyes::PlayerPosition(Vector3& position) const {
-    PlayerController* player = GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
-    if (!player || !player->Node().ActiveInHierarchy()) return false;
-    position = player->Node().Position();
+    std::optional<PlayerView> player = Player();
+    if (!player || !player->active) return false;
+    position = player->position;
     return true;
 }
 
 bool BotEyes::PlayerStopped() const {
-    PlayerController* player = GamePlayManager::Instance ? GamePlayManager::Instance->currentPlayer.Get() : nullptr;
-    return player && player->IsMovementStopped();
+    std::optional<PlayerView> player = Player();
+    return player && player->stopMovement;
+}
+
+std::optional<MinigameView> BotEyes::Minigame() const { return GameViewReader::Minigame(_runner.GetEngine()); }
+std::optional<SpinView> BotEyes::Spin() const { return GameViewReader::Spin(_runner.GetEngine()); }
+std::optional<FoodStoreView> BotEyes::FoodStore() const { return GameViewReader::FoodStore(_runner.GetEngine()); }
+TutorialView BotEyes::Tutorial() const { return GameViewReader::Tutorial(_runner.GetEngine()); }
+std::optional<EndingView> BotEyes::Ending() const { return GameViewReader::Ending(_runner.GetEngine()); }
+
+std::string BotEyes::Progress() const {
+    using Json = GameViewJson::Json;
+    Engine& engine = _runner.GetEngine();
+    Json seen = Json::object();
+    seen["scene"] = SceneName();
+    seen["menus"] = Menus();
+    seen["task"] = GameViewJson::Text(GameViewReader::Task(engine));
+    seen["dialogue"] = GameViewJson::Text(GameViewReader::Dialogue(engine));
+    seen["level"] = GameViewJson::LevelRecord(GameViewReader::Level(engine));
+    seen["playState"] = GameViewJson::PlayStateRecord(GameViewReader::PlayState(engine));
+    seen["spin"] = GameViewJson::SpinRecord(Spin());
+    seen["foodStore"] = GameViewJson::FoodStoreRecord(FoodStore());
+    seen["tryPopUp"] = GameViewJson::TryPopUpRecord(GameViewReader::TryPopUp(engine));
+    seen["wardrobe"] = GameViewJson::WardrobeRecord(GameViewReader::Wardrobe(engine));
+    Json minigame = GameViewJson::MinigameRecord(Minigame());
+    // Fields that move on their own and say nothing about progress.
+    if (minigame.is_object())
+        for (const char* restless : {"aim", "ball", "distance", "alert", "zone", "playerHealth", "zoom", "fieldOfView"})
+            minigame.erase(restless);
+    seen["minigame"] = minigame;
+    std::optional<PlayerView> player = Player();
+    seen["held"] = player ? GameViewJson::Text(player->objectInHand) : Json(nullptr);
+    Json targets = Json::array();
+    for (const RadarTargetView& target : RadarTargets()) targets.push_back(target.path);
+    seen["targets"] = targets;
+    return seen.dump();
 }

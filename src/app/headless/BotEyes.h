@@ -1,12 +1,13 @@
 #pragma once
-// What the autoplay bot sees of the game: the buttons a finger can reach, their labels, the menus
-// shown, the task line, the radar arrows' targets and the runner's dump fields. It reads the
-// screen as a player would and never calls a game handler.
+// What the autoplay bot sees of the game: the buttons a finger can reach, their labels, and the
+// game view's parts (menus shown, task line, radar targets, the mini-game's record, ...). It reads
+// the screen as a player would and never calls a game handler.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "app/headless/GameView.h"
 
 class HeadlessRunner;
 class SceneNode;
@@ -33,8 +34,6 @@ public:
     // The first node of that name that shows (active in the hierarchy); null when none.
     SceneNode* ShownNamed(std::string_view name) const;
 
-    // A dump field as the runner prints it; null when the runner has no such field.
-    nlohmann::ordered_json Field(const std::string& name) const;
     // Every menu, sub-menu and special menu shown.
     std::vector<std::string> Menus() const;
     bool MenuShown(std::string_view name) const;
@@ -42,11 +41,19 @@ public:
     std::string Dialogue() const;
     std::string SceneName() const;
 
-    // The nodes the radar arrows follow (active, tagged with the radar's tag); none while hidden.
-    std::vector<SceneNode*> RadarTargets() const;
+    // The targets the radar arrows follow (active, tagged with the radar's tag); none while hidden.
+    std::vector<RadarTargetView> RadarTargets() const;
     // The player's position; false outside a level or while the player is off.
     bool PlayerPosition(Vector3& position) const;
     bool PlayerStopped() const;
+    std::optional<PlayerView> Player() const;
+    std::optional<MinigameView> Minigame() const;
+    std::optional<SpinView> Spin() const;
+    std::optional<FoodStoreView> FoodStore() const;
+    TutorialView Tutorial() const;
+    std::optional<EndingView> Ending() const;
+    // What counts as the game moving on: every part of the view but the restless ones, as text.
+    std::string Progress() const;
 
     HeadlessRunner& Runner() const { return _runner; }
 

@@ -3,7 +3,7 @@
 #include "app/headless/BotEyes.h"
 #include "app/headless/HeadlessRunner.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 #include "platform/kit/CameraBrain.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/SceneNode.h"

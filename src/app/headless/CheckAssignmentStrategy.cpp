@@ -5,13 +5,13 @@
 
 bool CheckAssignmentStrategy::Step(BotTurn& turn) {
     const auto& game = turn.minigame;
-    if (!game.is_object() || game.value("type", "") != "CheckAssignment") return false;
-    if (game.value("done", false)) {
+    if (!game || game->type != "CheckAssignment") return false;
+    if (game->done) {
         if (SceneNode* button = turn.eyes.Pressable("ContinueButton")) turn.hands.Tap(*button);
         return true;
     }
-    const auto& answers = game["answers"];
-    if (answers.is_array() && !answers.empty())
-        if (SceneNode* check = turn.eyes.PressableLabelled(answers.front().get<std::string>())) turn.hands.Tap(*check);
+    const std::vector<std::string>& answers = game->classroom.answers;
+    if (!answers.empty())
+        if (SceneNode* check = turn.eyes.PressableLabelled(answers.front())) turn.hands.Tap(*check);
     return true;
 }

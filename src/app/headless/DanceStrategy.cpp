@@ -5,15 +5,14 @@
 
 bool DanceStrategy::Step(BotTurn& turn) {
     const auto& game = turn.minigame;
-    if (!game.is_object() || game.value("type", "") != "DanceCompetition" || game.value("done", false)) return false;
+    if (!game || game->type != "DanceCompetition" || game->done) return false;
     if (SceneNode* start = turn.eyes.Pressable("StartDanceButton")) {
         turn.hands.Tap(*start);
         return true;
     }
     // Until the contest's screen is up the player still walks to the stage.
     if (!turn.eyes.ShownNamed("DanceButton")) return false;
-    const auto& zone = game["zone"];
-    if (game.value("buttonReady", false) && zone.is_string() && zone.get<std::string>() == "Goal")
+    if (game->buttonReady && game->zone == "Goal")
         if (SceneNode* dance = turn.eyes.Pressable("DanceButton")) turn.hands.Tap(*dance);
     return true;
 }

@@ -1,18 +1,16 @@
 #include "app/headless/FoodStoreStrategy.h"
 
-#include "platform/content/FieldCodec.h"
-
 #include "app/headless/BotEyes.h"
 #include "app/headless/BotHands.h"
 
 bool FoodStoreStrategy::Step(BotTurn& turn) {
     if (!turn.eyes.MenuShown("GamePlayStore")) return false;
-    nlohmann::ordered_json store = turn.eyes.Field("foodStore");
-    if (!store.is_object()) return true;
+    const std::optional<FoodStoreView> store = turn.eyes.FoodStore();
+    if (!store) return true;
     turn.hands.Rest();
-    for (const auto& entry : store["list"]) {
-        if (entry.value("purchased", false)) continue;
-        if (SceneNode* slot = turn.eyes.PressableLabelled(entry.value("item", ""))) {
+    for (const ShoppingEntryView& entry : store->list) {
+        if (entry.purchased) continue;
+        if (SceneNode* slot = turn.eyes.PressableLabelled(entry.item)) {
             turn.hands.Tap(*slot);
             return true;
         }

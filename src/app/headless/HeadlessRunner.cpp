@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/headless/BasicCommands.h"
+#include "app/headless/GameViewReader.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneManager.h"
@@ -92,6 +93,7 @@ SceneNode* HeadlessRunner::FindTarget(const std::string& target, Component** typ
 
 nlohmann::ordered_json HeadlessRunner::Dump() {
     nlohmann::ordered_json dump = nlohmann::ordered_json::object();
-    for (auto& [name, field] : _dumpFields) dump[name] = field(_engine);
+    const GameView view = GameViewReader::Read(_engine);
+    for (auto& [name, field] : _dumpFields) dump[name] = field(view);
     return dump;
 }

@@ -13,13 +13,15 @@
 class Engine;
 class Component;
 class SceneNode;
+struct GameView;
 
 class HeadlessRunner {
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
     using Command = std::function<void(HeadlessRunner&, const std::string& arguments)>;
-    using DumpField = std::function<nlohmann::ordered_json(Engine&)>;
+    // A field writes its part of the dump from the view of the game read for that dump.
+    using DumpField = std::function<nlohmann::ordered_json(const GameView&)>;
 
     HeadlessRunner(Engine& engine, std::ostream& out);
 

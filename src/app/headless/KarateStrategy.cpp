@@ -5,7 +5,7 @@
 
 bool KarateStrategy::Step(BotTurn& turn) {
     const auto& game = turn.minigame;
-    if (!game.is_object() || game.value("type", "") != "KarateMatch") return false;
+    if (!game || game->type != "KarateMatch") return false;
     // Before the ring and after the match the level goes on around it.
     for (const char* name : {"ContinueButton", "AnnouncementOk", "AttackButton"}) {
         if (SceneNode* button = turn.eyes.Pressable(name)) {

@@ -6,38 +6,18 @@
 
 #include "app/headless/BotRoute.h"
 #include "app/headless/CommandNumbers.h"
-#include "app/headless/DumpValues.h"
+#include "app/headless/GameViewJson.h"
+#include "app/headless/GameViewReader.h"
 #include "app/headless/HeadlessRunner.h"
-#include "core/GameManager.h"
-#include "core/GamePrefsHandler.h"
-#include "level/GamePlayManager.h"
-#include "level/LevelBasedParams.h"
-#include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 #include "platform/kit/CameraBrain.h"
-#include "platform/physics/CharacterController.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
-#include "platform/ui/TextLabel.h"
-#include "player/Controls.h"
-#include "player/DialoguesPanel.h"
-#include "player/ImageFader.h"
-#include "player/PlayerController.h"
-#include "player/TypeDialouge.h"
-#include "services/AdCounter.h"
-#include "ui/GamePlayUIManager.h"
-#include "ui/PopUpUI.h"
 
 namespace {
-using nlohmann::ordered_json;
-
 constexpr float Reach = 0.6f;          // horizontal distance counted as arrived
 constexpr double WalkTimeout = 20.0;   // seconds
-
-ordered_json Vec(const Vector3& v) {
-    return ordered_json::array({DumpValues::Rounded(v.x), DumpValues::Rounded(v.y), DumpValues::Rounded(v.z)});
-}
 
 float HorizontalDistance(const Vector3& a, const Vector3& b) {
     Vector3 d = b - a;
@@ -62,25 +42,26 @@ void Walk(HeadlessRunner& runner, const std::string& target) {
     Engine& engine = runner.GetEngine();
     Input& input = engine.GetInput();
     double until = engine.GetClock().UnscaledTime() + WalkTimeout;
-    const bool stoppedAtStart = GamePlayManager::CurrentPlayer() && GamePlayManager::CurrentPlayer()->IsMovementStopped();
+    const std::optional<PlayerView> start = GameViewReader::Player(engine);
+    const bool stoppedAtStart = start && start->stopMovement;
     bool found = false;
     while (true) {
-        PlayerController* player = GamePlayManager::CurrentPlayer();
+        const std::optional<PlayerView> player = GameViewReader::Player(engine);
         SceneNode* goal = runner.FindTarget(target);
         // A goal that goes away on the way was reached by its trigger (a door that opens another scene).
         if (!goal && found) break;
         if (!goal) return runner.Error("walk: no node '" + target + "'");
         found = true;
-        if (player && HorizontalDistance(player->Node().Position(), goal->Position()) <= Reach) break;
+        if (player && HorizontalDistance(player->position, goal->Position()) <= Reach) break;
         // A talk that starts on the way holds the player where it is: the walk ends there.
-        if (player && !stoppedAtStart && player->IsMovementStopped()) break;
+        if (player && !stoppedAtStart && player->stopMovement) break;
         if (engine.GetClock().UnscaledTime() >= until || !runner.CanRunFrames()) {
             input.SetAxis(Input::Horizontal, 0);
             input.SetAxis(Input::Vertical, 0);
             return runner.Error("walk: did not reach '" + target + "' within 20 s");
         }
         // Round whatever solid stands in the way.
-        SteerPlayerToward(engine, player ? BotRoute::NextPoint(engine, player->Node(), goal->Position()) : goal->Position());
+        SteerPlayerToward(engine, player ? BotRoute::NextPoint(engine, *player->node, goal->Position()) : goal->Position());
         runner.RunFrames(1);
     }
     input.SetAxis(Input::Horizontal, 0);
@@ -89,9 +70,9 @@ void Walk(HeadlessRunner& runner, const std::string& target) {
 }  // namespace
 
 bool SteerPlayerToward(Engine& engine, const Vector3& goal) {
-    PlayerController* player = GamePlayManager::CurrentPlayer();
+    const std::optional<PlayerView> player = GameViewReader::Player(engine);
     if (!player) return false;
-    Vector3 way = goal - player->Node().Position();
+    Vector3 way = goal - player->position;
     way.y = 0;
     way = way.Normalized();
     // The controller moves relative to the live camera's heading, as the stick would.
@@ -112,77 +93,14 @@ void AddLevelCommands(HeadlessRunner& runner) {
     runner.AddCommand("axis", Axis);
     runner.AddCommand("walk", Walk);
 
-    runner.AddDumpField("player", [](Engine&) -> ordered_json {
-        PlayerController* player = GamePlayManager::CurrentPlayer();
-        if (!player) return nullptr;
-        SceneNode* held = player->GetObjectInHand();
-        const CharacterController* walker = player->Node().GetComponent<CharacterController>();
-        return {{"position", Vec(player->Node().Position())},
-                {"active", player->Node().ActiveInHierarchy()},
-                {"stopMovement", player->IsMovementStopped()},
-                {"objectInHand", held ? ordered_json(held->Name()) : ordered_json(nullptr)},
-                {"blocked", walker && walker->Blocked()}};
-    });
-    runner.AddDumpField("task", [](Engine&) -> ordered_json {
-        GamePlayUIManager* screens = GamePlayUIManager::Instance;
-        Controls* controls = screens ? screens->controls.Get() : nullptr;
-        if (!controls) return nullptr;
-        return controls->TaskText();
-    });
-    runner.AddDumpField("playState", [](Engine&) -> ordered_json {
-        GamePlayManager* manager = GamePlayManager::Instance;
-        if (!manager) return nullptr;
-        return {{"start", manager->gameStartFlag}, {"pause", manager->gamePauseFlag},
-                {"over", manager->gameOverFlag}, {"complete", manager->gameCompleteFlag}};
-    });
-    // The darkness the fader draws over everything, 0 when it does not show; null without one.
-    runner.AddDumpField("fader", [](Engine&) -> ordered_json {
-        ImageFader* fader = ImageFader::Instance;
-        if (!fader) return nullptr;
-        return DumpValues::Rounded(fader->Alpha());
-    });
-    // The pause screen's pause: play state pause with the clock stopped; false outside a level.
-    runner.AddDumpField("paused", [](Engine& engine) -> ordered_json {
-        GamePlayManager* manager = GamePlayManager::Instance;
-        return manager && manager->gamePauseFlag && engine.GetClock().TimeScale() == 0.0f;
-    });
-    runner.AddDumpField("dialogue", [](Engine&) -> ordered_json {
-        GamePlayUIManager* screens = GamePlayUIManager::Instance;
-        DialoguesPanel* panel = screens ? screens->dialoguesPanel.Get() : nullptr;
-        TypeDialouge* typer = panel ? panel->typeDialogue.Get() : nullptr;
-        if (!typer) return nullptr;
-        return typer->TypedText();
-    });
-    runner.AddDumpField("countdown", [](Engine&) -> ordered_json {
-        GamePlayUIManager* screens = GamePlayUIManager::Instance;
-        SceneNode* node = screens ? screens->adCounter.Get() : nullptr;
-        AdCounter* counter = node && node->ActiveInHierarchy() ? node->GetComponent<AdCounter>() : nullptr;
-        if (!counter || !counter->adCounter) return nullptr;
-        return counter->adCounter->Text();
-    });
-    runner.AddDumpField("failReason", [](Engine& engine) -> ordered_json {
-        ordered_json reason = nullptr;
-        engine.Scenes().ForEachNode([&](SceneNode& node) {
-            if (!reason.is_null() || node.IsDestroyed() || !node.ActiveInHierarchy()) return;
-            PopUpUI* popup = node.GetComponent<PopUpUI>();
-            if (!popup || popup->tag != "LevelFail") return;
-            TextLabel* label = popup->reasonText.Get();
-            if (label && label->Node().ActiveInHierarchy()) reason = label->Text();
-        });
-        return reason;
-    });
-    runner.AddDumpField("level", [](Engine&) -> ordered_json {
-        GamePlayManager* manager = GamePlayManager::Instance;
-        if (!manager) return nullptr;
-        return {{"mode", GamePrefsHandler::CurrentMode()},
-                {"level", GamePrefsHandler::CurrentLevel()},
-                {"resource", manager->LevelResourcePath()}};
-    });
-    runner.AddDumpField("levelComplete", [](Engine&) -> ordered_json {
-        GamePlayUIManager* screens = GamePlayUIManager::Instance;
-        SceneNode* screen = screens ? screens->GetMenu(GamePrefsHandler::LevelComplete) : nullptr;
-        PopUpUI* popUp = DumpValues::Shown(screen) ? screen->GetComponent<PopUpUI>() : nullptr;
-        if (!popUp) return nullptr;
-        return {{"coins", popUp->ShownCoins()}, {"stars", popUp->ShownStars()}};
-    });
+    runner.AddDumpField("player", GameViewJson::Player);
+    runner.AddDumpField("task", GameViewJson::Task);
+    runner.AddDumpField("playState", GameViewJson::PlayState);
+    runner.AddDumpField("fader", GameViewJson::Fader);
+    runner.AddDumpField("paused", GameViewJson::Paused);
+    runner.AddDumpField("dialogue", GameViewJson::Dialogue);
+    runner.AddDumpField("countdown", GameViewJson::Countdown);
+    runner.AddDumpField("failReason", GameViewJson::FailReason);
+    runner.AddDumpField("level", GameViewJson::Level);
+    runner.AddDumpField("levelComplete", GameViewJson::LevelComplete);
 }

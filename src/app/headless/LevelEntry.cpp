@@ -4,76 +4,30 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/GameActions.h"
+#include "app/headless/GameViewReader.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/MenuCommands.h"
-#include "core/GamePrefsHandler.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/sim/AdSimulation.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/TextLabel.h"
-#include "player/ImageFader.h"
-#include "ui/GamePlayUIManager.h"
 
 namespace {
-using P = GamePrefsHandler;
-
 constexpr double EntryTimeout = 60.0;     // unscaled seconds, from a cold start through every menu
 constexpr double MainMenuLookTime = 1.2;  // an unlocked chapter is announced a second after the menu shows
 constexpr double SettleTime = 0.6;        // the objective stays typed and the fader clear this long
-
-int SavedUnlock(int mode) {
-    switch (mode) {
-        case 0: return P::Mode0UnlockLevel();
-        case 1: return P::Mode1UnlockLevel();
-        default: return P::Mode2UnlockLevel();
-    }
-}
-
-void SaveUnlock(int mode, int levels) {
-    switch (mode) {
-        case 0: return P::SetMode0UnlockLevel(levels);
-        case 1: return P::SetMode1UnlockLevel(levels);
-        default: return P::SetMode2UnlockLevel(levels);
-    }
-}
-
-// What a player who opened this level has saved: every chapter before it played through and
-// unlocked, and this chapter's levels up to it. More progress already saved is kept.
-bool SavePlayersUnlocks(int mode, int level) {
-    bool changed = false;
-    for (int earlier = 0; earlier <= mode; ++earlier) {
-        const int wanted = earlier < mode ? LevelEntry::LevelsPerChapter : level;
-        if (SavedUnlock(earlier) < wanted) SaveUnlock(earlier, wanted), changed = true;
-        if (earlier > 0 && !P::IsModeUnlocked(earlier)) P::UnlockMode(earlier), changed = true;
-    }
-    if (P::PlayerChapter() < mode + 1) P::SetPlayerChapter(mode + 1), changed = true;
-    return changed;
-}
-
-bool FaderShowing() {
-    ImageFader* fader = ImageFader::Instance;
-    Image* image = fader ? fader->img.Get() : nullptr;
-    return image && fader->Node().ActiveInHierarchy() && image->GetColor().a > 0.01f;
-}
-
-std::string ObjectiveText() {
-    GamePlayUIManager* screens = GamePlayUIManager::Instance;
-    TextLabel* label = screens ? screens->objectiveText.Get() : nullptr;
-    return label ? label->Text() : std::string();
-}
 }  // namespace
 
 LevelEntry::LevelEntry(HeadlessRunner& runner, int mode, int level)
     : _runner(runner), _eyes(runner), _hands(runner, _eyes), _mode(mode), _level(level) {}
 
 bool LevelEntry::Run() {
-    _stale = SavePlayersUnlocks(_mode, _level);
+    _stale = GameActions::SavePlayersUnlocks(_mode, _level, LevelsPerChapter);
     Engine& engine = _runner.GetEngine();
     const double until = engine.GetClock().UnscaledTime() + EntryTimeout;
     while (!Arrived()) {
@@ -100,14 +54,14 @@ bool LevelEntry::Fail(const std::string& why) {
     return false;
 }
 
-bool LevelEntry::InTheLevel() const { return P::CurrentMode() == _mode && P::CurrentLevel() == _level - 1; }
+bool LevelEntry::InTheLevel() const { return GameViewReader::SavedMode() == _mode && GameViewReader::SavedLevel() == _level - 1; }
 
 // The screen a player reads: no advert over it, the objective typed out in full, the fader gone, OK within reach.
 bool LevelEntry::Arrived() {
     const double now = _runner.GetEngine().GetClock().UnscaledTime();
-    const bool readable = _eyes.SceneName() != P::Menu && _eyes.MenuShown(P::ObjectivesScreen) && InTheLevel() &&
-                          !AdSimulation::Of(_runner.GetEngine()).ShowingAd() && Reachable(Find("OK")) && !FaderShowing();
-    const std::string text = readable ? ObjectiveText() : std::string();
+    const bool readable = _eyes.SceneName() != "MainMenu" && _eyes.MenuShown("ObjectivesScreen") && InTheLevel() &&
+                          !AdSimulation::Of(_runner.GetEngine()).ShowingAd() && Reachable(Find("OK")) && !GameViewReader::FaderShowing(_runner.GetEngine());
+    const std::string text = readable ? GameViewReader::Objective(_runner.GetEngine()) : std::string();
     if (!readable || text != _objective) {
         _objective = text;
         _readableSince = readable ? now : -1;
@@ -138,21 +92,21 @@ void LevelEntry::Step() {
         ads.CloseShowing();
         return;
     }
-    if (engine.Scenes().LoadPending() || _eyes.MenuShown(P::Loading)) return;
+    if (engine.Scenes().LoadPending() || _eyes.MenuShown("Loading")) return;
     const std::string scene = _eyes.SceneName();
-    if (scene == P::Splash) return;
-    if (scene == P::Menu) return InTheMenus();
+    if (scene == "MySplash") return;
+    if (scene == "MainMenu") return InTheMenus();
     // In a level: the way out to the menus is the pause menu's Home, or Home on the end screens and
     // the game's ending. Another level's objectives are accepted first, to reach its pause button.
-    if (_eyes.MenuShown(P::ObjectivesScreen) && !InTheLevel()) {
+    if (_eyes.MenuShown("ObjectivesScreen") && !InTheLevel()) {
         Tap(Find("OK"));
         return;
     }
     if (TapFirst({"Home"})) return;
     // The end screen's wheel comes first: what it won is collected, or its claim passed over.
-    if (_eyes.MenuShown(P::LevelComplete)) {
-        nlohmann::ordered_json spin = _eyes.Field("spin");
-        if (spin.is_object() && !spin.value("spinning", false)) TapFirst({"Collect", "CrossClaim", "SpinButton"});
+    if (_eyes.MenuShown("LevelComplete")) {
+        const std::optional<SpinView> spin = _eyes.Spin();
+        if (spin && !spin->spinning) TapFirst({"Collect", "CrossClaim", "SpinButton"});
         return;
     }
     TapFirst({"TryClose"}) || TapFirst({"Pause"});
@@ -162,21 +116,21 @@ void LevelEntry::InTheMenus() {
     const double now = _runner.GetEngine().GetClock().UnscaledTime();
     std::vector<std::string> menus = _eyes.Menus();
     if (menus != _menusSeen) _menusSeen = menus, _menusSince = now;
-    if (_eyes.MenuShown(P::ModeLocked)) {
+    if (_eyes.MenuShown("ModeLocked")) {
         _error = "Chapter " + std::to_string(_mode + 1) + " is locked";
         return;
     }
-    const bool levelList = _eyes.MenuShown(P::LevelSelection);
+    const bool levelList = _eyes.MenuShown("LevelSelection");
     if (levelList) {
         // A list shown before the unlocks were saved shows old locks: it is left and opened again.
-        if (P::CurrentMode() != _mode || _stale) {
+        if (GameViewReader::SavedMode() != _mode || _stale) {
             if (TapFirst({"BackButton"})) _stale = false;
             return;
         }
         return PickLevel();
     }
-    if (_eyes.MenuShown(P::CharacterSelection)) {
-        if (P::CurrentMode() != _mode) {
+    if (_eyes.MenuShown("CharacterSelection")) {
+        if (GameViewReader::SavedMode() != _mode) {
             TapFirst({"BackButton"});
             return;
         }
@@ -187,7 +141,7 @@ void LevelEntry::InTheMenus() {
     // The main menu is looked at a moment first: an announcement or pop-up comes a little later.
     if (now - _menusSince < MainMenuLookTime) return;
     if (TapFirst({"Close", "CPCloseButton"})) return;
-    if (_eyes.MenuShown(P::MainMenu)) {
+    if (_eyes.MenuShown("MainMenu")) {
         _stale = false;
         if (!TapFirst({("Chapter " + std::to_string(_mode + 1)).c_str()})) {
             if (now - _menusSince > EntryTimeout / 2) _error = "no Chapter " + std::to_string(_mode + 1) + " button to press";

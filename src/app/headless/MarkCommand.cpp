@@ -13,7 +13,7 @@ void AddMarkCommand(HeadlessRunner& runner) {
         if (name.empty()) return r.Error("mark: expected a NAME");
         *pending = name;
     });
-    runner.AddDumpField("mark", [pending](Engine&) -> nlohmann::ordered_json {
+    runner.AddDumpField("mark", [pending](const GameView&) -> nlohmann::ordered_json {
         if (pending->empty()) return nullptr;
         return *pending;
     });

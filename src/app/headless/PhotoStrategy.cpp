@@ -12,8 +12,8 @@ constexpr float DragTo = 0.95f;
 
 bool PhotoStrategy::Step(BotTurn& turn) {
     const auto& game = turn.minigame;
-    if (!game.is_object() || game.value("type", "") != "PhotoCapturing") return false;
-    if (game.value("captureReady", false)) {
+    if (!game || game->type != "PhotoCapturing") return false;
+    if (game->captureReady) {
         if (SceneNode* capture = turn.eyes.Pressable("CaptureButton")) turn.hands.Tap(*capture);
         return true;
     }

@@ -1,8 +1,7 @@
 #pragma once
-// The skeletons in dumps: "pose" added to the "player" field ({"state", "clip", "joints",
-// "leftHand", "rightHand"}: the animator's state, the clip showing most, the model's joint count
-// and the hands' world positions), and "people", every other active animated character of the
-// scene in hierarchy order ({"name", "position", "pose"}; null outside a gameplay scene).
+// The "people" dump field: every active animated character of the scene but the player, in
+// hierarchy order ({"name", "position", "pose"}; null outside a gameplay scene), each "pose" as the
+// player's ({"state", "clip", "joints", "leftHand", "rightHand"}).
 class HeadlessRunner;
 
 void AddPoseCommands(HeadlessRunner& runner);

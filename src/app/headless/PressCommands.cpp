@@ -8,7 +8,7 @@
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/MenuCommands.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInput.h"
 

@@ -26,19 +26,18 @@ bool QuizStrategy::Solve(const std::string& first, const std::string& op, const 
 
 bool QuizStrategy::Step(BotTurn& turn) {
     const auto& game = turn.minigame;
-    if (!game.is_object() || game.value("type", "") != "Quiz") return false;
-    if (game.value("done", false)) {
+    if (!game || game->type != "Quiz") return false;
+    if (game->done) {
         if (SceneNode* button = turn.eyes.Pressable("ContinueButton")) turn.hands.Tap(*button);
         return true;
     }
-    const auto& answers = game["answers"];
-    if (!answers.is_array() || answers.empty()) return true;  // the board is being written or wiped
-    const auto& board = game["board"];
+    const std::vector<std::string>& answers = game->classroom.answers;
+    if (answers.empty()) return true;  // the board is being written or wiped
+    const MinigameView::Board& board = game->board;
     int result = 0;
     SceneNode* pick = nullptr;
-    if (board.is_object() && Solve(board.value("first", ""), board.value("op", ""), board.value("second", ""), result))
-        pick = turn.eyes.PressableLabelled(std::to_string(result));
-    if (!pick) pick = turn.eyes.PressableLabelled(answers.front().get<std::string>());
+    if (Solve(board.first, board.op, board.second, result)) pick = turn.eyes.PressableLabelled(std::to_string(result));
+    if (!pick) pick = turn.eyes.PressableLabelled(answers.front());
     if (pick) turn.hands.Tap(*pick);
     return true;
 }

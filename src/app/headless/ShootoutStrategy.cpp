@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/headless/BotEyes.h"
+#include "app/headless/DumpValues.h"
 #include "app/headless/BotHands.h"
 
 namespace {
@@ -37,22 +38,23 @@ void ShootoutStrategy::WatchArrow(double now, double aim) {
 
 bool ShootoutStrategy::Step(BotTurn& turn) {
     const auto& game = turn.minigame;
-    if (!game.is_object() || game.value("type", "") != "SportsMatch") return false;
-    if (game.value("done", false)) {
+    if (!game || game->type != "SportsMatch") return false;
+    if (game->done) {
         SceneNode* next = turn.eyes.Pressable("ContinueButton");
         if (next) turn.hands.Tap(*next);
         return next != nullptr;
     }
     if (!turn.eyes.ShownNamed("ThrowButton")) return false;  // not at the spot yet
     // A match (or its replay) begins with more throws left than were last seen.
-    int left = game.value("throwsLeft", 0);
+    int left = game->throwsLeft;
     if (left > _throwsLeft) NewMatch();
     _throwsLeft = left;
     SceneNode* shoot = turn.eyes.Pressable("ThrowButton");
     // The arrow swings on from where the last shot held it: time it from crossings seen afresh.
     if (shoot && !_couldShoot) _lastAt = _lastCrossing = -1;
     _couldShoot = shoot != nullptr;
-    if (game["aim"].is_number()) WatchArrow(turn.now, game["aim"].get<double>());
+    // Timed on the aim read to a thousandth, as the dump shows it.
+    WatchArrow(turn.now, DumpValues::Rounded(game->aim));
     if (shoot && ShootNow(turn.now, Lead, _lastCrossing, _halfSwing, Window)) turn.hands.Tap(*shoot);
     return true;
 }

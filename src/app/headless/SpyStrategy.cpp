@@ -2,6 +2,6 @@
 
 bool SpyStrategy::Step(BotTurn& turn) {
     const auto& game = turn.minigame;
-    if (game.is_object() && game.value("type", "") == "SpyDetector") turn.hurry = true;
+    if (game && game->type == "SpyDetector") turn.hurry = true;
     return false;
 }

@@ -4,7 +4,7 @@
 
 #include <emscripten.h>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 // clang-format off
 EM_JS(int, recess_art_size, (const char* path, float* out), {

@@ -9,7 +9,7 @@
 
 #include <emscripten.h>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 // clang-format off
 EM_JS(int, recess_font_ready, (), { return Module.recessFontReady ? 1 : 0; });

@@ -13,7 +13,7 @@
 #include "app/headless/GameCommands.h"
 #include "game/GameTypes.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/engine/Clock.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/sim/AdSimulation.h"
 #include "platform/sim/SimulatedSdks.h"

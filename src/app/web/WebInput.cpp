@@ -4,7 +4,7 @@
 
 #include <emscripten/html5.h>
 
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 
 namespace {
 // Fingers are numbered from 1; the mouse is pointer 0.

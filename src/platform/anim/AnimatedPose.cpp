@@ -5,8 +5,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
+#include "platform/scene/AnchoredPlacement.h"
 #include "platform/scene/SceneNode.h"
-#include "platform/ui/RectTransform.h"
 
 namespace {
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
@@ -32,7 +32,7 @@ void AnimatedPose::Apply() {
     if (animatePosition) {
         Vector3 position = Lerp(positionFrom, positionTo, _share);
         node.SetLocalPosition(position);
-        if (auto* rect = node.GetComponent<RectTransform>()) rect->SetAnchoredPosition({position.x, position.y});
+        if (auto* placed = node.GetComponent<AnchoredPlacement>()) placed->SetAnchoredPosition({position.x, position.y});
     }
     if (animateRotation) node.SetLocalEulerAngles(Lerp(anglesFrom, anglesTo, _share));
 }

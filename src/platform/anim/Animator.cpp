@@ -6,11 +6,12 @@
 #include "platform/anim/AnimatorCallCheck.h"
 #include "platform/anim/AnimatorIKListener.h"
 #include "platform/anim/AnimatorStateListener.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneNode.h"
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
@@ -106,7 +107,7 @@ void Animator::OnEnabled() {
     Restart();
     if (model != _modelLoaded || !_model) {
         _modelLoaded = model;
-        _model = model.empty() ? nullptr : GetEngine().Content().Model(model);
+        _model = model.empty() ? nullptr : GetRuntime().Peer<ContentLibrary>().Model(model);
         _pose = PosedSkeleton();
     }
     _poser.Reset(_model);
@@ -114,7 +115,7 @@ void Animator::OnEnabled() {
 
 void Animator::OnLateFrame() {
     if (!_model) return;
-    const Clock& clock = GetEngine().GetClock();
+    const Clock& clock = GetRuntime().GetClock();
     if (_poser.Step(*this, clock.DeltaTime(), clock.DeltaTime() * speed, clock.Time(), _talking, _pose))
         _poseStale = true;
     if (_poseStale && _poser.Followed()) RefreshPose();
@@ -212,7 +213,7 @@ bool Animator::Tell(const Playing& playing, Moment moment) {
     std::string name = state->name;
     std::vector<std::string> behaviours = state->behaviours;
     unsigned serial = _serial;
-    Registry& registry = GetEngine().GetRegistry();
+    Registry& registry = GetRuntime().GetRegistry();
     for (const std::string& behaviour : behaviours) {
         const TypeInfo* type = registry.Find(behaviour);
         std::vector<Component*> targets;
@@ -269,7 +270,7 @@ bool Animator::FireEvents(const Playing& playing, double from, double to, bool f
         for (size_t i : order) {
             const AnimationEvent& event = events[i];
             if (!crossed(pass, event)) continue;
-            if (!Registry::SendMessage(Node(), event.Call())) {
+            if (!Node().SendMessage(event.Call())) {
                 Debug::LogError(Where() + ": animation event '" + event.operation + "' of state '" + name +
                                 "' has no receiver");
             }
@@ -298,7 +299,7 @@ bool Animator::Advance(Playing& playing, float deltaSeconds) {
 void Animator::OnFrame() {
     _stepSerial = _serial;
     if (StateOf(_current)) {
-        float delta = GetEngine().GetClock().DeltaTime() * speed;
+        float delta = GetRuntime().GetClock().DeltaTime() * speed;
         bool intact = true;
         if (!IsInTransition()) {
             TakeTransition();

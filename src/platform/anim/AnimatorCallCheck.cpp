@@ -46,7 +46,7 @@ void AnimatorCallCheck::CheckAnimator(Animator& animator, LoadContext& context) 
         for (size_t e = 0; e < state.events.size(); ++e) {
             NamedCall call = state.events[e].Call();
             if (!call.Problem(context.Types()).empty()) continue;
-            if (std::string problem = call.ProblemOn(node); !problem.empty()) {
+            if (std::string problem = node.CallProblem(call); !problem.empty()) {
                 context.field = "controller";
                 context.Error("'" + controller->Id() + "' " + EventField(s, e) + " of state '" + state.name +
                               "': " + problem);

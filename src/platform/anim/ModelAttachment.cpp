@@ -2,14 +2,14 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
 #include "platform/reflect/LoadContext.h"
 #include "platform/reflect/Registry.h"
+#include "platform/scene/Runtime.h"
 
 const CharacterModel* ModelAttachment::Model() {
     if (model != _loadedPath) {
         _loadedPath = model;
-        _loaded = model.empty() ? nullptr : GetEngine().Content().Model(model);
+        _loaded = model.empty() ? nullptr : GetRuntime().Peer<ContentLibrary>().Model(model);
     }
     return _loaded;
 }

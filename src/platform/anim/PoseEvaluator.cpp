@@ -8,8 +8,8 @@
 #include "platform/anim/ModelAttachment.h"
 #include "platform/anim/PoseMixer.h"
 #include "platform/anim/TwoBoneIK.h"
-#include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 
@@ -225,7 +225,7 @@ void PoseEvaluator::FillFace(const Animator& animator, float delta, double time,
 void PoseEvaluator::FillAttachments(Animator& animator, PosedSkeleton& out) {
     out.attachments.clear();
     // the tree below rarely changes: look for attachments again only when it has
-    uint64_t version = animator.GetEngine().Scenes().StructureVersion();
+    uint64_t version = animator.GetRuntime().Scenes().StructureVersion();
     if (!_attachmentsFound || version != _attachmentsVersion) {
         _attachmentsFound = true;
         _attachmentsVersion = version;

@@ -23,9 +23,9 @@
 #include "platform/anim/ModelAttachment.h"
 #include "platform/anim/PosedSkeleton.h"
 #include "platform/anim/TwoBoneIK.h"
+#include "platform/base/Object.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
-#include "platform/scene/Object.h"
 #include "platform/scene/SceneNode.h"
 
 class Animator;

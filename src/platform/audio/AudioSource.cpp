@@ -1,9 +1,10 @@
 #include "platform/audio/AudioSource.h"
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/Clock.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
+#include "platform/scene/Runtime.h"
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
     type.Field("clip", &AudioSource::clip)
@@ -23,7 +24,7 @@ void AudioSource::Play() {
     _playing = true;
     _time = 0;
     ++_playCount;
-    if (Node().GetEngine()) GetEngine().Audio().Started(this);
+    if (Node().GetRuntime()) GetRuntime().Peer<AudioSystem>().Started(this);
 }
 
 void AudioSource::Stop() {
@@ -45,7 +46,7 @@ void AudioSource::OnFrame() {
         _playing = false;
         return;
     }
-    _time += GetEngine().GetClock().DeltaTime();
+    _time += GetRuntime().GetClock().DeltaTime();
     const float length = current->Length();
     if (_time < length) return;
     if (loop && length > 0) {

@@ -6,7 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/VorbisStream.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 struct AudioSystem::ClipFile {
     bool ok = false;

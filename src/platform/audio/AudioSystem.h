@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/audio/Mixer.h"
-#include "platform/scene/Object.h"
+#include "platform/base/Object.h"
 
 class AudioClip;
 class AudioSource;

@@ -7,13 +7,12 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "platform/content/JsonReader.h"
-#include "platform/content/ModelLoader.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/content/FieldCodec.h"
+#include "platform/content/JsonReader.h"
 #include "platform/reflect/LoadContext.h"
 #include "platform/reflect/Registry.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 
@@ -43,8 +42,8 @@ std::string TextOf(const json& value, const char* key) {
 // Builds the nodes of one file and resolves its references once they all exist.
 class ContentBuilder : public LoadContext {
 public:
-    ContentBuilder(ContentLibrary& library, Engine& engine, std::string file)
-        : _library(library), _engine(engine), _file(std::move(file)) {}
+    ContentBuilder(ContentLibrary& library, Runtime& runtime, std::string file)
+        : _library(library), _runtime(runtime), _file(std::move(file)) {}
 
     std::string Where() const override {
         std::string where = _file;
@@ -56,7 +55,7 @@ public:
     void Report(const std::string& where, std::string_view message) override {
         if (_quiet) return;
         ++_library._errors;
-        _engine.GetLog().Error(where + ": " + std::string(message));
+        _runtime.GetLog().Error(where + ": " + std::string(message));
     }
     void Defer(std::function<void()> resolve) override { _deferred.push_back(std::move(resolve)); }
     SceneNode* CurrentNode() const override { return _current; }
@@ -67,7 +66,7 @@ public:
             std::string_view inScene = path.substr(6);
             if (_asideRoot && inScene.starts_with("/"))
                 if (SceneNode* found = _asideRoot->Find(inScene.substr(1))) return found;
-            return _engine.Scenes().FindNode(inScene);
+            return _runtime.Scenes().FindNode(inScene);
         }
         // "level:" is always the file's root and "self:" the root of the template `from` belongs to;
         // "/" is the older spelling of "self:" (the file's root outside any template).
@@ -88,9 +87,9 @@ public:
         return all;
     }
     const CharacterModel* FindModel(const std::string& path) override { return _library.Model(path); }
-    const TypeInfo* FindType(std::string_view name) const override { return _engine.GetRegistry().Find(name); }
-    const TypeInfo* FindType(std::type_index type) const override { return _engine.GetRegistry().Find(type); }
-    const Registry& Types() const override { return _engine.GetRegistry(); }
+    const TypeInfo* FindType(std::string_view name) const override { return _runtime.GetRegistry().Find(name); }
+    const TypeInfo* FindType(std::type_index type) const override { return _runtime.GetRegistry().Find(type); }
+    const Registry& Types() const override { return _runtime.GetRegistry(); }
     bool Checking() const override { return _checking; }
     void DeferCheck(std::function<void()> check) override {
         if (_checking) _checks.push_back(std::move(check));
@@ -517,7 +516,7 @@ private:
     }
 
     ContentLibrary& _library;
-    Engine& _engine;
+    Runtime& _runtime;
     std::string _file;
     std::string _nodePath;
     std::string _component;
@@ -534,7 +533,7 @@ private:
     std::unordered_map<SceneNode*, SceneNode*> _outerOf;   // template root -> the one around it
 };
 
-ContentLibrary::ContentLibrary(Engine& engine, fs::path root) : _engine(engine), _root(std::move(root)) {}
+ContentLibrary::ContentLibrary(Runtime& runtime, fs::path root) : _runtime(runtime), _root(std::move(root)) {}
 
 ContentLibrary::~ContentLibrary() = default;
 
@@ -550,7 +549,7 @@ const json* ContentLibrary::ReadFile(const fs::path& relative) {
     std::optional<json> parsed = JsonReader::ParseNotingDuplicates(text.str(), error, duplicates);
     if (!parsed) {
         ++_errors;
-        _engine.GetLog().Error(key + ": not valid JSON: " + error);
+        _runtime.GetLog().Error(key + ": not valid JSON: " + error);
         return nullptr;
     }
     if (!key.starts_with("settings/") && !key.starts_with("assets/")) NoteDuplicateOverrides(*parsed, duplicates);
@@ -592,7 +591,7 @@ std::vector<fs::path> ContentLibrary::JsonFilesIn(const char* folder) const {
 bool ContentLibrary::LoadAll() {
     std::error_code ec;
     if (!fs::is_directory(_root, ec)) {
-        _engine.GetLog().Error("Content folder " + _root.string() + " does not exist");
+        _runtime.GetLog().Error("Content folder " + _root.string() + " does not exist");
         return false;
     }
     bool overridden = true;
@@ -605,7 +604,7 @@ bool ContentLibrary::LoadAll() {
     }
     for (auto& override : _overrides) {
         if (override.applied) continue;
-        _engine.GetLog().Error("--setting " + override.file + "." + override.key + ": no setting \"" + override.key +
+        _runtime.GetLog().Error("--setting " + override.file + "." + override.key + ": no setting \"" + override.key +
                                "\" in settings/" + override.file + ".json");
         overridden = false;
     }
@@ -617,7 +616,7 @@ bool ContentLibrary::LoadAll() {
 void ContentLibrary::LoadAssetFile(const fs::path& relative) {
     const json* file = ReadFile(relative);
     if (!file) return;
-    ContentBuilder builder(*this, _engine, relative.generic_string());
+    ContentBuilder builder(*this, _runtime, relative.generic_string());
     const json& list = file->contains("assets") ? (*file)["assets"] : *file;
     auto load = [&](const json& entry) {
         if (!entry.is_object() || !entry.contains("id") || !entry.contains("type") || !entry["id"].is_string() ||
@@ -683,13 +682,13 @@ bool ContentLibrary::ApplyOverrides(const std::string& file, json& settings) {
         } else if (current.is_number()) {
             json number = json::parse(override.value, nullptr, false);
             if (!number.is_number()) {
-                _engine.GetLog().Error(name + ": '" + override.value + "' is not a number");
+                _runtime.GetLog().Error(name + ": '" + override.value + "' is not a number");
                 ok = false;
                 continue;
             }
             current = number;
         } else {
-            _engine.GetLog().Error(name + ": only text, number and true/false settings can be set");
+            _runtime.GetLog().Error(name + ": only text, number and true/false settings can be set");
             ok = false;
         }
     }
@@ -710,7 +709,7 @@ bool ContentLibrary::HasScene(const std::string& name) const {
 std::vector<SceneNode*> ContentLibrary::BuildScene(const std::string& name, SceneNode* root) {
     std::string file = "scenes/" + name + ".json";
     const json* scene = ReadFile(file);
-    ContentBuilder builder(*this, _engine, file);
+    ContentBuilder builder(*this, _runtime, file);
     if (!scene) {
         builder.Error("scene file is missing");
         return {};
@@ -725,7 +724,7 @@ std::vector<SceneNode*> ContentLibrary::BuildSceneNodes(const json& scene, Conte
         return built;
     }
     builder.SetFileRoot(root);
-    if (root != _engine.Scenes().SceneRoot()) builder.SetAsideRoot(root);
+    if (root != _runtime.Scenes().SceneRoot()) builder.SetAsideRoot(root);
     for (auto& node : scene["nodes"]) {
         json expanded = builder.Expand(node, 0);
         built.push_back(root->AdoptChild(builder.Build(expanded, nullptr), false));
@@ -735,13 +734,13 @@ std::vector<SceneNode*> ContentLibrary::BuildSceneNodes(const json& scene, Conte
 }
 
 SceneNode* ContentLibrary::BuildNode(const json& node, const std::string& file, SceneNode* parent, bool activate) {
-    ContentBuilder builder(*this, _engine, file);
+    ContentBuilder builder(*this, _runtime, file);
     json expanded = builder.Expand(node, 0);
     expanded["$template"] = file;
     std::unique_ptr<SceneNode> built = builder.Build(expanded, nullptr);
     builder.SetFileRoot(built.get());
     SceneNode* raw = parent ? parent->AdoptChild(std::move(built), false)
-                            : _engine.Scenes().SceneRoot()->AdoptChild(std::move(built), false);
+                            : _runtime.Scenes().SceneRoot()->AdoptChild(std::move(built), false);
     builder.ResolveAll();
     if (activate) raw->RefreshActivation();
     return raw;
@@ -752,7 +751,7 @@ SceneNode* ContentLibrary::Instantiate(const std::string& templatePath, SceneNod
     const json* node = ReadFile(file);
     if (!node) {
         ++_errors;
-        _engine.GetLog().Error("No template at " + file);
+        _runtime.GetLog().Error("No template at " + file);
         return nullptr;
     }
     return BuildNode(*node, file, parent, true);
@@ -778,22 +777,19 @@ void ContentLibrary::ReleaseUnusedResources() {
 const CharacterModel* ContentLibrary::Model(const std::string& path) {
     auto found = _models.find(path);
     if (found != _models.end()) return found->second.get();
-    std::unique_ptr<CharacterModel>& slot = _models[path];
+    std::shared_ptr<const CharacterModel>& slot = _models[path];
     std::error_code ec;
     fs::path file = _root / path;
     if (path.empty() || !fs::is_regular_file(file, ec)) {
-        _engine.GetLog().Error(path + ": no model file under the content folder");
+        _runtime.GetLog().Error(path + ": no model file under the content folder");
         return nullptr;
     }
     std::vector<std::string> problems;
     std::vector<unsigned char> bytes;
     if (std::ifstream in{file, std::ios::binary})
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (std::optional<CharacterModel> loaded = ModelLoader::LoadBinary(path, bytes, problems)) {
-        slot = std::make_unique<CharacterModel>(std::move(*loaded));
-        slot->path = path;
-    }
-    for (const std::string& problem : problems) _engine.GetLog().Error(problem);
+    if (_modelReader) slot = _modelReader(path, bytes, problems);
+    for (const std::string& problem : problems) _runtime.GetLog().Error(problem);
     return slot.get();
 }
 
@@ -811,9 +807,9 @@ void ContentLibrary::CheckModels() {
         std::vector<unsigned char> bytes;
         if (std::ifstream in{file, std::ios::binary})
             bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        ModelLoader::LoadBinary(relative, bytes, problems);
+        if (_modelReader) _modelReader(relative, bytes, problems);
         for (const std::string& problem : problems) {
-            _engine.GetLog().Error(problem);
+            _runtime.GetLog().Error(problem);
             ++_errors;
         }
     }
@@ -825,7 +821,7 @@ bool ContentLibrary::BuildChecked(const std::string& file, SceneNode& holder) {
     auto placeholder = std::make_unique<SceneNode>("(scene reference)");
     SceneNode* outer = _checkPlaceholder;
     _checkPlaceholder = placeholder.get();
-    ContentBuilder builder(*this, _engine, file);
+    ContentBuilder builder(*this, _runtime, file);
     builder.SetChecking(true);
     builder.SetQuiet(true);
     if (file.starts_with("scenes/")) {
@@ -850,7 +846,7 @@ int ContentLibrary::CheckAll() {
             std::string file = relative.generic_string();
             const json* content = ReadFile(file);
             if (!content) continue;
-            ContentBuilder builder(*this, _engine, file);
+            ContentBuilder builder(*this, _runtime, file);
             builder.SetChecking(true);
             auto detachedRoot = std::make_unique<SceneNode>("(check)");
             if (std::string(folder) == "scenes") {
@@ -867,10 +863,10 @@ int ContentLibrary::CheckAll() {
     }
     for (auto& [id, asset] : _assets) {
         DataAsset& loaded = *asset;
-        const TypeInfo* type = _engine.GetRegistry().Find(typeid(loaded));
+        const TypeInfo* type = _runtime.GetRegistry().Find(typeid(loaded));
         auto file = _assetFiles.find(id);
         if (!type || file == _assetFiles.end()) continue;
-        ContentBuilder builder(*this, _engine, file->second);
+        ContentBuilder builder(*this, _runtime, file->second);
         builder.SetChecking(true);
         builder.CheckAsset(loaded, *type);
         SceneNode none("(none)");

@@ -23,6 +23,7 @@
 // Anything unknown, missing or mistyped is logged as one error naming the file, the node and the
 // field, and the rest loads; nothing throws.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,17 +34,18 @@
 
 #include "platform/content/DataAsset.h"
 #include "platform/content/JsonReader.h"
+#include "platform/scene/SceneLoader.h"
 
 class CharacterModel;
 class ContentBuilder;
-class Engine;
+class Runtime;
 class SceneNode;
 class Registry;
 struct TypeInfo;
 
-class ContentLibrary {
+class ContentLibrary final : public SceneLoader {
 public:
-    ContentLibrary(Engine& engine, std::filesystem::path root);
+    ContentLibrary(Runtime& runtime, std::filesystem::path root);
     ~ContentLibrary();
 
     const std::filesystem::path& Root() const { return _root; }
@@ -64,18 +66,23 @@ public:
 
     bool HasScene(const std::string& name) const;
     // Builds the scene's nodes under `root`, inactive; returns the new top-level nodes.
-    std::vector<SceneNode*> BuildScene(const std::string& name, SceneNode* root);
+    std::vector<SceneNode*> BuildScene(const std::string& name, SceneNode* root) override;
 
     // Templates and resources: built under `parent` and activated if the parent is active.
     SceneNode* Instantiate(const std::string& templatePath, SceneNode* parent);
     bool ResourceExists(const std::string& path) const;
     SceneNode* InstantiateResource(const std::string& path, SceneNode* parent);
-    void ReleaseUnusedResources();
+    void ReleaseUnusedResources() override;
 
     // A model file under the content folder ("models/Student0.glb"), loaded on first use and kept for
     // the library's life, shared by everyone who asks; null, with one error line the first time,
     // when it is missing or does not load.
     const CharacterModel* Model(const std::string& path);
+    // Reads a model file's bytes (`name` stands for the file in messages, one line per fault in
+    // `problems`); the engine sets the animation system's reader.
+    using ModelReader = std::function<std::shared_ptr<const CharacterModel>(
+        const std::string& name, const std::vector<unsigned char>& bytes, std::vector<std::string>& problems)>;
+    void SetModelReader(ModelReader reader) { _modelReader = std::move(reader); }
 
     // Loads every file (models/ too) and resolves every reference, without keeping anything; returns
     // the error count.
@@ -100,13 +107,14 @@ private:
     std::vector<SceneNode*> BuildSceneNodes(const nlohmann::json& scene, ContentBuilder& builder, SceneNode* root);
     SceneNode* BuildNode(const nlohmann::json& node, const std::string& file, SceneNode* parent, bool activate);
 
-    Engine& _engine;
+    Runtime& _runtime;
     std::filesystem::path _root;
     nlohmann::json _settings = nlohmann::json::object();
     std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> _assets;
     std::map<std::string, std::string, std::less<>> _assetFiles;  // id -> the file that authors it
     std::map<std::string, nlohmann::json> _cache;
-    std::map<std::string, std::unique_ptr<CharacterModel>, std::less<>> _models;  // null: failed to load
+    std::map<std::string, std::shared_ptr<const CharacterModel>, std::less<>> _models;  // null: failed to load
+    ModelReader _modelReader;
     struct SettingOverride {
         std::string file, key, value;
         bool applied = false;

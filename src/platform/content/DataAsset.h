@@ -3,7 +3,7 @@
 // audio clips, sprites). Owned by the ContentLibrary for the engine's lifetime.
 #include <string>
 
-#include "platform/scene/Object.h"
+#include "platform/base/Object.h"
 
 class DataAsset : public Object {
 public:

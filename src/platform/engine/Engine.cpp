@@ -2,8 +2,9 @@
 
 #include <cassert>
 
+#include "platform/anim/ModelLoader.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/engine/PlatformTypes.h"
+#include "platform/engine/internal/PlatformTypes.h"
 #include "platform/net/WebClient.h"
 #include "platform/reflect/Registry.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -24,6 +25,7 @@ EngineSlots* EngineSlots::Current() { return s_current ? &s_current->Slots() : n
 Engine::Engine(EngineConfig config) : _config(std::move(config)), _random(_config.seed) {
     assert(!s_current && "one engine at a time");
     s_current = this;
+    Log::SetLive(&_log);
     if (!_config.wallClock) _config.wallClock = [] { return std::chrono::system_clock::now(); };
     if (_config.dataFolder.empty()) _config.dataFolder = Application::DefaultDataFolder();
     std::error_code ec;
@@ -41,8 +43,11 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _random(_confi
 
     _content = std::make_unique<ContentLibrary>(*this, _config.contentFolder);
     _audio.Attach(_log, _config.contentFolder);
+    _content->SetModelReader(&ModelLoader::Read);
+    AddPeer(*_content);
+    AddPeer(_audio);
     _routines = std::make_unique<RoutineScheduler>(_clock.TimeRef(), _clock.UnscaledTimeRef());
-    _scenes = std::make_unique<SceneManager>(*this);
+    _scenes = std::make_unique<SceneManager>(*this, *_content);
     assert(_config.prefsStore && _config.appAnalytics && _config.gameAnalytics && _config.notifications &&
            _config.adNetworks && _config.urlOpener && _config.webClient && "the front-end chooses every SDK");
     _prefs = _config.prefsStore(*this);
@@ -82,8 +87,23 @@ Engine::~Engine() {
     _appAnalytics.reset();
     _prefs.reset();
     _slots.Clear();
+    Log::SetLive(nullptr);
     s_current = nullptr;
 }
+
+void* Engine::Find(const void* key) const {
+    for (const auto& [held, typed] : _servicesByKey) {
+        if (held == key) return typed;
+    }
+    return nullptr;
+}
+
+void Engine::Own(const void* key, void* typed, std::unique_ptr<EngineService> service) {
+    _servicesByKey.emplace_back(key, typed);
+    _services.push_back(std::move(service));
+}
+
+void Engine::Lend(const void* key, void* typed) { _servicesByKey.emplace_back(key, typed); }
 
 std::chrono::system_clock::time_point Engine::WallClock() const { return _config.wallClock(); }
 

@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Input.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/EngineService.h"
 #include "platform/engine/EngineSlots.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/Random.h"
+#include "platform/scene/Runtime.h"
 #include "platform/sdk/AdNetworks.h"
 #include "platform/sdk/AppAnalytics.h"
 
@@ -63,7 +63,7 @@ struct EngineConfig {
     std::function<std::unique_ptr<WebClient>(Engine&)> webClient;
 };
 
-class Engine {
+class Engine final : public Runtime {
 public:
     explicit Engine(EngineConfig config);
     ~Engine();
@@ -80,17 +80,17 @@ public:
     void SetApplicationPaused(bool paused);
 
     const EngineConfig& Config() const { return _config; }
-    Log& GetLog() { return _log; }
-    Clock& GetClock() { return _clock; }
-    Random& GetRandom() { return _random; }
-    Registry& GetRegistry() { return *_registry; }
+    Log& GetLog() override { return _log; }
+    Clock& GetClock() override { return _clock; }
+    Random& GetRandom() override { return _random; }
+    Registry& GetRegistry() override { return *_registry; }
     ContentLibrary& Content() { return *_content; }
-    SceneManager& Scenes() { return *_scenes; }
-    RoutineScheduler& Routines() { return *_routines; }
+    SceneManager& Scenes() override { return *_scenes; }
+    RoutineScheduler& Routines() override { return *_routines; }
     MainThreadQueue& MainThread() { return _mainThread; }
     PrefsStore& Prefs() { return *_prefs; }
     Application& App() { return *_application; }
-    Input& GetInput() { return _input; }
+    Input& GetInput() override { return _input; }
     AudioSystem& Audio() { return _audio; }
     AppAnalytics& AppAnalyticsService() { return *_appAnalytics; }
     GameAnalytics& GameAnalyticsService() { return *_gameAnalytics; }
@@ -102,10 +102,11 @@ public:
     EngineSlots& Slots() { return _slots; }
     std::chrono::system_clock::time_point WallClock() const;
 
-    template <class T> T* Service() const;
-    template <class T> T& AddService(std::unique_ptr<T> service);
-
 private:
+    void* Find(const void* key) const override;
+    void Own(const void* key, void* typed, std::unique_ptr<EngineService> service) override;
+    void Lend(const void* key, void* typed) override;
+
     EngineSlots _slots;
     EngineConfig _config;
     Log _log;
@@ -126,27 +127,8 @@ private:
     const AdNetworks& AdNetworksChosen();
     AdNetworks _adNetworks;
     std::vector<std::unique_ptr<EngineService>> _services;
-    // Found by the address of a per-type key, so that a lookup hashes no type name and no numbering
-    // of types is kept outside the engine.
-    template <class T> static constexpr char ServiceKey = 0;
-    std::vector<std::pair<const void*, EngineService*>> _servicesByKey;
+    std::vector<std::pair<const void*, void*>> _servicesByKey;  // and peers
     std::unique_ptr<ContentLibrary> _content;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<SceneManager> _scenes;
 };
-
-template <class T>
-T* Engine::Service() const {
-    for (const auto& [key, service] : _servicesByKey) {
-        if (key == &ServiceKey<T>) return static_cast<T*>(service);
-    }
-    return nullptr;
-}
-
-template <class T>
-T& Engine::AddService(std::unique_ptr<T> service) {
-    T& ref = *service;
-    _servicesByKey.emplace_back(&ServiceKey<T>, service.get());
-    _services.push_back(std::move(service));
-    return ref;
-}

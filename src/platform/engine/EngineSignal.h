@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <functional>
 
+#include "platform/base/Signal.h"
 #include "platform/engine/EngineSlots.h"
-#include "platform/event/Signal.h"
 
 template <class... Args>
 class EngineSignal {

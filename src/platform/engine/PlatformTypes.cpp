@@ -1,4 +1,4 @@
-#include "platform/engine/PlatformTypes.h"
+#include "platform/engine/internal/PlatformTypes.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

@@ -159,7 +159,7 @@ void FieldCodec<WiredEvent>::Read(const AuthoredValue& authored, WiredEvent& out
                 call.argObject = asset;
             }
             context.DeferCheck([named, target, where, &context] {
-                if (std::string problem = named.ProblemOn(*target); !problem.empty()) context.Report(where, problem);
+                if (std::string problem = target->CallProblem(named); !problem.empty()) context.Report(where, problem);
             });
         });
     }

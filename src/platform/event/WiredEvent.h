@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-
-#include "platform/event/Signal.h"
+#include "platform/base/Object.h"
+#include "platform/base/Signal.h"
 #include "platform/reflect/Arg.h"
-#include "platform/scene/Object.h"
 
 class SceneNode;
 struct TypeInfo;

@@ -1,13 +1,13 @@
 #include "platform/kit/Camera.h"
 
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
 #include "platform/kit/CameraBrain.h"
+#include "platform/scene/Runtime.h"
 
-void Camera::OnEnabled() { CameraBrain::Of(GetEngine()).Add(this); }
+void Camera::OnEnabled() { CameraBrain::Of(GetRuntime()).Add(this); }
 
 void Camera::OnDisabled() {
-    if (CameraBrain* brain = GetEngine().Service<CameraBrain>()) brain->Remove(this);
+    if (CameraBrain* brain = GetRuntime().Service<CameraBrain>()) brain->Remove(this);
 }
 
 void Camera::Describe(TypeBuilder<Camera>& type) {

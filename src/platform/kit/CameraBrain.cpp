@@ -2,29 +2,29 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
 #include "platform/kit/Camera.h"
 #include "platform/kit/ThirdPersonCamera.h"
 #include "platform/kit/VirtualCamera.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneNode.h"
 
-CameraBrain& CameraBrain::Of(Engine& engine) {
-    if (CameraBrain* brain = engine.Service<CameraBrain>()) return *brain;
-    return engine.AddService(std::make_unique<CameraBrain>());
+CameraBrain& CameraBrain::Of(Runtime& runtime) {
+    if (CameraBrain* brain = runtime.Service<CameraBrain>()) return *brain;
+    return runtime.AddService(std::make_unique<CameraBrain>());
 }
 
-Component* CameraBrain::LiveCamera(Engine& engine) {
-    CameraBrain* brain = engine.Service<CameraBrain>();
+Component* CameraBrain::LiveCamera(Runtime& runtime) {
+    CameraBrain* brain = runtime.Service<CameraBrain>();
     return brain ? brain->Live() : nullptr;
 }
 
-VirtualCamera* CameraBrain::LiveVirtualCamera(Engine& engine) {
-    CameraBrain* brain = engine.Service<CameraBrain>();
+VirtualCamera* CameraBrain::LiveVirtualCamera(Runtime& runtime) {
+    CameraBrain* brain = runtime.Service<CameraBrain>();
     return brain ? brain->LiveVirtual() : nullptr;
 }
 
-float CameraBrain::LiveFieldOfView(Engine& engine, float fallback) {
-    Component* live = LiveCamera(engine);
+float CameraBrain::LiveFieldOfView(Runtime& runtime, float fallback) {
+    Component* live = LiveCamera(runtime);
     if (auto* rig = Component::As<VirtualCamera>(live)) return rig->fieldOfView;
     if (auto* follow = Component::As<ThirdPersonCamera>(live)) return follow->fieldOfView;
     return fallback;
@@ -53,8 +53,8 @@ Component* CameraBrain::Live() const {
 void CameraBrain::Update() {
     Component* live = Live();
     if (!live) return;
-    Engine* engine = live->Node().GetEngine();
-    float fov = engine ? LiveFieldOfView(*engine) : 60.0f;
+    Runtime* runtime = live->Node().GetRuntime();
+    float fov = runtime ? LiveFieldOfView(*runtime) : 60.0f;
     auto cameras = _cameras;
     for (Camera* camera : cameras) {
         if (!camera->followLiveCamera || &camera->Node() == &live->Node()) continue;

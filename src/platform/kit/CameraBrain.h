@@ -7,22 +7,22 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/EngineService.h"
+#include "platform/scene/EngineService.h"
 
 class Camera;
 class Component;
-class Engine;
+class Runtime;
 class ThirdPersonCamera;
 class VirtualCamera;
 
 class CameraBrain : public EngineService {
 public:
-    static CameraBrain& Of(Engine& engine);
+    static CameraBrain& Of(Runtime& runtime);
 
-    static Component* LiveCamera(Engine& engine);
-    static VirtualCamera* LiveVirtualCamera(Engine& engine);
+    static Component* LiveCamera(Runtime& runtime);
+    static VirtualCamera* LiveVirtualCamera(Runtime& runtime);
     // Field of view of the live rig, or fallback when there is none.
-    static float LiveFieldOfView(Engine& engine, float fallback = 60.0f);
+    static float LiveFieldOfView(Runtime& runtime, float fallback = 60.0f);
 
     void Update() override;
 

@@ -2,8 +2,10 @@
 
 #include <typeinfo>
 
+#include "platform/base/Log.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
+#include "platform/reflect/Registry.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneNode.h"
 
 void DelayedRemoval::OnEnabled() { StartRoutine(RemoveAfter(delay)); }
@@ -19,7 +21,7 @@ void DelayedRemoval::RemoveNow() {
         node.Destroy();
         return;
     }
-    Registry& registry = GetEngine().GetRegistry();
+    Registry& registry = GetRuntime().GetRegistry();
     const TypeInfo* wanted = registry.Find(componentName);
     if (wanted) {
         for (auto& component : node.Components()) {

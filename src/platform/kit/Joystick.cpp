@@ -1,7 +1,8 @@
 #include "platform/kit/Joystick.h"
 
+#include "platform/base/Input.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
+#include "platform/scene/Runtime.h"
 #include "platform/ui/RectTransform.h"
 
 void Joystick::OnPointerPress(const Vector2& referencePosition) {
@@ -40,12 +41,12 @@ void Joystick::EndDrag() {
     Publish();
 }
 
-AxisId Joystick::HorizontalAxis() { return GetEngine().GetInput().Axis(horizontalAxisName, _horizontalAxis); }
+AxisId Joystick::HorizontalAxis() { return GetRuntime().GetInput().Axis(horizontalAxisName, _horizontalAxis); }
 
-AxisId Joystick::VerticalAxis() { return GetEngine().GetInput().Axis(verticalAxisName, _verticalAxis); }
+AxisId Joystick::VerticalAxis() { return GetRuntime().GetInput().Axis(verticalAxisName, _verticalAxis); }
 
 void Joystick::Publish() {
-    Input& input = GetEngine().GetInput();
+    Input& input = GetRuntime().GetInput();
     input.SetAxis(HorizontalAxis(), _value.x);
     input.SetAxis(VerticalAxis(), _value.y);
 }

@@ -9,7 +9,7 @@
 // are left alone, so a keyboard front-end can set them.
 #include <string>
 
-#include "platform/engine/AxisId.h"
+#include "platform/base/AxisId.h"
 #include "platform/math/Vector2.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"

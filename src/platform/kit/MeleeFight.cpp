@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
 #include "platform/kit/ThirdPersonController.h"
 #include "platform/reflect/Registry.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 
@@ -27,13 +29,13 @@ void MeleeFight::StartFight() {
     _fighter = fighter.Get();
     if (!_fighter) {
         SceneNode* found = nullptr;
-        GetEngine().Scenes().ForEachNode([&](SceneNode& node) {
+        GetRuntime().Scenes().ForEachNode([&](SceneNode& node) {
             if (!found && node.ActiveInHierarchy() && node.CompareTag(fighterTag)) found = &node;
         });
         _fighter = found;
     }
     if (!_fighter || !opponent) {
-        GetEngine().GetLog().Warning("MeleeFight on " + Node().Path() + ": no " + (_fighter ? "opponent" : "fighter") +
+        GetRuntime().GetLog().Warning("MeleeFight on " + Node().Path() + ": no " + (_fighter ? "opponent" : "fighter") +
                                      " to fight");
         return;
     }
@@ -67,7 +69,7 @@ void MeleeFight::OnFrame() {
         _running = false;
         return;
     }
-    float dt = GetEngine().GetClock().DeltaTime();
+    float dt = GetRuntime().GetClock().DeltaTime();
     _sinceAttack += dt;
     Vector3 toFighter = Flat(_fighter->Position() - opponent->Position());
     float distance = toFighter.Magnitude();

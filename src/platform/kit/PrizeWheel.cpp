@@ -3,10 +3,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/RectTransform.h"
 
@@ -37,7 +38,7 @@ bool PrizeWheel::StartRound() {
     if (_spinning || _roundPlayed) return false;
     std::vector<float> weights;
     for (const auto& slot : slots) weights.push_back(slot.Get() ? slot->weight : 0.0f);
-    int pick = PickWeighted(weights, GetEngine().GetRandom());
+    int pick = PickWeighted(weights, GetRuntime().GetRandom());
     if (pick < 0) {
         Debug::LogWarning("Prize wheel '" + Node().Path() + "' has no slot that can win; no spin");
         return false;
@@ -57,7 +58,7 @@ bool PrizeWheel::StartRound() {
 
 void PrizeWheel::OnFrame() {
     if (!_spinning) return;
-    _elapsed += GetEngine().GetClock().DeltaTime();
+    _elapsed += GetRuntime().GetClock().DeltaTime();
     float t = spinSeconds > 0.0f ? std::min(_elapsed / spinSeconds, 1.0f) : 1.0f;
     float eased = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
     _angle = _fromAngle + (_toAngle - _fromAngle) * eased;

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/base/Input.h"
+#include "platform/base/Log.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/RectTransform.h"
@@ -31,7 +32,7 @@ bool RadarArrows::ToScreen(const Vector3& viewPosition, Vector2& ndc) const {
     const Camera* lens = camera.Get();
     float fov = lens ? lens->fieldOfView : 60.0f;
     float nearClip = lens ? lens->nearClip : 0.3f;
-    Vector2 screen = GetEngine().GetInput().ScreenSize();
+    Vector2 screen = GetRuntime().GetInput().ScreenSize();
     float aspect = screen.y > 0.0f ? screen.x / screen.y : 16.0f / 9.0f;
     float tanHalf = std::max(std::tan(fov * 0.5f * Mathf::Deg2Rad), 1e-6f);
     // Behind the camera only the side counts.
@@ -69,7 +70,7 @@ void RadarArrows::OnLateFrame() {
         return;
     }
     // The tagged nodes are looked up again only after the tree or the tag changed.
-    SceneManager& scenes = GetEngine().Scenes();
+    SceneManager& scenes = GetRuntime().Scenes();
     if (!_taggedKnown || _hashedTag != targetTag || _taggedVersion != scenes.StructureVersion()) {
         _hashedTag = targetTag;
         _taggedVersion = scenes.StructureVersion();
@@ -129,7 +130,7 @@ SceneNode* RadarArrows::MarkerAt(size_t index) {
     SceneNode* area = markers.Get();
     while (area && area->ChildCount() <= index) {
         if (markerTemplate.empty() || _markerTemplateFailed) return nullptr;
-        if (!GetEngine().Content().Instantiate(markerTemplate, area)) {
+        if (!GetRuntime().Peer<ContentLibrary>().Instantiate(markerTemplate, area)) {
             Debug::LogWarning("RadarArrows on " + Node().Path() + ": cannot copy marker template \"" + markerTemplate + "\"");
             _markerTemplateFailed = true;
             return nullptr;
@@ -148,7 +149,7 @@ void RadarArrows::HideMarkersFrom(size_t index) {
 SceneNode* RadarArrows::ArrowAt(size_t index) {
     while (Node().ChildCount() <= index) {
         if (arrowTemplate.empty() || _templateFailed) return nullptr;
-        if (!GetEngine().Content().Instantiate(arrowTemplate, &Node())) {
+        if (!GetRuntime().Peer<ContentLibrary>().Instantiate(arrowTemplate, &Node())) {
             Debug::LogWarning("RadarArrows on " + Node().Path() + ": cannot copy arrow template \"" + arrowTemplate + "\"");
             _templateFailed = true;
             return nullptr;

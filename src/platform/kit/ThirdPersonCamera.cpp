@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Clock.h"
+#include "platform/base/Input.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
 #include "platform/kit/CameraBrain.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeCast.h"
+#include "platform/scene/Runtime.h"
 
 Vector3 ThirdPersonCamera::Pivot() const {
     SceneNode* node = target.Get();
@@ -20,19 +22,19 @@ Vector3 ThirdPersonCamera::DesiredPosition() const {
 }
 
 void ThirdPersonCamera::OnEnabled() {
-    _stamp = CameraBrain::Of(GetEngine()).Add(this);
+    _stamp = CameraBrain::Of(GetRuntime()).Add(this);
     _placed = false;
 }
 
 void ThirdPersonCamera::OnDisabled() {
-    if (CameraBrain* brain = GetEngine().Service<CameraBrain>()) brain->Remove(this);
+    if (CameraBrain* brain = GetRuntime().Service<CameraBrain>()) brain->Remove(this);
 }
 
 void ThirdPersonCamera::OnLateFrame() {
     if (!target) return;
-    float dt = GetEngine().GetClock().DeltaTime();
+    float dt = GetRuntime().GetClock().DeltaTime();
     if (!lockCamera) {
-        Input& input = GetEngine().GetInput();
+        Input& input = GetRuntime().GetInput();
         yaw = Mathf::Repeat(yaw + input.GetAxis(Input::MouseX) * xSensitivity, 360.0f);
         pitch = Mathf::Clamp(pitch - input.GetAxis(Input::MouseY) * ySensitivity, minPitch, maxPitch);
     }
@@ -57,7 +59,7 @@ void ThirdPersonCamera::OnLateFrame() {
 
 float ThirdPersonCamera::ClearWay(const Vector3& from, const Vector3& direction, float length) const {
     RaycastHit hit;
-    if (!ShapeCast::Sphere(PhysicsWorld::Of(GetEngine()), from, collisionRadius, direction, length, hit, target.Get()))
+    if (!ShapeCast::Sphere(PhysicsWorld::Of(GetRuntime()), from, collisionRadius, direction, length, hit, target.Get()))
         return length;
     return hit.distance;
 }

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "platform/base/Clock.h"
+#include "platform/base/Input.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
 #include "platform/kit/CameraBrain.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneNode.h"
 
 namespace {
@@ -19,31 +21,31 @@ void ThirdPersonController::OnCreated() {
 
 void ThirdPersonController::SetLockMovement(bool value) {
     lockMovement = value;
-    _lockMovement.Set(value, GetEngine().GetClock().FrameCount());
+    _lockMovement.Set(value, GetRuntime().GetClock().FrameCount());
 }
 
 void ThirdPersonController::SetLockRotation(bool value) {
     lockRotation = value;
-    _lockRotation.Set(value, GetEngine().GetClock().FrameCount());
+    _lockRotation.Set(value, GetRuntime().GetClock().FrameCount());
 }
 
 void ThirdPersonController::TriggerAttack() { AttackTriggered.Raise(); }
 
 void ThirdPersonController::OnFrame() {
-    Engine& engine = GetEngine();
-    long frame = engine.GetClock().FrameCount();
+    Runtime& runtime = GetRuntime();
+    long frame = runtime.GetClock().FrameCount();
     _lockMovement.Set(lockMovement, frame);
     _lockRotation.Set(lockRotation, frame);
     bool stopped = _lockMovement.Effective(frame);
     bool fixedHeading = _lockRotation.Effective(frame);
-    float dt = engine.GetClock().DeltaTime();
+    float dt = runtime.GetClock().DeltaTime();
     if (dt <= 0.0f) return;
 
-    Input& input = engine.GetInput();
+    Input& input = runtime.GetInput();
     float h = input.GetAxis(Input::Horizontal);
     float v = input.GetAxis(Input::Vertical);
     Vector3 forward = Vector3::Forward();
-    if (Component* camera = CameraBrain::LiveCamera(engine)) {
+    if (Component* camera = CameraBrain::LiveCamera(runtime)) {
         Vector3 heading = camera->Node().Forward();
         heading.y = 0;
         heading = heading.Normalized();

@@ -8,10 +8,10 @@
 // from the next frame's update: through SetLockMovement / SetLockRotation, a change made during
 // frame N or between frames N and N+1 takes effect in frame N+1; a direct write to the field is
 // noticed at the controller's next update and takes effect at the update after it.
-#include "platform/event/Signal.h"
+#include "platform/base/Signal.h"
+#include "platform/math/Vector3.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"
-#include "platform/math/Vector3.h"
 
 class CharacterController;
 

@@ -1,7 +1,8 @@
 #include "platform/kit/TouchPad.h"
 
+#include "platform/base/Input.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
+#include "platform/scene/Runtime.h"
 
 void TouchPad::OnPointerPress(const Vector2& referencePosition) {
     _dragging = true;
@@ -34,12 +35,12 @@ void TouchPad::EndDrag() {
     Publish();
 }
 
-AxisId TouchPad::HorizontalAxis() { return GetEngine().GetInput().Axis(horizontalAxisName, _horizontalAxis); }
+AxisId TouchPad::HorizontalAxis() { return GetRuntime().GetInput().Axis(horizontalAxisName, _horizontalAxis); }
 
-AxisId TouchPad::VerticalAxis() { return GetEngine().GetInput().Axis(verticalAxisName, _verticalAxis); }
+AxisId TouchPad::VerticalAxis() { return GetRuntime().GetInput().Axis(verticalAxisName, _verticalAxis); }
 
 void TouchPad::Publish() {
-    Input& input = GetEngine().GetInput();
+    Input& input = GetRuntime().GetInput();
     input.SetAxis(HorizontalAxis(), _axis.x);
     input.SetAxis(VerticalAxis(), _axis.y);
 }

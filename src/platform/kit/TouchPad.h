@@ -7,7 +7,7 @@
 // or the pad becoming inactive); between drags the axes are left to other input.
 #include <string>
 
-#include "platform/engine/AxisId.h"
+#include "platform/base/AxisId.h"
 #include "platform/math/Vector2.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Component.h"

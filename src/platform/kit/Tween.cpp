@@ -4,8 +4,9 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/engine/Engine.h"
+#include "platform/base/Clock.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/RectTransform.h"
 
@@ -33,14 +34,14 @@ bool Tween::Handle::IsRunning() const {
     return entry && !entry->killed && !entry->finished && entry->owner;
 }
 
-Tween& Tween::Of(Engine& engine) {
-    if (Tween* existing = engine.Service<Tween>()) return *existing;
-    return engine.AddService(std::make_unique<Tween>(engine));
+Tween& Tween::Of(Runtime& runtime) {
+    if (Tween* existing = runtime.Service<Tween>()) return *existing;
+    return runtime.AddService(std::make_unique<Tween>(runtime));
 }
 
 Tween::Handle Tween::Add(Component& owner, float duration, std::function<void(float)> step,
                          std::function<void()> onComplete, std::function<void()> start) {
-    Tween& service = Of(owner.GetEngine());
+    Tween& service = Of(owner.GetRuntime());
     auto entry = std::make_shared<Entry>();
     entry->owner = &owner;
     entry->duration = duration;
@@ -82,8 +83,8 @@ Tween::Handle Tween::MoveAnchored(RectTransform& rectTransform, Vector2 target, 
 }
 
 void Tween::KillAll(const SceneNode& node) {
-    Engine* engine = node.GetEngine();
-    Tween* service = engine ? engine->Service<Tween>() : nullptr;
+    Runtime* runtime = node.GetRuntime();
+    Tween* service = runtime ? runtime->Service<Tween>() : nullptr;
     if (!service) return;
     for (auto& entry : service->_entries) {
         if (entry->owner && &entry->owner->Node() == &node) entry->killed = true;
@@ -99,7 +100,7 @@ size_t Tween::RunningCount() const {
 }
 
 void Tween::Update() {
-    double now = _engine.GetClock().Time();
+    double now = _runtime.GetClock().Time();
     // Steps may start or kill tweens; new ones wait for the next frame.
     auto running = _entries;
     for (auto& entry : running) {

@@ -14,13 +14,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/EngineService.h"
+#include "platform/base/Object.h"
 #include "platform/kit/Ease.h"
 #include "platform/math/Vector2.h"
-#include "platform/scene/Object.h"
+#include "platform/scene/EngineService.h"
 
 class Component;
-class Engine;
+class Runtime;
 class RectTransform;
 class SceneNode;
 
@@ -43,10 +43,10 @@ public:
         std::weak_ptr<Entry> _entry;
     };
 
-    explicit Tween(Engine& engine) : _engine(engine) {}
+    explicit Tween(Runtime& runtime) : _runtime(runtime) {}
 
     // The engine's tween service, added on first use.
-    static Tween& Of(Engine& engine);
+    static Tween& Of(Runtime& runtime);
 
     static Handle Float(Component& owner, float from, float to, float duration, std::function<void(float)> onStep,
                         std::function<void()> onComplete = {});
@@ -81,6 +81,6 @@ private:
     static Handle Add(Component& owner, float duration, std::function<void(float)> step,
                       std::function<void()> onComplete, std::function<void()> start = {});
 
-    Engine& _engine;
+    Runtime& _runtime;
     std::vector<std::shared_ptr<Entry>> _entries;
 };

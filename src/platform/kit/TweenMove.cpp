@@ -1,7 +1,7 @@
 #include "platform/kit/TweenMove.h"
 
+#include "platform/base/Log.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Log.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/RectTransform.h"
 

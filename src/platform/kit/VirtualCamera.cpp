@@ -1,15 +1,15 @@
 #include "platform/kit/VirtualCamera.h"
 
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
 #include "platform/kit/CameraBrain.h"
+#include "platform/scene/Runtime.h"
 
-bool VirtualCamera::IsLive() const { return CameraBrain::LiveCamera(GetEngine()) == this; }
+bool VirtualCamera::IsLive() const { return CameraBrain::LiveCamera(GetRuntime()) == this; }
 
-void VirtualCamera::OnEnabled() { _stamp = CameraBrain::Of(GetEngine()).Add(this); }
+void VirtualCamera::OnEnabled() { _stamp = CameraBrain::Of(GetRuntime()).Add(this); }
 
 void VirtualCamera::OnDisabled() {
-    if (CameraBrain* brain = GetEngine().Service<CameraBrain>()) brain->Remove(this);
+    if (CameraBrain* brain = GetRuntime().Service<CameraBrain>()) brain->Remove(this);
 }
 
 void VirtualCamera::OnLateFrame() {

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "platform/base/Clock.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeOverlap.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 
@@ -25,7 +26,7 @@ bool CharacterController::Blocks(const Collider& other) const {
 }
 
 void CharacterController::FindCandidates(PhysicsWorld& world) {
-    uint64_t tree = GetEngine().Scenes().StructureVersion();
+    uint64_t tree = GetRuntime().Scenes().StructureVersion();
     if (_candidatesKnown && _candidatesTree == tree && _candidatesList == world.CollidersVersion()) return;
     _candidates.clear();
     for (Collider* other : world.Colliders()) {
@@ -40,7 +41,7 @@ void CharacterController::FindCandidates(PhysicsWorld& world) {
 
 void CharacterController::Move(const Vector3& delta) {
     SceneNode& node = Node();
-    if (!_world) _world = &PhysicsWorld::Of(GetEngine());
+    if (!_world) _world = &PhysicsWorld::Of(GetRuntime());
     PhysicsWorld& world = *_world;
     float groundCos = std::cos(slopeLimit * Mathf::Deg2Rad);
     Vector3 start = node.Position();
@@ -132,7 +133,7 @@ void CharacterController::Move(const Vector3& delta) {
         if (length > 1e-5f) _blocked = Vector3::Dot(moved, asked / length) < length - 1e-4f;
     }
 
-    float dt = GetEngine().GetClock().DeltaTime();
+    float dt = GetRuntime().GetClock().DeltaTime();
     _velocity = dt > 0.0f ? (node.Position() - start) / dt : Vector3::Zero();
 }
 

@@ -1,19 +1,19 @@
 #include "platform/physics/Collider.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 
 void Collider::FindOwners() const {
-    Engine* engine = Node().GetEngine();
-    uint64_t version = engine ? engine->Scenes().StructureVersion() : 0;
-    if (engine && _ownersKnown && _ownersVersion == version) return;
+    Runtime* runtime = Node().GetRuntime();
+    uint64_t version = runtime ? runtime->Scenes().StructureVersion() : 0;
+    if (runtime && _ownersKnown && _ownersVersion == version) return;
     _body = Node().GetComponentInParent<Rigidbody>();
     _canMove = _body != nullptr || Node().GetComponentInParent<CharacterController>() != nullptr;
     _ownersVersion = version;
-    _ownersKnown = engine != nullptr;
+    _ownersKnown = runtime != nullptr;
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
@@ -33,8 +33,8 @@ const PlacedShape& Collider::Placed() const {
 
 const std::string& Collider::Tag() const { return Node().Tag(); }
 
-void Collider::OnEnabled() { PhysicsWorld::Of(GetEngine()).Add(this); }
+void Collider::OnEnabled() { PhysicsWorld::Of(GetRuntime()).Add(this); }
 
 void Collider::OnDisabled() {
-    if (PhysicsWorld* world = GetEngine().Service<PhysicsWorld>()) world->Remove(this);
+    if (PhysicsWorld* world = GetRuntime().Service<PhysicsWorld>()) world->Remove(this);
 }

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsListener.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeOverlap.h"
+#include "platform/base/Clock.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 
@@ -17,9 +18,9 @@ constexpr float kGroundNormal = 0.5f;  // a contact normal this upright counts a
 bool IsDynamic(const Rigidbody* body) { return body && !body->isKinematic; }
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
-    if (PhysicsWorld* world = engine.Service<PhysicsWorld>()) return *world;
-    return engine.AddService(std::make_unique<PhysicsWorld>(engine));
+PhysicsWorld& PhysicsWorld::Of(Runtime& runtime) {
+    if (PhysicsWorld* world = runtime.Service<PhysicsWorld>()) return *world;
+    return runtime.AddService(std::make_unique<PhysicsWorld>(runtime));
 }
 
 void PhysicsWorld::Add(Collider* collider) {

@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/EngineService.h"
+#include "platform/base/Object.h"
 #include "platform/physics/CollisionShape.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/scene/Object.h"
+#include "platform/scene/EngineService.h"
 
 class Collider;
-class Engine;
+class Runtime;
 class Rigidbody;
 class SceneNode;
 struct CollisionShape;
@@ -31,8 +31,8 @@ public:
     static constexpr float ContactSkin = 0.01f;  // resting bodies still count as touching
     static constexpr float Friction = 0.6f;
 
-    explicit PhysicsWorld(Engine& engine) : _engine(engine) {}
-    static PhysicsWorld& Of(Engine& engine);
+    explicit PhysicsWorld(Runtime& runtime) : _runtime(runtime) {}
+    static PhysicsWorld& Of(Runtime& runtime);
 
     const Vector3& Gravity() const { return _gravity; }
     void SetGravity(const Vector3& gravity) { _gravity = gravity; }
@@ -91,7 +91,7 @@ private:
     void Send(const Event& event);
     void Notify(Collider& self, Collider& other, bool trigger, Phase phase);
 
-    Engine& _engine;
+    Runtime& _runtime;
     Vector3 _gravity{0.0f, -9.81f, 0.0f};
     bool _groundEnabled = true;
     float _groundHeight = 0.0f;

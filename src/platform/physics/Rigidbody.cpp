@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Runtime.h"
 
 namespace {
 float SafeMass(float mass) { return mass > 1e-6f ? mass : 1e-6f; }
@@ -67,10 +67,10 @@ void Rigidbody::Sleep() {
     _force = _torque = Vector3::Zero();
 }
 
-void Rigidbody::OnEnabled() { PhysicsWorld::Of(GetEngine()).Add(this); }
+void Rigidbody::OnEnabled() { PhysicsWorld::Of(GetRuntime()).Add(this); }
 
 void Rigidbody::OnDisabled() {
-    if (PhysicsWorld* world = GetEngine().Service<PhysicsWorld>()) world->Remove(this);
+    if (PhysicsWorld* world = GetRuntime().Service<PhysicsWorld>()) world->Remove(this);
 }
 
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {

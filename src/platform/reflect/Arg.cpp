@@ -1,8 +1,5 @@
 #include "platform/reflect/Arg.h"
 
-#include "platform/content/DataAsset.h"
-#include "platform/scene/SceneNode.h"
-
 const char* ArgKindName(ArgKind kind) {
     switch (kind) {
         case ArgKind::None: return "none";
@@ -17,22 +14,3 @@ const char* ArgKindName(ArgKind kind) {
 }
 
 ArgKind KindOf(const Arg& arg) { return static_cast<ArgKind>(arg.index()); }
-
-std::string ArgText(const Arg& arg) {
-    switch (KindOf(arg)) {
-        case ArgKind::None: return "";
-        case ArgKind::Bool: return std::get<bool>(arg) ? "true" : "false";
-        case ArgKind::Int: return std::to_string(std::get<int>(arg));
-        case ArgKind::Float: return std::to_string(std::get<float>(arg));
-        case ArgKind::String: return std::get<std::string>(arg);
-        case ArgKind::Node: {
-            SceneNode* node = std::get<SceneNode*>(arg);
-            return node ? node->Path() : "null";
-        }
-        case ArgKind::Asset: {
-            DataAsset* asset = std::get<DataAsset*>(arg);
-            return asset ? asset->Id() : "null";
-        }
-    }
-    return "";
-}

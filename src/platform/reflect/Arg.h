@@ -12,4 +12,3 @@ using Arg = std::variant<std::monostate, bool, int, float, std::string, SceneNod
 
 const char* ArgKindName(ArgKind kind);
 ArgKind KindOf(const Arg& arg);
-std::string ArgText(const Arg& arg);

@@ -3,8 +3,7 @@
 #include <cctype>
 
 #include "platform/reflect/Registry.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/SceneNode.h"
+#include "platform/reflect/TypeInfo.h"
 
 bool ArgFits(ArgKind wanted, ArgKind given) {
     return given == wanted || (wanted == ArgKind::Float && given == ArgKind::Int);
@@ -46,11 +45,9 @@ std::string NamedCall::Problem(const Registry& registry) const {
     return misfit.empty() ? "no component has an operation '" + operation + "'" : misfit;
 }
 
-std::string NamedCall::ProblemOn(const SceneNode& target) const {
+std::string NamedCall::ProblemAmong(const std::vector<Receiver>& receivers, const std::string& targetName) const {
     bool received = false;
-    for (const auto& held : target.Components()) {
-        const TypeInfo* type = held->Type();
-        if (!type) continue;
+    for (const auto& [type, held] : receivers) {
         if (!component.empty() && !IsNamed(type, component)) continue;
         const OperationInfo* found = type->FindOperation(operation);
         if (!found) continue;
@@ -61,8 +58,8 @@ std::string NamedCall::ProblemOn(const SceneNode& target) const {
         }
     }
     if (received) return {};
-    if (!component.empty()) return "node '" + target.Name() + "' has no " + component;
-    return "no component of the node '" + target.Name() + "' has an operation '" + operation + "'";
+    if (!component.empty()) return "node '" + targetName + "' has no " + component;
+    return "no component of the node '" + targetName + "' has an operation '" + operation + "'";
 }
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "platform/reflect/Arg.h"
 
+class Object;
 class Registry;
-class SceneNode;
 struct TypeInfo;
 struct OperationInfo;
 
@@ -25,9 +25,13 @@ struct NamedCall {
     std::string Problem(const Registry& registry) const;
     // Why `type` cannot take it: no component type, no such operation or an argument that does not fit.
     std::string ProblemWith(const TypeInfo* type) const;
-    // Why the components of `target` cannot take it, including what the receiving operations check of
-    // the argument's value (empty when they can).
-    std::string ProblemOn(const SceneNode& target) const;
+    // Why none of `receivers`, the described components of the node named `targetName`, can take it,
+    // including what the receiving operations check of the argument's value (empty when one can).
+    struct Receiver {
+        const TypeInfo* type;
+        Object* target;
+    };
+    std::string ProblemAmong(const std::vector<Receiver>& receivers, const std::string& targetName) const;
 };
 
 // Whether an argument of kind `given` can be passed where `wanted` is taken: ints widen to floats, as

@@ -138,15 +138,6 @@ public:
     template <class T> const TypeInfo* Of() const { return Find(typeid(T)); }
     std::vector<const TypeInfo*> All() const;
 
-    // Calls a registered operation on a component, checking the argument. False (and one error line)
-    // when the component's type has no such operation or the argument does not fit.
-    static bool CallByName(::Component& target, std::string_view operation, const Arg& arg);
-    // Calls the operation on every component of the node that has it; false when none has.
-    static bool SendMessage(SceneNode& node, std::string_view operation, const Arg& arg);
-    static bool SendMessage(SceneNode& node, const NamedCall& message) {
-        return SendMessage(node, message.operation, message.argument);
-    }
-
 private:
     template <class T, class Base>
     TypeInfo& Add(const std::string& name, TypeInfo::Kind kind) {

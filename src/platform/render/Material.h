@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/math/Color.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Sprite.h"
 
 template <class T> class TypeBuilder;
 

@@ -5,8 +5,8 @@
 // Without a sprite nothing is drawn ("no image"). The headless runner never draws it.
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Sprite.h"
 
 template <class T> class TypeBuilder;
 

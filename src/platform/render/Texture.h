@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 template <class T> class TypeBuilder;
 

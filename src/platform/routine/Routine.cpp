@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/routine/RoutineScheduler.h"
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(

@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/engine/Log.h"
-#include "platform/reflect/NamedCall.h"
-#include "platform/reflect/Registry.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/SceneNode.h"
-
 RoutineScheduler::RoutineScheduler(const double& gameTime, const double& unscaledTime)
     : _gameTime(gameTime), _unscaledTime(unscaledTime) {
     _slots.emplace_back();  // slot 0 is never used, so a zero handle names nothing
 }
 
-uint32_t RoutineScheduler::AcquireSlot(Component* owner) {
+uint32_t RoutineScheduler::AcquireSlot(RoutineOwner* owner) {
     uint32_t slot;
     if (!_freeSlots.empty()) {
         slot = _freeSlots.back();
@@ -66,7 +60,7 @@ void RoutineScheduler::FlushDeferredStops() {
     }
 }
 
-RoutineHandle RoutineScheduler::Start(Routine& routine, Component* owner) {
+RoutineHandle RoutineScheduler::Start(Routine& routine, RoutineOwner* owner) {
     auto handle = routine.Handle();
     assert(handle && !handle.promise().scheduler && "a routine is started once");
     uint32_t slot = AcquireSlot(owner);
@@ -143,25 +137,18 @@ void RoutineScheduler::ResumeDue() {
     if (!_realtime.empty()) ResumeHeap(_realtime, _unscaledTime);
 }
 
-// The call is checked when it is made, not when it falls due: a misspelt name is reported at its
-// cause, and nothing is scheduled.
-void RoutineScheduler::AddInvoke(Component* owner, const std::string& operation, double delay) {
-    NamedCall call{owner->TypeName(), operation, {}};
-    if (std::string problem = call.ProblemWith(owner->Type()); !problem.empty()) {
-        Debug::LogError("Invoke on " + owner->Node().Path() + ": " + problem);
-        return;
-    }
-    _invokes.push_back({_gameTime + delay, _order++, Ref<Component>(owner), operation});
+void RoutineScheduler::AddInvoke(RoutineOwner* owner, const std::string& operation, double delay) {
+    _invokes.push_back({_gameTime + delay, _order++, Ref<RoutineOwner>(owner), operation});
 }
 
-void RoutineScheduler::CancelInvokes(const Component* owner, const std::string* operation) {
+void RoutineScheduler::CancelInvokes(const RoutineOwner* owner, const std::string* operation) {
     std::erase_if(_invokes, [&](const PendingInvoke& invoke) {
-        Component* target = invoke.owner.Get();
+        RoutineOwner* target = invoke.owner.Get();
         return !target || (target == owner && (!operation || invoke.operation == *operation));
     });
 }
 
-bool RoutineScheduler::IsInvoking(const Component* owner, const std::string& operation) const {
+bool RoutineScheduler::IsInvoking(const RoutineOwner* owner, const std::string& operation) const {
     return std::any_of(_invokes.begin(), _invokes.end(), [&](const PendingInvoke& invoke) {
         return invoke.owner.Get() == owner && invoke.operation == operation;
     });
@@ -179,6 +166,6 @@ void RoutineScheduler::RunDueInvokes() {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
     for (auto& invoke : due) {
-        if (Component* target = invoke.owner.Get()) Registry::CallByName(*target, invoke.operation, {});
+        if (RoutineOwner* target = invoke.owner.Get()) target->RunInvoke(invoke.operation);
     }
 }

@@ -12,16 +12,14 @@
 
 #include "platform/routine/FrameWaits.h"
 #include "platform/routine/Routine.h"
-#include "platform/scene/Object.h"
-
-class Component;
+#include "platform/routine/RoutineOwner.h"
 
 class RoutineScheduler {
 public:
     RoutineScheduler(const double& gameTime, const double& unscaledTime);
 
     // Binds a new top-level routine to a slot and runs it until it first waits.
-    RoutineHandle Start(Routine& routine, Component* owner);
+    RoutineHandle Start(Routine& routine, RoutineOwner* owner);
     // Destroys the routine, or defers that until the routine currently running returns control.
     void Stop(Routine&& routine);
     bool IsAlive(RoutineHandle handle) const;
@@ -37,9 +35,9 @@ public:
     void ResumeDue();
 
     // Timed calls of an operation by name.
-    void AddInvoke(Component* owner, const std::string& operation, double delay);
-    void CancelInvokes(const Component* owner, const std::string* operation);
-    bool IsInvoking(const Component* owner, const std::string& operation) const;
+    void AddInvoke(RoutineOwner* owner, const std::string& operation, double delay);  // checked by the caller
+    void CancelInvokes(const RoutineOwner* owner, const std::string* operation);
+    bool IsInvoking(const RoutineOwner* owner, const std::string& operation) const;
     void RunDueInvokes();
 
     size_t WaitingCount() const { return _timed.size() + _realtime.size() + _frameWaits.Count() + _conditions.size(); }
@@ -50,7 +48,7 @@ private:
         bool inUse = false;
         bool finished = false;
         bool running = false;  // being resumed now, perhaps with others started inside it
-        Component* owner = nullptr;
+        RoutineOwner* owner = nullptr;
     };
     struct TimedWait {
         double due;
@@ -71,11 +69,11 @@ private:
     struct PendingInvoke {
         double due;
         uint64_t order;
-        Ref<Component> owner;
+        Ref<RoutineOwner> owner;
         std::string operation;
     };
 
-    uint32_t AcquireSlot(Component* owner);
+    uint32_t AcquireSlot(RoutineOwner* owner);
     void ReleaseSlot(uint32_t slot);
     // A wait made by a routine that has since been stopped or ended is stale: releasing its slot
     // gave the slot a new generation, or it is marked finished.

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <atomic>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
+#include "platform/reflect/NamedCall.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 
@@ -15,11 +16,11 @@ Component::~Component() {
     auto routines = std::move(_routines);
     _routines.clear();
     for (auto& routine : routines) {
-        if (_node && _node->_engine) _node->_engine->Routines().Stop(std::move(routine));
+        if (_node && _node->_runtime) _node->_runtime->Routines().Stop(std::move(routine));
     }
 }
 
-Engine& Component::GetEngine() const { return *_node->_engine; }
+Runtime& Component::GetRuntime() const { return *_node->_runtime; }
 
 const std::string& Component::TypeName() const {
     static const std::string unregistered = "(unregistered component)";
@@ -29,7 +30,7 @@ const std::string& Component::TypeName() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (_node && _node->_engine && _created) SetActiveState(_node->_activeInHierarchy);
+    if (_node && _node->_runtime && _created) SetActiveState(_node->_activeInHierarchy);
 }
 
 void Component::SetActiveState(bool nodeActive) {
@@ -42,7 +43,7 @@ void Component::SetActiveState(bool nodeActive) {
     bool active = nodeActive && _enabled && _created;
     if (active == _active) return;
     _active = active;
-    Engine& engine = GetEngine();
+    Runtime& engine = GetRuntime();
     if (active) {
         engine.Scenes().Register(this);
         OnEnabled();
@@ -60,12 +61,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     }
     if (routine.Done()) return {};
     _routines.push_back(std::move(routine));
-    return GetEngine().Routines().Start(_routines.back(), this);
+    return GetRuntime().Routines().Start(_routines.back(), this);
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
     if (!handle) return;
-    RoutineScheduler& scheduler = GetEngine().Routines();
+    RoutineScheduler& scheduler = GetRuntime().Routines();
     if (!scheduler.IsAlive(handle)) return;
     auto it = std::find_if(_routines.begin(), _routines.end(),
                            [&](const Routine& r) { return scheduler.SlotOf(r) == handle.slot; });
@@ -79,11 +80,11 @@ void Component::StopAllRoutines() {
     if (_routines.empty()) return;
     auto routines = std::move(_routines);
     _routines.clear();
-    for (auto& routine : routines) GetEngine().Routines().Stop(std::move(routine));
+    for (auto& routine : routines) GetRuntime().Routines().Stop(std::move(routine));
 }
 
 void Component::ReleaseRoutine(uint32_t slot) {
-    RoutineScheduler& scheduler = GetEngine().Routines();
+    RoutineScheduler& scheduler = GetRuntime().Routines();
     auto it = std::find_if(_routines.begin(), _routines.end(),
                            [&](const Routine& r) { return scheduler.SlotOf(r) == slot; });
     if (it == _routines.end()) return;
@@ -91,16 +92,57 @@ void Component::ReleaseRoutine(uint32_t slot) {
     _routines.erase(it);
 }
 
+// The call is checked when it is made, not when it falls due: a misspelt name is reported at its
+// cause, and nothing is scheduled.
 void Component::Invoke(const std::string& operation, float delay) {
-    GetEngine().Routines().AddInvoke(this, operation, delay);
+    NamedCall call{TypeName(), operation, {}};
+    if (std::string problem = call.ProblemWith(Type()); !problem.empty()) {
+        Debug::LogError("Invoke on " + Node().Path() + ": " + problem);
+        return;
+    }
+    GetRuntime().Routines().AddInvoke(this, operation, delay);
 }
 
-void Component::CancelInvoke() { GetEngine().Routines().CancelInvokes(this, nullptr); }
+void Component::RunInvoke(const std::string& operation) { CallByName(operation, {}); }
 
-void Component::CancelInvoke(const std::string& operation) { GetEngine().Routines().CancelInvokes(this, &operation); }
+namespace {
+// Ints widen to floats, as authored numbers are written without a decimal point.
+bool Fit(ArgKind wanted, const Arg& arg, Arg& fitted) {
+    ArgKind given = KindOf(arg);
+    if (given == wanted) {
+        fitted = arg;
+        return true;
+    }
+    if (wanted == ArgKind::Float && given == ArgKind::Int) {
+        fitted = static_cast<float>(std::get<int>(arg));
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool Component::CallByName(std::string_view operation, const Arg& arg) {
+    const OperationInfo* op = _type ? _type->FindOperation(operation) : nullptr;
+    if (!op) {
+        Debug::LogError("No operation '" + std::string(operation) + "' on " + TypeName() + " of " + Node().Path());
+        return false;
+    }
+    Arg fitted;
+    if (!Fit(op->arg, arg, fitted)) {
+        Debug::LogError("Operation " + TypeName() + "." + op->name + " takes " + ArgKindName(op->arg) + ", not " +
+                        ArgKindName(KindOf(arg)));
+        return false;
+    }
+    op->call(*this, fitted);
+    return true;
+}
+
+void Component::CancelInvoke() { GetRuntime().Routines().CancelInvokes(this, nullptr); }
+
+void Component::CancelInvoke(const std::string& operation) { GetRuntime().Routines().CancelInvokes(this, &operation); }
 
 bool Component::IsInvoking(const std::string& operation) const {
-    return GetEngine().Routines().IsInvoking(this, operation);
+    return GetRuntime().Routines().IsInvoking(this, operation);
 }
 
 int Component::NextCastId() {

@@ -17,21 +17,26 @@
 // engine can detect overrides; game code never calls them.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/reflect/Arg.h"
 #include "platform/routine/Routine.h"
-#include "platform/scene/Object.h"
+#include "platform/routine/RoutineOwner.h"
 
 class Engine;
+class Runtime;
 class SceneNode;
 struct TypeInfo;
 
-class Component : public Object {
+class Component : public RoutineOwner {
 public:
     ~Component() override;
 
     SceneNode& Node() const { return *_node; }
-    Engine& GetEngine() const;
+    Runtime& GetRuntime() const;
+    // The running engine, for code that includes Engine.h.
+    template <class E = Engine> E& GetEngine() const { return static_cast<E&>(GetRuntime()); }
     const TypeInfo* Type() const { return _type; }
     const std::string& TypeName() const;
 
@@ -51,6 +56,10 @@ public:
     void CancelInvoke();
     void CancelInvoke(const std::string& operation);
     bool IsInvoking(const std::string& operation) const;
+
+    // Calls a registered operation of this component, checking the argument. False (and one error
+    // line) when its type has no such operation or the argument does not fit.
+    bool CallByName(std::string_view operation, const Arg& arg);
 
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
@@ -77,7 +86,8 @@ private:
     friend class Registry;
 
     void SetActiveState(bool active);
-    void ReleaseRoutine(uint32_t slot);
+    void ReleaseRoutine(uint32_t slot) override;
+    void RunInvoke(const std::string& operation) override;
 
     SceneNode* _node = nullptr;
     const TypeInfo* _type = nullptr;

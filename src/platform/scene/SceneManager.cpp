@@ -2,20 +2,21 @@
 
 #include <cassert>
 
-#include "platform/content/ContentLibrary.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneLoader.h"
 
-SceneManager::SceneManager(Engine& engine)
-    : _engine(engine),
+SceneManager::SceneManager(Runtime& runtime, SceneLoader& loader)
+    : _runtime(runtime),
+      _loader(loader),
       _sceneRoot(std::make_unique<SceneNode>("(scene)")),
       _persistentRoot(std::make_unique<SceneNode>("(persistent)")) {
     for (SceneNode* root : {_sceneRoot.get(), _persistentRoot.get()}) {
         root->_isRoot = true;
         root->_activeInHierarchy = true;
-        root->_engine = &_engine;
+        root->_runtime = &_runtime;
     }
 }
 
@@ -69,11 +70,11 @@ void SceneManager::BuildScene(int buildIndex) {
     _activeIndex = buildIndex;
     _activeName = _sceneTable[buildIndex];
     ++_loadCount;
-    std::vector<SceneNode*> built = _engine.Content().BuildScene(_activeName, _sceneRoot.get());
+    std::vector<SceneNode*> built = _loader.BuildScene(_activeName, _sceneRoot.get());
     for (SceneNode* node : built) {
         if (node->_activeSelf && !node->_destroyPending) node->PropagateActivation(true);
     }
-    _engine.Content().ReleaseUnusedResources();
+    _loader.ReleaseUnusedResources();
     SceneBuilt.Raise(buildIndex);
 }
 

@@ -10,17 +10,18 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/event/Signal.h"
-#include "platform/scene/Object.h"
+#include "platform/base/Object.h"
+#include "platform/base/Signal.h"
 #include "platform/scene/SceneNode.h"
 
 class Component;
-class Engine;
+class Runtime;
+class SceneLoader;
 struct TypeInfo;
 
 class SceneManager {
 public:
-    explicit SceneManager(Engine& engine);
+    SceneManager(Runtime& runtime, SceneLoader& loader);
     ~SceneManager();
 
     // The scene table: names by build index.
@@ -83,7 +84,8 @@ private:
     void ClearScene();
     void BuildScene(int buildIndex);
 
-    Engine& _engine;
+    Runtime& _runtime;
+    SceneLoader& _loader;
     std::vector<std::string> _sceneTable;
     std::unique_ptr<SceneNode> _sceneRoot;
     std::unique_ptr<SceneNode> _persistentRoot;

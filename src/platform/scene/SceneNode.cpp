@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
+#include "platform/reflect/NamedCall.h"
 #include "platform/reflect/Registry.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 
 SceneNode::SceneNode(std::string name) : _name(std::move(name)) {}
@@ -28,13 +29,13 @@ std::string SceneNode::Path() const {
 void SceneNode::SetTag(std::string tag) {
     _tag = std::move(tag);
     _tagHash = HashName(_tag);
-    if (_engine) _engine->Scenes().StructureChanged();
+    if (_runtime) _runtime->Scenes().StructureChanged();
 }
 
 void SceneNode::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    if (!_engine || _isRoot) return;
+    if (!_runtime || _isRoot) return;
     bool parentActive = !_parent || _parent->_activeInHierarchy;
     bool now = active && parentActive;
     if (now != _activeInHierarchy) PropagateActivation(now);
@@ -64,15 +65,15 @@ void SceneNode::PropagateActivation(bool active) {
     }
 }
 
-void SceneNode::Attach(Engine* engine) {
-    _engine = engine;
-    for (auto& child : _children) child->Attach(engine);
+void SceneNode::Attach(Runtime* runtime) {
+    _runtime = runtime;
+    for (auto& child : _children) child->Attach(runtime);
 }
 
 void SceneNode::Destroy() {
     if (_destroyPending || _isRoot) return;
     MarkDestroyed();
-    if (_engine) _engine->Scenes().QueueDestroy(this);
+    if (_runtime) _runtime->Scenes().QueueDestroy(this);
 }
 
 void SceneNode::MarkDestroyed() {
@@ -83,7 +84,7 @@ void SceneNode::MarkDestroyed() {
 bool SceneNode::IsPersistent() const {
     const SceneNode* node = this;
     while (node->_parent && !node->_parent->_isRoot) node = node->_parent;
-    return _engine && node->_parent == _engine->Scenes().PersistentRoot();
+    return _runtime && node->_parent == _runtime->Scenes().PersistentRoot();
 }
 
 SceneNode* SceneNode::Root() {
@@ -115,7 +116,7 @@ void SceneNode::SetSiblingIndex(int index) {
     auto moved = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(moved));
-    if (_engine) _engine->Scenes().StructureChanged();
+    if (_runtime) _runtime->Scenes().StructureChanged();
 }
 
 SceneNode* SceneNode::Find(std::string_view relativePath) const {
@@ -158,15 +159,15 @@ SceneNode* SceneNode::AdoptChild(std::unique_ptr<SceneNode> child, bool activate
     SceneNode* raw = child.get();
     raw->_parent = this;
     raw->MarkWorldDirty();
-    raw->Attach(_engine);
+    raw->Attach(_runtime);
     _children.push_back(std::move(child));
-    if (_engine) _engine->Scenes().StructureChanged();
+    if (_runtime) _runtime->Scenes().StructureChanged();
     if (activate) raw->RefreshActivation();
     return raw;
 }
 
 void SceneNode::RefreshActivation() {
-    if (!_engine || _isRoot) return;
+    if (!_runtime || _isRoot) return;
     bool now = _activeSelf && (!_parent || _parent->_activeInHierarchy) && !_destroyPending;
     if (now != _activeInHierarchy) PropagateActivation(now);
 }
@@ -179,7 +180,7 @@ bool SceneNode::IsDescendantOf(const SceneNode* ancestor) const {
 }
 
 void SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
-    if (!parent && _engine) parent = _engine->Scenes().SceneRoot();
+    if (!parent && _runtime) parent = _runtime->Scenes().SceneRoot();
     if (!parent || parent == _parent || _isRoot) return;
     if (parent == this || parent->IsDescendantOf(this)) {
         Debug::LogError("Cannot parent " + Path() + " under its own descendant " + parent->Path());
@@ -201,8 +202,8 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
     _parent = parent;
     parent->_children.push_back(std::move(self));
     MarkWorldDirty();
-    if (_engine) _engine->Scenes().StructureChanged();
-    if (parent->_engine != _engine) Attach(parent->_engine);
+    if (_runtime) _runtime->Scenes().StructureChanged();
+    if (parent->_runtime != _runtime) Attach(parent->_runtime);
 
     if (keepWorldPose) {
         SetPosition(position);
@@ -213,7 +214,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
         MarkWorldDirty();
     }
     bool now = _activeSelf && parent->_activeInHierarchy;
-    if (_engine && now != _activeInHierarchy) PropagateActivation(now);
+    if (_runtime && now != _activeInHierarchy) PropagateActivation(now);
 }
 
 void SceneNode::MarkWorldDirty() {
@@ -270,10 +271,10 @@ void SceneNode::LookAt(const Vector3& worldTarget) {
 Component* SceneNode::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_node = this;
-    if (!raw->_type && _engine) raw->_type = _engine->GetRegistry().Find(typeid(*raw));
+    if (!raw->_type && _runtime) raw->_type = _runtime->GetRegistry().Find(typeid(*raw));
     _components.push_back(std::move(component));
-    if (_engine) _engine->Scenes().StructureChanged();
-    if (_activeInHierarchy && _engine) raw->SetActiveState(true);
+    if (_runtime) _runtime->Scenes().StructureChanged();
+    if (_activeInHierarchy && _runtime) raw->SetActiveState(true);
     return raw;
 }
 
@@ -288,5 +289,25 @@ Component* SceneNode::FindComponent(const TypeInfo* type) const {
 void SceneNode::RemoveComponent(Component* component) {
     if (!component || component->_destroyPending) return;
     component->_destroyPending = true;
-    if (_engine) _engine->Scenes().QueueDestroy(component);
+    if (_runtime) _runtime->Scenes().QueueDestroy(component);
+}
+
+bool SceneNode::SendMessage(std::string_view operation, const Arg& arg) {
+    std::vector<Component*> targets;
+    for (auto& component : _components) {
+        if (component->Type() && component->Type()->FindOperation(operation)) targets.push_back(component.get());
+    }
+    Ref<SceneNode> guard(this);
+    for (Component* component : targets) component->CallByName(operation, arg);
+    return !targets.empty();
+}
+
+bool SceneNode::SendMessage(const NamedCall& message) { return SendMessage(message.operation, message.argument); }
+
+std::string SceneNode::CallProblem(const NamedCall& call) const {
+    std::vector<NamedCall::Receiver> receivers;
+    for (const auto& held : _components) {
+        if (held->Type()) receivers.push_back({held->Type(), held.get()});
+    }
+    return call.ProblemAmong(receivers, _name);
 }

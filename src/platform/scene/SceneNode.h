@@ -15,12 +15,15 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/base/Object.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
-#include "platform/scene/Object.h"
+#include "platform/reflect/Arg.h"
 
 class Component;
 class Engine;
+struct NamedCall;
+class Runtime;
 class SceneManager;
 struct TypeInfo;
 
@@ -111,7 +114,16 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     void RemoveComponent(Component* component);  // deferred, like Destroy
 
-    Engine* GetEngine() const { return _engine; }
+    // Messages: the operation called on every component that has it; false when none has.
+    bool SendMessage(std::string_view operation, const Arg& arg);
+    bool SendMessage(const NamedCall& message);
+    // Why the components cannot take the call, including what the receiving operations check of the
+    // argument's value (empty when they can).
+    std::string CallProblem(const NamedCall& call) const;
+
+    Runtime* GetRuntime() const { return _runtime; }
+    // The running engine, for code that includes Engine.h.
+    template <class E = Engine> E* GetEngine() const { return static_cast<E*>(_runtime); }
 
 private:
     friend class SceneManager;
@@ -127,7 +139,7 @@ private:
     const WorldPose& World() const;
     void MarkWorldDirty();
     void PropagateActivation(bool active);
-    void Attach(Engine* engine);
+    void Attach(Runtime* runtime);
     void MarkDestroyed();
 
     std::string _name;
@@ -139,7 +151,7 @@ private:
     bool _destroyPending = false;
     bool _isRoot = false;  // the hidden top of a scene or of the persistent nodes
     SceneNode* _parent = nullptr;
-    Engine* _engine = nullptr;
+    Runtime* _runtime = nullptr;
     std::vector<std::unique_ptr<SceneNode>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     Vector3 _localPosition = Vector3::Zero();

@@ -5,7 +5,7 @@
 // handler that touches game state goes through MainAdNetwork::RunOnMainThread.
 #include <string>
 
-#include "platform/event/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/sdk/MainAdTypes.h"
 
 class BannerView {

@@ -6,7 +6,7 @@
 // so a handler that touches game state hands its work to the main-thread queue first.
 #include <string>
 
-#include "platform/event/Signal.h"
+#include "platform/base/Signal.h"
 
 // What the network reports about one advert.
 struct SecondAdInfo {

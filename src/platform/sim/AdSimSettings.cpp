@@ -1,7 +1,7 @@
 #include "platform/sim/AdSimSettings.h"
 
+#include "platform/base/Log.h"
 #include "platform/content/JsonReader.h"
-#include "platform/engine/Log.h"
 #include "platform/sim/AdSimulation.h"
 
 using nlohmann::json;

@@ -18,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/EngineService.h"
+#include "platform/scene/EngineService.h"
 #include "platform/sdk/MainAdTypes.h"
 #include "platform/sim/AdSimSettings.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdk/NotificationService.h"
 
 class FileNotificationService : public NotificationService {

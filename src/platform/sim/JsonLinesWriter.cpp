@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 JsonLinesWriter::JsonLinesWriter(std::filesystem::path file) : _file(std::move(file)) {}
 

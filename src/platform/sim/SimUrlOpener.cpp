@@ -1,5 +1,5 @@
 #include "platform/sim/SimUrlOpener.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 void SimUrlOpener::Open(const std::string& url) { _log.Message("Application.OpenURL: " + url); }

@@ -11,8 +11,8 @@
 #include <random>
 #include <system_error>
 
+#include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 
 namespace fs = std::filesystem;
 

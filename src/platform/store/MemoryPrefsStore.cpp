@@ -3,12 +3,6 @@
 #include <bit>
 #include <cstdint>
 
-#include "platform/engine/Engine.h"
-
-void MemoryPrefsStore::Choose(EngineConfig& config) {
-    config.prefsStore = [](Engine&) -> std::unique_ptr<PrefsStore> { return std::make_unique<MemoryPrefsStore>(); };
-}
-
 bool MemoryPrefsStore::HasKey(const std::string& key) const { return _values.contains(key); }
 
 int MemoryPrefsStore::GetInt(const std::string& key, int defaultValue) const {

@@ -6,13 +6,12 @@
 
 #include "platform/store/PrefsStore.h"
 
-class Engine;
-struct EngineConfig;
-
 class MemoryPrefsStore : public PrefsStore {
 public:
-    // Makes each engine of `config` a fresh store in memory.
-    static void Choose(EngineConfig& config);
+    // Makes each engine of `config` (an EngineConfig) a fresh store in memory.
+    template <class Config> static void Choose(Config& config) {
+        config.prefsStore = [](auto&) -> std::unique_ptr<PrefsStore> { return std::make_unique<MemoryPrefsStore>(); };
+    }
 
     bool HasKey(const std::string& key) const override;
     int GetInt(const std::string& key, int defaultValue = 0) const override;

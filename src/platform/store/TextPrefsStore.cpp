@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 constexpr const char* FormatKey = "recess.prefs";  // marks a store this code wrote

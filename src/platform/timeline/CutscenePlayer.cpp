@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "platform/anim/Animator.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
 #include "platform/content/FieldCodec.h"
-#include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
-#include "platform/timeline/TimelineCallCheck.h"
+#include "platform/scene/Runtime.h"
+#include "platform/timeline/internal/TimelineCallCheck.h"
 
 void CutscenePlayer::Describe(TypeBuilder<CutscenePlayer>& type) {
     type.Field("timeline", &CutscenePlayer::timeline)
@@ -162,7 +164,7 @@ bool CutscenePlayer::Fire(double from, double to, bool fromInclusive) {
             animator->Play(track.clips[entry.item].state);
         } else {
             const TimelineMarker& marker = track.markers[entry.item];
-            if (!Registry::SendMessage(*node, marker.Call()))
+            if (!node->SendMessage(marker.Call()))
                 Debug::LogError(Where() + ": signal '" + marker.operation + "' has no receiver on " + node->Path());
         }
         if (_serial != serial) return false;
@@ -180,7 +182,7 @@ void CutscenePlayer::OnFrame() {
     if (_state != PlayState::Playing || !_playing) return;
     double duration = _playing->Duration();
     double from = _time;
-    double to = from + GetEngine().GetClock().DeltaTime();
+    double to = from + GetRuntime().GetClock().DeltaTime();
     bool inclusive = _fromInclusive;
     _fromInclusive = false;
     if (to < duration) {

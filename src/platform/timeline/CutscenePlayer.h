@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/event/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/event/WiredEvent.h"
 #include "platform/scene/Component.h"
 #include "platform/timeline/TimelineAsset.h"

@@ -4,7 +4,7 @@
 
 #include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
-#include "platform/timeline/TimelineCallCheck.h"
+#include "platform/timeline/internal/TimelineCallCheck.h"
 
 void TimelineAsset::Describe(TypeBuilder<TimelineAsset>& type) {
     type.Field("tracks", &TimelineAsset::tracks)

@@ -1,4 +1,4 @@
-#include "platform/timeline/TimelineCallCheck.h"
+#include "platform/timeline/internal/TimelineCallCheck.h"
 
 #include <string>
 
@@ -46,7 +46,7 @@ void TimelineCallCheck::CheckPlayer(CutscenePlayer& player, LoadContext& context
             for (size_t m = 0; m < track.markers.size(); ++m) {
                 NamedCall call = track.markers[m].Call();
                 if (!call.Problem(context.Types()).empty()) continue;
-                if (std::string problem = call.ProblemOn(*bound); !problem.empty())
+                if (std::string problem = bound->CallProblem(call); !problem.empty())
                     context.Error(place + " " + MarkerField(t, m) + ": " + problem);
             }
         } else if (track.kind == TimelineTrackKind::Animation && bound) {

@@ -6,7 +6,7 @@
 // A button that is not interactable ignores presses and clicks but still catches the pointer, so
 // nothing behind it is hit. `PointerPressed` and `PointerReleased` are raised for every press and
 // release of an interactable button, wherever the release happens; `onClick` only for a click.
-#include "platform/event/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/event/WiredEvent.h"
 #include "platform/scene/Component.h"
 

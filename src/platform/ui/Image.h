@@ -6,8 +6,8 @@
 // side `fillOrigin` names (radial: 0 bottom, 1 right, 2 top, 3 left); 1 shows it whole.
 // Only images that are raycast targets catch the pointer (see UiInput).
 #include "platform/math/Color.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Sprite.h"
 
 template <class T> class TypeBuilder;
 

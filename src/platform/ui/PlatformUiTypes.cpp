@@ -7,11 +7,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/TextLabel.h"
 
 void RegisterPlatformUiTypes(Registry& registry) {
-    registry.Asset<Sprite>("Sprite");
     registry.Component<RectTransform>("RectTransform");
     registry.Component<Canvas>("Canvas");
     registry.Component<TextLabel>("TextLabel");

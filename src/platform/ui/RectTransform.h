@@ -12,12 +12,13 @@
 // A node without a RectTransform spans its parent's rectangle; a node holding a Canvas, and a
 // top-level node, span the reference screen.
 #include "platform/math/Vector2.h"
+#include "platform/scene/AnchoredPlacement.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Rect.h"
 
 template <class T> class TypeBuilder;
 
-class RectTransform : public Component {
+class RectTransform : public Component, public AnchoredPlacement {
 public:
     static constexpr Vector2 ReferenceResolution{1920.0f, 1080.0f};
 
@@ -28,7 +29,7 @@ public:
     Vector2 pivot{0.5f, 0.5f};           // 0..1 of this rectangle
 
     const Vector2& AnchoredPosition() const { return anchoredPosition; }
-    void SetAnchoredPosition(const Vector2& position) { anchoredPosition = position; }
+    void SetAnchoredPosition(const Vector2& position) override { anchoredPosition = position; }
     const Vector2& SizeDelta() const { return sizeDelta; }
     void SetSizeDelta(const Vector2& size) { sizeDelta = size; }
 

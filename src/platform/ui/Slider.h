@@ -3,7 +3,7 @@
 // over the node's rectangle (left edge = minValue). Every change of the value invokes
 // `onValueChanged` and then raises `ValueChanged` with the new value; setting the value it already
 // has notifies no one.
-#include "platform/event/Signal.h"
+#include "platform/base/Signal.h"
 #include "platform/event/WiredEvent.h"
 #include "platform/scene/Component.h"
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
+#include "platform/base/Input.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -69,14 +70,14 @@ void CollectTree(SceneNode& node, bool isRoot, std::vector<SceneNode*>& out) {
 
 }  // namespace
 
-UiInput& UiInput::Of(Engine& engine) {
-    if (UiInput* existing = engine.Service<UiInput>()) return *existing;
-    return engine.AddService(std::make_unique<UiInput>(engine));
+UiInput& UiInput::Of(Runtime& runtime) {
+    if (UiInput* existing = runtime.Service<UiInput>()) return *existing;
+    return runtime.AddService(std::make_unique<UiInput>(runtime));
 }
 
 std::vector<SceneNode*> UiInput::DrawOrder() const {
     std::vector<CanvasTree> canvases;
-    SceneManager& scenes = _engine.Scenes();
+    SceneManager& scenes = _runtime.Scenes();
     for (SceneNode* root : {scenes.SceneRoot(), scenes.PersistentRoot()}) {
         if (!root) continue;
         for (SceneNode* top : root->Children()) FindCanvases(*top, canvases);
@@ -95,14 +96,14 @@ std::vector<SceneNode*> UiInput::Widgets() const {
 }
 
 Vector2 UiInput::ScreenToReference(const Vector2& screenPosition) const {
-    Vector2 screen = _engine.GetInput().ScreenSize();
+    Vector2 screen = _runtime.GetInput().ScreenSize();
     if (screen.x <= 0 || screen.y <= 0) return screenPosition;
     return {screenPosition.x * RectTransform::ReferenceResolution.x / screen.x,
             screenPosition.y * RectTransform::ReferenceResolution.y / screen.y};
 }
 
 Vector2 UiInput::ReferenceToScreen(const Vector2& referencePosition) const {
-    Vector2 screen = _engine.GetInput().ScreenSize();
+    Vector2 screen = _runtime.GetInput().ScreenSize();
     return {referencePosition.x * screen.x / RectTransform::ReferenceResolution.x,
             referencePosition.y * screen.y / RectTransform::ReferenceResolution.y};
 }
@@ -126,7 +127,7 @@ Component* UiInput::HandlerAt(const Vector2& screenPosition) const {
 }
 
 void UiInput::PointerDown(const Vector2& screenPosition, long long pointer) {
-    _engine.GetInput().SetPointerPosition(screenPosition);
+    _runtime.GetInput().SetPointerPosition(screenPosition);
     if (_presses.contains(pointer)) PointerUp(screenPosition, pointer);  // a lost release
     Press& press = _presses[pointer];
     press.pressedAt = ScreenToReference(screenPosition);
@@ -145,7 +146,7 @@ void UiInput::PointerDown(const Vector2& screenPosition, long long pointer) {
 }
 
 void UiInput::PointerMove(const Vector2& screenPosition, long long pointer) {
-    _engine.GetInput().SetPointerPosition(screenPosition);
+    _runtime.GetInput().SetPointerPosition(screenPosition);
     auto found = _presses.find(pointer);
     if (found == _presses.end()) return;
     Press& press = found->second;
@@ -164,7 +165,7 @@ void UiInput::PointerMove(const Vector2& screenPosition, long long pointer) {
 }
 
 void UiInput::PointerUp(const Vector2& screenPosition, long long pointer) {
-    _engine.GetInput().SetPointerPosition(screenPosition);
+    _runtime.GetInput().SetPointerPosition(screenPosition);
     auto found = _presses.find(pointer);
     if (found == _presses.end()) return;
     Press press = std::move(found->second);

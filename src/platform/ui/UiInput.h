@@ -19,13 +19,13 @@
 #include <map>
 #include <vector>
 
-#include "platform/engine/EngineService.h"
+#include "platform/base/Object.h"
 #include "platform/math/Vector2.h"
-#include "platform/scene/Object.h"
+#include "platform/scene/EngineService.h"
 
 class Button;
 class Component;
-class Engine;
+class Runtime;
 class SceneNode;
 class Slider;
 
@@ -33,10 +33,10 @@ class UiInput : public EngineService {
 public:
     static constexpr float DragSlop = 20.0f;  // reference pixels
 
-    explicit UiInput(Engine& engine) : _engine(engine) {}
+    explicit UiInput(Runtime& runtime) : _runtime(runtime) {}
 
     // The engine's UiInput, added on first use.
-    static UiInput& Of(Engine& engine);
+    static UiInput& Of(Runtime& runtime);
 
     // Each pointer (the mouse, or one finger of a touch screen) presses, drags and releases on its
     // own, so a thumb can hold the joystick while another drags the camera pad or holds a button.
@@ -71,6 +71,6 @@ private:
         Vector2 pressedAt;          // reference pixels
     };
 
-    Engine& _engine;
+    Runtime& _runtime;
     std::map<long long, Press> _presses;  // by pointer
 };

@@ -2,8 +2,8 @@
 
 #include <emscripten.h>
 
+#include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/net/WebClient.h"
 
 // clang-format off

@@ -5,7 +5,7 @@
 
 #include "app/headless/GameCommands.h"
 #include "app/headless/HeadlessRunner.h"
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/PrefsStore.h"
 #include "support/Probe.h"

@@ -3,6 +3,7 @@
 #include "platform/anim/AnimatedPose.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -15,8 +16,11 @@ constexpr const char* PoseControllers = R"({"assets": [
    "transitions": [{"from": "Drop", "to": "Rest", "exitTime": 2.0}]}
 ]})";
 
-// Both poses sit on one animator: "Swung" follows Swing only, "Any" whatever plays.
+// Both poses sit on one animator: "Swung" follows Swing only, "Any" whatever plays. "Badge" is a
+// widget, placed by its rectangle.
 constexpr const char* Scene = R"({"nodes": [
+  {"name": "Badge", "components": [{"type": "RectTransform"}, {"type": "Animator", "controller": "Arrow"},
+     {"type": "AnimatedPose", "animatePosition": true, "positionTo": [10, 4, 0]}]},
   {"name": "Swung", "components": [{"type": "Animator", "controller": "Arrow"},
      {"type": "AnimatedPose", "state": "Swing", "animatePosition": true, "positionTo": [10, 0, 0]}]},
   {"name": "Any", "components": [{"type": "Animator", "controller": "Arrow"},
@@ -60,6 +64,17 @@ TEST_F(AnimatedPoseTest, FollowsItsStateThroughEachPassAndHoldsWhenAnotherPlays)
     engine.Frames(6);
     EXPECT_NEAR(X(0), 1.0f, 0.2f);
     EXPECT_NEAR(X(1), 1.0f, 0.2f);
+}
+
+TEST_F(AnimatedPoseTest, MovesAWidgetByItsRectangleToo) {
+    SceneNode* badge = engine->Scenes().FindNode("Badge");
+    ASSERT_NE(badge, nullptr);
+    auto* rect = badge->GetComponent<RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    engine.Frames(30);
+    EXPECT_NEAR(rect->AnchoredPosition().x, 5.0f, 0.2f);
+    EXPECT_NEAR(rect->AnchoredPosition().y, 2.0f, 0.1f);
+    EXPECT_NEAR(badge->LocalPosition().x, rect->AnchoredPosition().x, 1e-5f);
 }
 
 }  // namespace

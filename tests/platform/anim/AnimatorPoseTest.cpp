@@ -10,7 +10,7 @@
 #include "platform/anim/ModelAttachment.h"
 #include "platform/anim/PoseMixer.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/engine/Clock.h"
+#include "platform/base/Clock.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneManager.h"
 #include "support/TestEngine.h"

@@ -6,7 +6,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/ModelCheck.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/content/ModelLoader.h"
+#include "platform/anim/ModelLoader.h"
 #include "platform/engine/Engine.h"
 #include "support/TestEngine.h"
 

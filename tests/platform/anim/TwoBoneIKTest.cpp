@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/anim/TwoBoneIK.h"
-#include "platform/content/ModelLoader.h"
+#include "platform/anim/ModelLoader.h"
 
 namespace {
 

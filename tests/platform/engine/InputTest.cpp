@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Input.h"
+#include "platform/base/Input.h"
 
 TEST(InputTest, NamesAndIdsReachTheSameAxis) {
     Input input;

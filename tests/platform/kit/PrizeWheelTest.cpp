@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 #include "platform/kit/PrizeWheelRewardCollector.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"

@@ -160,10 +160,10 @@ TEST(KitThirdPersonController, ButtonOperationsByNameSprintAndAttack) {
     auto* controller = static_cast<ThirdPersonController*>(body->AddComponent(type->createComponent()));
     int heard = 0;
     controller->AttackTriggered.Add([&heard] { ++heard; });
-    EXPECT_TRUE(Registry::CallByName(*controller, "TriggerAttack", Arg{}));
-    EXPECT_TRUE(Registry::CallByName(*controller, "TriggerAttack", Arg{}));
+    EXPECT_TRUE(controller->CallByName("TriggerAttack", Arg{}));
+    EXPECT_TRUE(controller->CallByName("TriggerAttack", Arg{}));
     EXPECT_EQ(heard, 2);
-    EXPECT_TRUE(Registry::CallByName(*controller, "SetSprint", Arg{true}));
+    EXPECT_TRUE(controller->CallByName("SetSprint", Arg{true}));
     EXPECT_TRUE(controller->isSprinting);
 }
 

@@ -161,7 +161,7 @@ TEST_F(TweenTest, MoveAnchoredStartsFromThePositionAfterTheDelay) {
 
 TEST_F(TweenTest, TweenMoveSlidesToItsTargetAndAnnouncesTheEnd) {
     auto* mover = bar->GetComponent<TweenMove>();
-    ASSERT_TRUE(Registry::CallByName(*mover, "PlayForward", Arg{}));
+    ASSERT_TRUE(mover->CallByName("PlayForward", Arg{}));
     engine->Frames(30);
     EXPECT_TRUE(mover->IsPlaying());
     EXPECT_EQ(counter->calls, 0);

@@ -18,7 +18,7 @@
 #include <regex>
 #include <set>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <map>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 #include <cstdio>
-
-#include "platform/engine/Engine.h"
 
 int Log::AddSink(Sink sink) {
     std::lock_guard lock(_mutex);
@@ -43,15 +41,20 @@ std::string Log::Format(const LogEntry& entry) {
 }
 
 namespace {
+Log* s_live = nullptr;
+
 void WriteToLive(LogLevel level, std::string_view text) {
-    if (Engine* engine = Engine::Current()) {
-        engine->GetLog().Write(level, text);
+    if (Log* live = Log::Live()) {
+        live->Write(level, text);
         return;
     }
     std::string line = Log::Format(LogEntry{level, std::string(text)});
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 }  // namespace
+
+Log* Log::Live() { return s_live; }
+void Log::SetLive(Log* log) { s_live = log; }
 
 void Debug::Log(std::string_view text) { WriteToLive(LogLevel::Log, text); }
 void Debug::LogWarning(std::string_view text) { WriteToLive(LogLevel::Warning, text); }

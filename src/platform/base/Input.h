@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/AxisId.h"
+#include "platform/base/AxisId.h"
 #include "platform/math/Vector2.h"
 
 class Input {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/scene/Object.h"
+#include "platform/base/Object.h"
 
 template <class... Args>
 class Signal {

@@ -1,4 +1,4 @@
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -4,13 +4,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/content/ModelLoader.h"
+#include "platform/anim/ModelLoader.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path ModelFolder = fs::path(RECESS_TEST_CONTENT) / "models";
+const fs::path ModelFiles = fs::path(RECESS_TEST_CONTENT) / "models";
 
 std::vector<unsigned char> Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -25,7 +25,7 @@ TEST(ModelLoader, EveryBodyHasTheJointsSocketsClipsAndFace) {
     const char* clips[] = {"Idle", "Walk", "Happy", "Sad", "Pose", "Dance", "Throw", "WritingOnBoard", "Clap", "Lose",
                            "BlockLeft", "BlockRight", "Down", "Talk", "Run", "KarateStance", "Punch", "Hit", "Fall"};
     int bodies = 0;
-    for (const auto& entry : fs::directory_iterator(ModelFolder)) {
+    for (const auto& entry : fs::directory_iterator(ModelFiles)) {
         std::string name = entry.path().stem().string();
         if (name.rfind("Hair", 0) == 0 || name.rfind("Glasses", 0) == 0) continue;
         SCOPED_TRACE(name);
@@ -60,7 +60,7 @@ TEST(ModelLoader, HairAndGlassesAreStaticMeshesAroundTheirSocket) {
         std::string name = i < 6 ? "Hair" + std::to_string(i) : "Glasses" + std::to_string(i - 6);
         SCOPED_TRACE(name);
         std::vector<std::string> errors;
-        std::optional<CharacterModel> model = ModelLoader::Load(ModelFolder / (name + ".glb"), errors);
+        std::optional<CharacterModel> model = ModelLoader::Load(ModelFiles / (name + ".glb"), errors);
         ASSERT_TRUE(model);
         EXPECT_EQ(model->skeleton.JointCount(), 0);
         ASSERT_FALSE(model->meshes.empty());
@@ -72,7 +72,7 @@ TEST(ModelLoader, HairAndGlassesAreStaticMeshesAroundTheirSocket) {
 }
 
 TEST(ModelLoader, BrokenFilesAreRefusedNamingTheFile) {
-    std::vector<unsigned char> good = Bytes(ModelFolder / "Student0.glb");
+    std::vector<unsigned char> good = Bytes(ModelFiles / "Student0.glb");
     ASSERT_GT(good.size(), 1000u);
     struct Case {
         const char* what;
@@ -88,7 +88,7 @@ TEST(ModelLoader, BrokenFilesAreRefusedNamingTheFile) {
         EXPECT_EQ(errors[0].rfind("models/Broken.glb: ", 0), 0u) << errors[0];
     }
     std::vector<std::string> errors;
-    EXPECT_FALSE(ModelLoader::Load(ModelFolder / "Nobody.glb", errors));
+    EXPECT_FALSE(ModelLoader::Load(ModelFiles / "Nobody.glb", errors));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Nobody.glb: cannot be read"), std::string::npos);
 }

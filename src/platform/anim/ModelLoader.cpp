@@ -1,4 +1,4 @@
-#include "platform/content/ModelLoader.h"
+#include "platform/anim/ModelLoader.h"
 
 #include <fstream>
 #include <iterator>
@@ -411,6 +411,15 @@ std::optional<CharacterModel> Finish(const std::string& name, bool ok, const tin
 }
 
 }  // namespace
+
+std::shared_ptr<const CharacterModel> ModelLoader::Read(const std::string& name, const std::vector<unsigned char>& bytes,
+                                                        std::vector<std::string>& errors) {
+    std::optional<CharacterModel> loaded = LoadBinary(name, bytes, errors);
+    if (!loaded) return nullptr;
+    auto model = std::make_shared<CharacterModel>(std::move(*loaded));
+    model->path = name;
+    return model;
+}
 
 std::optional<CharacterModel> ModelLoader::LoadBinary(const std::string& name, const std::vector<unsigned char>& bytes,
                                                       std::vector<std::string>& errors) {

@@ -7,6 +7,7 @@
 // another file is refused rather than opened. A file that cannot be read, or whose data does not fit its own buffers, is refused: nullopt and
 // one line per fault in `errors`, each starting with the file's path. Nothing throws.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,4 +20,7 @@ public:
     // The same from bytes already in memory (`name` stands for the file in messages).
     static std::optional<CharacterModel> LoadBinary(const std::string& name, const std::vector<unsigned char>& bytes,
                                                     std::vector<std::string>& errors);
+    // LoadBinary as the content library keeps models: shared, remembering `name` as the path.
+    static std::shared_ptr<const CharacterModel> Read(const std::string& name, const std::vector<unsigned char>& bytes,
+                                                      std::vector<std::string>& errors);
 };

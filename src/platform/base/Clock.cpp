@@ -1,4 +1,4 @@
-#include "platform/engine/Clock.h"
+#include "platform/base/Clock.h"
 
 void Clock::BeginFrame(double frameSeconds) {
     frameSeconds = std::clamp(frameSeconds, 0.0, MaximumFrameTime);

@@ -34,6 +34,10 @@ public:
     // "error: ", "warning: " or nothing, then the text.
     static std::string Format(const LogEntry& entry);
 
+    // The log Debug writes to: the running engine's, set while that engine lives.
+    static Log* Live();
+    static void SetLive(Log* log);
+
 private:
     static constexpr size_t MaxRecent = 2000;
     mutable std::mutex _mutex;

@@ -1,4 +1,4 @@
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 #include "platform/content/FieldCodec.h"
 #include "platform/reflect/Registry.h"
