@@ -9,7 +9,7 @@ apply to both sides; "Left..."/"Right..." keys win over them.
 import math
 
 import bpy
-from mathutils import Euler, Quaternion
+from mathutils import Euler, Quaternion, Vector
 
 FPS = 30
 ARMS_DOWN = {"UpperArm": (0, -45, 0), "LowerArm": (-8, 0, 0)}
@@ -136,9 +136,10 @@ def carry(two_hands):
 
 
 def sit(ph):
+    # "Drop": the hips come down by the thigh's length, so the shins stand on the floor
     return with_base(ARMS_DOWN, {"UpperLeg": (-90, 0, 0), "LowerLeg": (90, 0, 0),
                                  "Chest": (2 * math.sin(ph), 0, 0),
-                                 "UpperArm": (-40, -45, 0), "LowerArm": (-40, 0, 0)})
+                                 "UpperArm": (-40, -45, 0), "LowerArm": (-40, 0, 0), "Drop": True})
 
 
 def writing(ph):
@@ -199,6 +200,7 @@ CLIPS = {
 def _resolve(pose):
     """Expand side-less keys into both sides, mirrored."""
     out = {}
+    pose = {name: turn for name, turn in pose.items() if name != "Drop"}
     for name, turn in pose.items():
         if _sided(name):
             out["Left" + name] = turn
@@ -244,6 +246,11 @@ def build_clips(rig):
                     q.negate()
                 pb.rotation_quaternion = q
                 pb.keyframe_insert("rotation_quaternion", frame=frame)
+            if pose.get("Drop"):
+                hips = bones["Hips"]
+                down = Vector((0, 0, -bones["LeftUpperLeg"].bone.length))
+                hips.location = hips.bone.matrix_local.to_3x3().inverted() @ down
+                hips.keyframe_insert("location", frame=frame)
         for fc in action.fcurves:
             for kp in fc.keyframe_points:
                 kp.interpolation = "LINEAR"

@@ -116,6 +116,14 @@ void LevelBasedParams::StopMovement(bool value) {
     if (PlayerController* player = GamePlayManager::CurrentPlayer()) player->StopMovement(value);
 }
 
+void LevelBasedParams::SitDown(SceneNode* seat) {
+    if (PlayerController* player = GamePlayManager::CurrentPlayer()) player->SitDown(seat);
+}
+
+void LevelBasedParams::StandUp() {
+    if (PlayerController* player = GamePlayManager::CurrentPlayer()) player->StandUp();
+}
+
 void LevelBasedParams::SetPositionToAnimate(SceneNode* referenceTransform) {
     if (PlayerController* player = GamePlayManager::CurrentPlayer()) player->SetPositionToAnimate(referenceTransform);
 }
@@ -203,6 +211,8 @@ void LevelBasedParams::Describe(TypeBuilder<LevelBasedParams>& type) {
         .Op("PickableItemCurveMovement", &LevelBasedParams::PickableItemCurveMovement)
         .Op("StopMovement", &LevelBasedParams::StopMovement)
         .Op("SetPositionToAnimate", &LevelBasedParams::SetPositionToAnimate)
+        .Op("SitDown", &LevelBasedParams::SitDown)
+        .Op("StandUp", &LevelBasedParams::StandUp)
         .Op("SetObjectInHand", &LevelBasedParams::SetObjectInHand)
         .Op("DisableObjectInHand", &LevelBasedParams::DisableObjectInHand)
         .Op("CompleteAnimationViaIk", &LevelBasedParams::CompleteAnimationViaIk)

@@ -58,6 +58,8 @@ public:
     void AnimateViaIk(bool flag);
     void SetRightHandIk(SceneNode* ob);
     void SetIkPointNull(int ikPointNo);
+    void SitDown(SceneNode* seat);
+    void StandUp();
 
     static void Describe(TypeBuilder<LevelBasedParams>& type);
 

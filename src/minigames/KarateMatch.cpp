@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "level/GamePlayManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldCodec.h"
@@ -15,6 +16,14 @@
 
 namespace {
 Controls* GameplayControls() { return GamePlayUIManager::Instance ? GamePlayUIManager::Instance->controls.Get() : nullptr; }
+
+constexpr float FightFadeSeconds = 0.2f;
+
+Animator* AnimatorOn(SceneNode* fighter) { return fighter ? fighter->GetComponentInChildren<Animator>() : nullptr; }
+
+void Pose(Animator* animator, const char* state, float fade = 0.0f) {
+    if (animator && animator->HasState(state)) animator->CrossFade(state, fade);
+}
 }  // namespace
 
 void KarateMatch::OnFirstFrame() {
@@ -36,6 +45,39 @@ void KarateMatch::OnFirstFrame() {
     }
     // By node: a carried thing keeps the player's tag, so a search by tag may find it first.
     if (auto* fight = Node().GetComponent<MeleeFight>()) fight->fighter = _player.Get();
+}
+
+void KarateMatch::OnFrame() { PoseFighters(); }
+
+void KarateMatch::PoseFighters() {
+    MeleeFight* fight = GetComponent<MeleeFight>();
+    if (!fight) return;
+    Animator* fighter = AnimatorOn(fight->Fighter());
+    Animator* opponent = AnimatorOn(fight->opponent.Get());
+    if (!_fightPosed) {
+        if (!fight->Running()) return;
+        _fightPosed = true;
+        _fighterHealth = fight->FighterHealth();
+        _opponentHealth = fight->OpponentHealth();
+        Pose(fighter, "KarateStance", FightFadeSeconds);
+        Pose(opponent, "KarateStance", FightFadeSeconds);
+        return;
+    }
+    if (fight->OpponentHealth() < _opponentHealth) {
+        Pose(fighter, "Punch");
+        Pose(opponent, "Hit");
+    }
+    if (fight->FighterHealth() < _fighterHealth) {
+        Pose(opponent, "Punch");
+        Pose(fighter, "Hit");
+    }
+    _fighterHealth = fight->FighterHealth();
+    _opponentHealth = fight->OpponentHealth();
+    if (fight->Running()) return;
+    _fightPosed = false;
+    bool fighterWon = _opponentHealth <= 0.0f;
+    Pose(fighterWon ? opponent : fighter, "Fall");
+    Pose(fighterWon ? fighter : opponent, "Idle", FightFadeSeconds);
 }
 
 void KarateMatch::ShowAnnouncement() {

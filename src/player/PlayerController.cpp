@@ -7,6 +7,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneNode.h"
 #include "player/vPickupItem.h"
@@ -14,6 +15,9 @@
 namespace {
 constexpr float MoveSpeed = 1.0f;
 constexpr int PlayerLayer = 8;
+constexpr float SitFadeSeconds = 0.3f;
+constexpr float StandUpDistance = 0.05f;  // metres off the seat
+constexpr float StepOffSeconds = 0.4f;
 
 float Approach(float weight, float goal, float factor) { return weight + (goal - weight) * std::min(1.0f, factor); }
 }  // namespace
@@ -75,7 +79,64 @@ void PlayerController::SetObjectNull(int objectNo) {
 
 void PlayerController::CompleteAnimationViaIK(float wait) { StartRoutine(WaitForIKAnimation(wait)); }
 
+void PlayerController::SitDown(SceneNode* seat) {
+    if (!seat || _seated) return;
+    _seated = true;
+    _settled = false;
+    _standFrom = Node().Position();
+    _standFacing = Node().Rotation();
+    // a seat is inside a solid chair: the body neither falls nor is pushed off it while it sits
+    SetSolid(false);
+    StartRoutine(SitOn(Ref<SceneNode>(seat)));
+}
+
+void PlayerController::StandUp() {
+    if (!_seated) return;
+    _seated = _settled = false;
+    Animator* rig = animator.Get();
+    if (rig && (rig->CurrentStateName() == "Sit" || rig->NextStateName() == "Sit") && rig->HasState("Idle"))
+        rig->CrossFade("Idle", SitFadeSeconds);
+    _gettingUp = true;
+    StartRoutine(StepOff());
+}
+
+// Routines stop with the node: a character put away while it sits comes back standing where it sat down from.
+void PlayerController::OnDisabled() {
+    if (!_seated && !_gettingUp) return;
+    _seated = _settled = _gettingUp = false;
+    Node().SetPosition(_standFrom);
+    Node().SetRotation(_standFacing);
+    SetSolid(true);
+}
+
+// Off while seated: the body and the hands' pick boxes touch nothing (a seat may be by a pick-up or a try-on).
+void PlayerController::SetSolid(bool solid) {
+    auto* body = GetComponent<CharacterController>();
+    if (body && body->Enabled() != solid) {
+        body->SetEnabled(solid);
+        // colliders keep what moves them until the scene's structure changes
+        GetEngine().Scenes().StructureChanged();
+    }
+    for (auto [box, was] : {std::pair{rightPickBox.Get(), &_rightBoxWasOn}, std::pair{leftPickBox.Get(), &_leftBoxWasOn}}) {
+        if (!box) continue;
+        if (!solid) {
+            *was = box->ActiveSelf();
+            box->SetActive(false);
+        } else if (*was) {
+            box->SetActive(true);
+            *was = false;
+        }
+    }
+}
+
 void PlayerController::OnFrame() {
+    if (_settled) {
+        Vector3 moved = Node().Position() - _seatedAt;
+        moved.y = 0.0f;
+        Animator* rig = animator.Get();
+        bool stillSitting = rig && (rig->CurrentStateName() == "Sit" || rig->NextStateName() == "Sit");
+        if (moved.Magnitude() > StandUpDistance || !stillSitting) StandUp();
+    }
     if (_animateFlag) {
         float dt = GetEngine().GetClock().DeltaTime();
         float goal = ikActive ? 1.0f : 0.0f;
@@ -87,8 +148,8 @@ void PlayerController::OnFrame() {
         leftElbowWeight = Approach(leftElbowWeight, goal, elbowFactor);
     }
     if (ThirdPersonController* controller = tpsController.Get()) {
-        controller->SetLockMovement(_stopMovement);
-        controller->SetLockRotation(_stopMovement);
+        controller->SetLockMovement(_stopMovement || _gettingUp);
+        controller->SetLockRotation(_stopMovement || _gettingUp);
     }
 }
 
@@ -152,6 +213,45 @@ Routine PlayerController::WaitForIKAnimation(float wait) {
     AnimateViaIK(false);
 }
 
+Routine PlayerController::SitOn(Ref<SceneNode> seat) {
+    // the stop asked for with the seat takes a frame: the character stands up where it stopped
+    co_await NextFrame{};
+    if (!seat || !_seated) co_return;
+    _standFrom = Node().Position();
+    _standFacing = Node().Rotation();
+    Quaternion facing = Quaternion::Euler(seat->EulerAngles());
+    Clock& clock = GetEngine().GetClock();
+    for (float fraction = 0.0f; fraction < 1.0f && _seated;) {
+        fraction += clock.DeltaTime() * MoveSpeed;
+        if (!seat) co_return;
+        SceneNode& node = Node();
+        node.SetPosition(Vector3::Lerp(node.Position(), seat->Position(), std::min(1.0f, fraction)));
+        node.SetRotation(Quaternion::Lerp(node.Rotation(), facing, std::min(1.0f, fraction)));
+        co_await NextFrame{};
+    }
+    if (!_seated) co_return;
+    if (Animator* rig = animator.Get(); rig && rig->HasState("Sit")) rig->CrossFade("Sit", SitFadeSeconds);
+    _seatedAt = Node().Position();
+    _settled = true;
+}
+
+// Back to where and as the character stood before it sat, then solid again.
+Routine PlayerController::StepOff() {
+    Clock& clock = GetEngine().GetClock();
+    Vector3 from = Node().Position();
+    Quaternion turnedFrom = Node().Rotation();
+    for (float elapsed = 0.0f; elapsed < StepOffSeconds && !_seated;) {
+        elapsed += clock.DeltaTime();
+        float t = std::min(1.0f, elapsed / StepOffSeconds);
+        Node().SetPosition(Vector3::Lerp(from, _standFrom, t));
+        Node().SetRotation(Quaternion::Slerp(turnedFrom, _standFacing, t));
+        co_await NextFrame{};
+    }
+    if (_seated) co_return;
+    SetSolid(true);
+    _gettingUp = false;
+}
+
 void PlayerController::Describe(TypeBuilder<PlayerController>& type) {
     type.Field("tpsController", &PlayerController::tpsController)
         .Field("rightPickBox", &PlayerController::rightPickBox)
@@ -173,6 +273,8 @@ void PlayerController::Describe(TypeBuilder<PlayerController>& type) {
         .Op("ShowExcitement", &PlayerController::ShowExcitement)
         .Op("AnimateViaIK", &PlayerController::AnimateViaIK)
         .Op("SetChild", &PlayerController::SetChild)
+        .Op("SitDown", &PlayerController::SitDown)
+        .Op("StandUp", &PlayerController::StandUp)
         .Op("SetRightHandObject", &PlayerController::SetRightHandObject)
         .Op("SetLeftHandObject", &PlayerController::SetLeftHandObject)
         .Op("SetLookAtObject", &PlayerController::SetLookAtObject)

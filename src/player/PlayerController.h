@@ -44,8 +44,14 @@ public:
     void SetLookAtObject(SceneNode* ob) { ikPoints.lookAtObject = ob; }
     void SetObjectNull(int objectNo);
     void CompleteAnimationViaIK(float wait);
+    // Glides onto `seat` (its place and facing) in one second and sits ("Sit"), touching nothing;
+    // stepping off the seat, or StandUp, stands the character up where and as it stood before.
+    void SitDown(SceneNode* seat);
+    void StandUp();
+    bool IsSeated() const { return _seated; }
 
     void OnFrame() override;
+    void OnDisabled() override;
     void OnAnimatorIK(int layer) override;
 
     static void Describe(TypeBuilder<PlayerController>& type);
@@ -55,10 +61,19 @@ private:
     Routine WaitForPickUpSound();
     Routine WaitToDisableObjectInHand(float delay);
     Routine WaitForIKAnimation(float wait);
+    Routine SitOn(Ref<SceneNode> seat);
+    Routine StepOff();
+    void SetSolid(bool solid);  // the character controller on or off
 
     bool _stopMovement = false;
     Ref<SceneNode> _objectInHand;
     Ref<SceneNode> _currentGenericAction;
     float _fraction = 0.0f;
     bool _animateFlag = false;
+    bool _seated = false;
+    bool _settled = false;  // on the seat, sitting; moving away from _seatedAt stands up
+    bool _gettingUp = false;  // stepping back off the seat, input locked
+    bool _rightBoxWasOn = false, _leftBoxWasOn = false;
+    Vector3 _seatedAt, _standFrom;
+    Quaternion _standFacing;
 };

@@ -3,6 +3,7 @@
 #include "platform/reflect/Registry.h"
 #include "player/AttackCollections.h"
 #include "player/CharacterSelection.h"
+#include "player/ControllerSwapCheck.h"
 #include "player/CollisionDetection.h"
 #include "player/Controls.h"
 #include "player/CurveMovement.h"
@@ -69,4 +70,4 @@ void RegisterPlayerTypes(Registry& registry) {
     registry.Component<AttackCollections>("AttackCollections");
 }
 
-int CheckPlayerContent(Engine& engine) { return CheckWardrobeContent(engine); }
+int CheckPlayerContent(Engine& engine) { return CheckWardrobeContent(engine) + ControllerSwapCheck(engine).Run(); }

@@ -38,6 +38,11 @@ const Slip Slips[] = {
      "'Chapter3Graduation' shows is authored active, so it stays on after the cut-scene; author it inactive"},
     {"SpaceInAChoice", "resources/Levels/Chapter 1/ClassRoom/Level3.json", R"("B K A T", "A"])", R"("B K A T", "A "])",
      "assignmentQuestions[0].correctAnswer: 'A ' has a space at an end"},
+    // a controller only swapped in at run time, on a body whose model has no clip for it
+    {"SwappedControllerWithoutClip", "templates/Chapter3/HallMonitor.json", R"("moveSpeed": 1.8, )",
+     R"("moveSpeed": 1.8, "template": "Players/Body0", "runtimeAnimator": "DanceCursor", )",
+     "templates/Chapter3/HallMonitor.json: node HallMonitor: FollowAI runtimeAnimator (on template \"Players/Body0\"): "
+     "animator controller \"DanceCursor\" does not fit models/Student0.glb: no clip for state \"Sweep\""},
 };
 
 class ContentRefusals : public ::testing::TestWithParam<Slip> {};

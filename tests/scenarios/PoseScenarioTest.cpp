@@ -43,6 +43,11 @@ TEST(PoseScenario, ThePlayerWalksOnPlayersInputAndTheTeacherTalksInTheTalk) {
     EXPECT_EQ(run.At("standing")["player"]["pose"]["clip"], "Idle");
     EXPECT_EQ(run.At("walking")["player"]["pose"]["clip"], "Walk");
     EXPECT_EQ(run.At("carrying")["player"]["objectInHand"], "Book");
+    // a one-hand item: the right arm holds it up in front, the left hangs as it stood
+    const json& carrying = run.At("carrying")["player"]["pose"];
+    EXPECT_EQ(carrying["clip"], "CarryOne");
+    EXPECT_GT(carrying["rightHand"][1].get<double>() - carrying["leftHand"][1].get<double>(), 0.1);
+    EXPECT_NEAR(carrying["leftHand"][1].get<double>(), run.At("standing")["player"]["pose"]["leftHand"][1].get<double>(), 0.02);
 
     const json* before = Person(run.At("carrying"), "Teacher");
     const json* talking = Person(run.At("talking"), "Teacher");
@@ -53,6 +58,67 @@ TEST(PoseScenario, ThePlayerWalksOnPlayersInputAndTheTeacherTalksInTheTalk) {
     EXPECT_EQ((*talking)["pose"]["clip"], "Talk");
     EXPECT_EQ((*talking)["pose"]["state"], nullptr);
     EXPECT_EQ((*talking)["position"], (*before)["position"]);
+}
+
+TEST(PoseScenario, BothArmsCarryTheBooksAndThePlayerSitsAtTheDeskThenStandsForTheTalk) {
+    HeadlessRun run = HeadlessRun::ScriptFile(ScenarioScript("seats.script"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
+
+    const json& carrying = run.At("carrying")["player"];
+    EXPECT_EQ(carrying["objectInHand"], "ReadingBooks");
+    EXPECT_EQ(carrying["pose"]["clip"], "CarryTwo");
+    EXPECT_EQ(carrying["pose"]["state"], "Idle");
+    for (const char* hand : {"leftHand", "rightHand"}) EXPECT_GT(carrying["pose"][hand][1].get<double>(), 0.7) << hand;
+
+    // on the chair behind the desk, facing it, hands in the lap
+    const json& seated = run.At("seated")["player"];
+    EXPECT_EQ(seated["pose"]["state"], "Sit");
+    EXPECT_EQ(seated["pose"]["clip"], "Sit");
+    EXPECT_LT(Between(seated["position"], json::array({-2.5, 0.0, -1.55})), 0.01);
+    const json& stood = run.At("stood")["player"];
+    for (const char* hand : {"leftHand", "rightHand"}) {
+        EXPECT_LT(seated["pose"][hand][1].get<double>(), stood["pose"][hand][1].get<double>() - 0.1) << hand;
+        EXPECT_GT(seated["pose"][hand][2].get<double>(), seated["position"][2].get<double>() + 0.1) << hand;
+    }
+    EXPECT_FALSE(run.At("seated")["camera"]["inside"].get<bool>());
+
+    // up again where the seat was taken from, so the thanks begin and the level ends
+    EXPECT_EQ(stood["pose"]["state"], "Idle");
+    EXPECT_EQ(stood["pose"]["clip"], "Idle");
+    EXPECT_LT(Between(stood["position"], json::array({-1.4, 0.0, -1.3})), 1.2) << "back on the seat's step";
+    EXPECT_GT(Between(stood["position"], seated["position"]), 0.5);
+    EXPECT_FALSE(stood["blocked"].get<bool>());
+    EXPECT_EQ(run.At("stood")["menus"], json::array({"DialoguesPanel"}));
+    EXPECT_EQ(run.At("complete")["menus"], json::array({"LevelComplete"}));
+}
+
+// The karate final on the HUD's attack button: both fighters in their stance and trading blows while
+// it runs, the beaten opponent falls and the player stands at ease.
+TEST(PoseScenario, TheKarateFightersTakeTheirStanceTradeBlowsAndTheLoserFalls) {
+    HeadlessRun run = HeadlessRun::Walkthrough("chapter3-level4.script");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    auto stateOf = [&](const char* moment, const char* who) -> std::string {
+        const json* person = Person(run.At(moment), who);
+        return person && (*person)["pose"]["state"].is_string() ? (*person)["pose"]["state"].get<std::string>() : "";
+    };
+    auto among = [](const std::string& state, std::initializer_list<const char*> states) {
+        for (const char* s : states)
+            if (state == s) return true;
+        return false;
+    };
+    // the ring's own copy of the player's body fights
+    EXPECT_EQ(stateOf("announcement", "Opponent"), "Idle");
+    EXPECT_EQ(stateOf("announcement", "Player0"), "Idle");
+    const std::string fighting = stateOf("four strikes", "Player0");
+    EXPECT_TRUE(among(fighting, {"KarateStance", "Punch", "Hit"})) << fighting;
+    EXPECT_TRUE(among(stateOf("four strikes", "Opponent"), {"KarateStance", "Punch", "Hit"}))
+        << stateOf("four strikes", "Opponent");
+    EXPECT_TRUE(among(stateOf("fight complete", "Opponent"), {"Fall", "Down"})) << stateOf("fight complete", "Opponent");
+    EXPECT_EQ(stateOf("fight complete", "Player0"), "Idle");
+    const json* fallen = Person(run.At("fight complete"), "Opponent");
+    ASSERT_NE(fallen, nullptr);
+    EXPECT_TRUE(among((*fallen)["pose"]["clip"].get<std::string>(), {"Fall", "Down"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,6 +124,43 @@ TEST_P(SolidWorld, TheFollowCameraStaysOutOfGeometryOverALap) {
         if (dx * dx + dz * dz < 3.0f * 3.0f) ++pulledIn;
     }
     EXPECT_GT(pulledIn, 0) << "the lap never brought a wall between the camera and the player";
+}
+
+// With the bookcase in the class room's corner behind the player, the camera swung once round: where
+// the bookcase pulls the arm in close it rises over the head and looks ahead, about as steeply as the
+// orbit does, not down onto the player's head.
+TEST(SolidWorldCamera, PulledInByTheCornerBookcaseItLooksAheadOverThePlayer) {
+    // from the start, on the stick in the camera's frame: toward the front wall, along it to the corner
+    // and up to the bookcase
+    std::string script = Level({1, 3}) + "axis Horizontal -0.18\naxis Vertical -1\nwait 2.4\n" +
+                         "axis Horizontal -0.85\naxis Vertical -0.53\nwait 2.1\n" +
+                         "axis Horizontal 0.53\naxis Vertical -0.85\nwait 0.5\n" +
+                         "axis Horizontal 0\naxis Vertical 0\nwait 0.5\nmark corner\ndump\naxis Mouse X 1\n";
+    for (int i = 0; i < 60; ++i) script += "frames 2\ndump\n";
+    HeadlessRun run = HeadlessRun::Script(script + "axis Mouse X 0\n", "--seed 1");
+    EXPECT_EQ(run.errors.find("error:"), std::string::npos) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 61u);
+    const json& corner = run.At("corner")["player"]["position"];
+    ASSERT_LT(corner[0].get<float>(), -5.0f) << corner.dump();
+    ASSERT_LT(corner[2].get<float>(), -4.8f) << corner.dump();
+    auto degrees = [](float sine) { return std::asin(sine) * 180.0f / 3.14159265f; };
+    int close = 0;
+    for (const json& watched : run.dumps) {
+        const json& camera = watched["camera"];
+        SCOPED_TRACE(camera.dump());
+        EXPECT_EQ(camera["inside"], false);
+        float dx = camera["position"][0].get<float>() - camera["target"][0].get<float>();
+        float dz = camera["position"][2].get<float>() - camera["target"][2].get<float>();
+        float flat = std::sqrt(dx * dx + dz * dz);
+        if (flat > 0.6f) continue;
+        ++close;
+        EXPECT_LT(camera["position"][1].get<float>() - camera["target"][1].get<float>(), 0.76f);
+        // the orbit's pitch is 15 degrees down; staring at the head from over it is 45 or more
+        float down = degrees(-camera["forward"][1].get<float>());
+        EXPECT_GT(down, 5.0f);
+        EXPECT_LT(down, flat < 0.3f ? 24.0f : 32.0f);
+    }
+    EXPECT_GT(close, 2) << "the bookcase never pulled the camera in close";
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, SolidWorld, ::testing::ValuesIn(Locations()),

@@ -212,6 +212,7 @@ struct CameraView {
     Vector3 position;
     std::optional<Vector3> target;
     bool inside = false;
+    Vector3 forward;  // the way it faces
 };
 
 struct AudioView {

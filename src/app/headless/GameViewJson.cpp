@@ -306,7 +306,8 @@ Json GameViewJson::Audio(const GameView& view) {
 
 Json GameViewJson::Camera(const GameView& view) {
     if (!view.camera) return nullptr;
-    return {{"position", Point(view.camera->position)}, {"target", JsonPoint(view.camera->target)}, {"inside", view.camera->inside}};
+    return {{"position", Point(view.camera->position)}, {"target", JsonPoint(view.camera->target)}, {"inside", view.camera->inside},
+            {"forward", Point(view.camera->forward)}};
 }
 
 Json GameViewJson::Radar(const GameView& view) {

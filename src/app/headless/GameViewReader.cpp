@@ -483,13 +483,14 @@ AudioView ReadAudio(Engine& engine) {
 std::optional<CameraView> ReadCamera(Engine& engine) {
     Component* live = CameraBrain::LiveCamera(engine);
     if (!live) return std::nullopt;
-    CameraView view{live->Node().Position(), std::nullopt, false};
+    CameraView view{live->Node().Position(), std::nullopt, false, {}};
     if (auto* follow = dynamic_cast<ThirdPersonCamera*>(live); follow && follow->target) {
         view.target = follow->LookPoint();
     } else if (auto* rig = dynamic_cast<VirtualCamera*>(live); rig && rig->lookAt) {
         view.target = rig->lookAt->Position();
     }
     view.inside = ShapeCast::ColliderAt(PhysicsWorld::Of(engine), view.position) != nullptr;
+    view.forward = live->Node().Forward();
     return view;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/anim/AnimatorCallCheck.h"
 #include "platform/anim/AnimatorIKListener.h"
 #include "platform/anim/AnimatorStateListener.h"
+#include "platform/anim/ModelCheck.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/content/ContentLibrary.h"
@@ -101,6 +102,19 @@ void Animator::CrossFade(const std::string& stateName, float duration) {
 void Animator::SetController(AnimatorController* newController) {
     controller = newController;
     Restart();
+    CheckSwap();
+}
+
+// One line per controller that does not fit this animator's model, however often it is swapped in.
+void Animator::CheckSwap() {
+    const AnimatorController* swapped = controller.Get();
+    if (!swapped || model.empty() || !Node().GetRuntime()) return;
+    const CharacterModel* body = _model && model == _modelLoaded ? _model : GetRuntime().Peer<ContentLibrary>().Model(model);
+    if (!body) return;
+    if (std::find(_swapsChecked.begin(), _swapsChecked.end(), swapped) != _swapsChecked.end()) return;
+    _swapsChecked.push_back(swapped);
+    if (std::string problem = ModelCheck::SwapProblem(*body, *swapped, bones); !problem.empty())
+        Debug::LogError(Where() + ": " + problem);
 }
 
 void Animator::OnEnabled() {

@@ -19,6 +19,8 @@
 //   frame poses its skeleton into Pose() as PoseEvaluator explains: each state plays the model's
 //   clip of the same name, and the humanoid bones' nodes follow their joints (when the pose or a
 //   bone is read, and every frame while something hangs on a bone).
+// - A controller swapped in (`SetController`) that names a state the model has no clip for, or on an
+//   animator mapping a bone the model has no joint for, logs one error line naming both.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -122,6 +124,7 @@ private:
     bool Tell(const Playing& playing, Moment moment);
     bool Intact() const { return _serial == _stepSerial; }
     void RunIKPass();
+    void CheckSwap();
     static const AnimatorState* StateOf(const Playing& playing);
     // Index into _triggers, -1 when not set; the text is compared only when the hash matches.
     int FindTrigger(uint64_t hash, std::string_view name) const;
@@ -146,5 +149,6 @@ private:
     const CharacterModel* _model = nullptr;
     std::string _modelLoaded;  // the path _model was loaded from
     bool _talking = false;
+    std::vector<const AnimatorController*> _swapsChecked;
     mutable std::array<Ref<SceneNode>, HumanBoneCount> _boneCache;
 };

@@ -84,6 +84,7 @@ void AnimatorCallCheck::CheckModel(Animator& animator, LoadContext& context) {
     }
     if (const AnimatorController* controller = animator.Controller())
         for (const std::string& problem : ModelCheck::MissingClips(*model, *controller)) context.Error(problem);
+    for (const std::string& problem : ModelCheck::MissingBones(*model, animator.bones)) context.Error(problem);
     const SceneNode& node = animator.Node();
     for (ModelAttachment* attachment : node.GetComponentsInChildren<ModelAttachment>(true)) {
         for (const std::string& problem : ModelCheck::MissingJoints(*model, {attachment->socket})) {

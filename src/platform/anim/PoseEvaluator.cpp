@@ -19,18 +19,6 @@ namespace {
 constexpr HumanBone BoneOrder[] = {HumanBone::Spine,     HumanBone::Head,       HumanBone::LeftElbow,
                                    HumanBone::LeftHand,  HumanBone::RightElbow, HumanBone::RightHand};
 
-const char* JointOf(HumanBone bone) {
-    switch (bone) {
-        case HumanBone::LeftHand: return "LeftHand";
-        case HumanBone::RightHand: return "RightHand";
-        case HumanBone::Spine: return "Spine";
-        case HumanBone::Head: return "Head";
-        case HumanBone::LeftElbow: return "LeftLowerArm";
-        case HumanBone::RightElbow: return "RightLowerArm";
-    }
-    return "";
-}
-
 bool Among(std::string_view state, std::initializer_list<std::string_view> names) {
     return std::find(names.begin(), names.end(), state) != names.end();
 }
@@ -59,6 +47,14 @@ void PoseEvaluator::Reset(const CharacterModel* model) {
     const Skeleton& s = model->skeleton;
     _chains[0] = {s.IndexOf("LeftUpperArm"), s.IndexOf("LeftLowerArm"), s.IndexOf("LeftHand")};
     _chains[1] = {s.IndexOf("RightUpperArm"), s.IndexOf("RightLowerArm"), s.IndexOf("RightHand")};
+    for (size_t side = 0; side < 2; ++side) {
+        std::string prefix = side == 0 ? "Left" : "Right";
+        _arms[side] = {s.IndexOf(prefix + "Shoulder"), s.IndexOf(prefix + "UpperArm"), s.IndexOf(prefix + "LowerArm"),
+                       s.IndexOf(prefix + "Hand")};
+    }
+    std::vector<JointPose> rest = s.RestPose();
+    for (size_t side = 0; side < 2; ++side)
+        if (_chains[side].end >= 0) _handRest[side] = TwoBoneIK::ModelRotation(s, rest, _chains[side].end);
     _neck = s.IndexOf("Neck");
     _head = s.IndexOf("Head");
 }
@@ -139,9 +135,21 @@ bool PoseEvaluator::Step(Animator& animator, float gameDelta, float delta, doubl
     if (moving) _running = _groundSpeed > RunSpeed;
     if (!standing) _moveWeight = _talkWeight = 0.0f;
 
-    static const std::string Idle = "Idle", Talk = "Talk", Walk = "Walk", Run = "Run";
+    static const std::string Idle = "Idle", Talk = "Talk", Walk = "Walk", Run = "Run", CarryOne = "CarryOne",
+                             CarryTwo = "CarryTwo";
+    FindCarry();
+    const std::string* carry = _carry == Carry::Both ? &CarryTwo : _carry == Carry::None ? nullptr : &CarryOne;
+    if (carry && !_model->FindClip(*carry)) carry = nullptr;
+    // what is picked up takes a moment to come into the hand; the arm lifts once it is there
+    _carryHeldFor = carry ? _carryHeldFor + delta : 0.0f;
+    _carryWeight = Ease(_carryWeight, standing && carry && _carryHeldFor >= SettleSeconds, delta, EaseSeconds);
+    if (carry) {
+        _carryShown = *carry;
+        _carried = _carry;
+    }
     const std::string* shown = &current;
     if (standing) shown = _moveWeight >= 0.5f ? (_running ? &Run : &Walk) : _talkWeight >= 0.5f ? &Talk : &Idle;
+    if (standing && _carryWeight >= 0.5f && !_carryShown.empty()) shown = &_carryShown;
     if (animator.IsInTransition() && animator.TransitionWeight() >= 0.5f) shown = &animator.NextStateName();
     if (*shown != _clipAsked) {
         _clipAsked = *shown;
@@ -156,8 +164,10 @@ void PoseEvaluator::Refresh(Animator& animator, PosedSkeleton& out) {
     _posed = true;
     const AnimatorController* controller = animator.Controller();
     const std::string& current = animator.CurrentStateName();
-    if (current.empty() || current == "Idle") StandWalkOrTalk(animator, _pose);
-    else SampleState(current, animator.NormalizedTime(), Loops(controller, current), _pose);
+    if (current.empty() || current == "Idle") {
+        StandWalkOrTalk(animator, _pose);
+        HoldCarried();
+    } else SampleState(current, animator.NormalizedTime(), Loops(controller, current), _pose);
     if (animator.IsInTransition()) {
         const std::string& next = animator.NextStateName();
         SampleState(next, animator.NextNormalizedTime(), Loops(controller, next), _scratch2);
@@ -172,6 +182,41 @@ void PoseEvaluator::Refresh(Animator& animator, PosedSkeleton& out) {
     FillTints(animator, out);
     FillAttachments(animator, out);
     MoveBones(animator, out);
+}
+
+bool PoseEvaluator::Holds(HumanBone bone) const {
+    const BoneLink& link = _links[static_cast<size_t>(bone)];
+    const SceneNode* node = link.node.Get();
+    if (link.joint < 0 || !node) return false;
+    for (size_t i = link.children; i < node->ChildCount(); ++i)
+        if (node->Child(i)->ActiveInHierarchy()) return true;
+    return false;
+}
+
+void PoseEvaluator::FindCarry() {
+    bool left = Holds(HumanBone::LeftHand), right = Holds(HumanBone::RightHand);
+    if (Holds(HumanBone::Spine) || (left && right)) _carry = Carry::Both;
+    else _carry = left ? Carry::Left : right ? Carry::Right : Carry::None;
+}
+
+// The carrying arms take their turns from the carry clip; the legs go on standing or walking.
+void PoseEvaluator::HoldCarried() {
+    if (_carryWeight <= 0.0f || _carryShown.empty()) return;
+    // the one-hand clip lifts the right arm; a left-hand item takes its left arm from the two-hand clip
+    bool both = _carryShown == "CarryTwo";
+    const char* name = both || _carried != Carry::Left ? _carryShown.c_str() : "CarryTwo";
+    const AnimationClip* clip = _model->FindClip(name);
+    if (!clip) return;
+    SampleCycle(name, clip->duration > 0 ? _time / clip->duration : 0.0, _scratch);
+    bool leftArm = both || _carried == Carry::Left, rightArm = both || _carried != Carry::Left;
+    for (size_t side = 0; side < 2; ++side) {
+        if (!(side == 0 ? leftArm : rightArm)) continue;
+        for (int joint : _arms[side]) {
+            if (joint < 0) continue;
+            auto j = static_cast<size_t>(joint);
+            _pose[j].rotation = Quaternion::Slerp(_pose[j].rotation, _scratch[j].rotation, _carryWeight);
+        }
+    }
 }
 
 bool PoseEvaluator::Followed() const {
@@ -189,12 +234,18 @@ void PoseEvaluator::SolveIK(Animator& animator) {
     const Skeleton& skeleton = _model->skeleton;
     for (IKGoal goal : {IKGoal::LeftHand, IKGoal::RightHand}) {
         const AnimatorIKState::Goal& g = ik.Of(goal);
-        if (g.positionWeight <= 0.0f) continue;
-        const AnimatorIKState::Hint& h = ik.Of(goal == IKGoal::LeftHand ? IKHint::LeftElbow : IKHint::RightElbow);
-        Vector3 target = node.InverseTransformPoint(g.position);
-        Vector3 hint = node.InverseTransformPoint(h.position);
-        TwoBoneIK::Solve(skeleton, _pose, _chains[goal == IKGoal::LeftHand ? 0 : 1], target,
-                         h.weight > 0.0f ? &hint : nullptr, g.positionWeight);
+        const TwoBoneIK::Chain& chain = _chains[goal == IKGoal::LeftHand ? 0 : 1];
+        if (g.positionWeight > 0.0f) {
+            const AnimatorIKState::Hint& h = ik.Of(goal == IKGoal::LeftHand ? IKHint::LeftElbow : IKHint::RightElbow);
+            Vector3 target = node.InverseTransformPoint(g.position);
+            Vector3 hint = node.InverseTransformPoint(h.position);
+            TwoBoneIK::Solve(skeleton, _pose, chain, target, h.weight > 0.0f ? &hint : nullptr, g.positionWeight);
+        }
+        // a goal turned as the character is leaves the hand as it rests
+        if (g.rotationWeight > 0.0f && chain.end >= 0) {
+            const Quaternion& rest = _handRest[goal == IKGoal::LeftHand ? 0 : 1];
+            TwoBoneIK::Orient(skeleton, _pose, chain.end, node.Rotation().Inverse() * g.rotation * rest, g.rotationWeight);
+        }
     }
     if (ik.lookAtWeight > 0.0f)
         HeadLookAt::Solve(skeleton, _pose, _neck, _head, node.InverseTransformPoint(ik.lookAtPosition), ik.lookAtWeight);
@@ -273,7 +324,7 @@ void PoseEvaluator::MoveBones(Animator& animator, const PosedSkeleton& out) {
         BoneLink& link = _links[static_cast<size_t>(bone)];
         if (!link.bound) {
             link.bound = true;
-            link.joint = skeleton.IndexOf(JointOf(bone));
+            link.joint = skeleton.IndexOf(HumanBoneJoint(bone));
             if (link.joint < 0 || animator.bones.PathOf(bone).empty()) {
                 link.joint = -1;
                 continue;

@@ -6,6 +6,9 @@
 // - The "Idle" state (or no state at all) stands, walks, runs or talks by how the node moves over
 //   the ground and whether it talks: the model's "Idle", "Walk", "Run" or "Talk" clip, eased in
 //   and out. The walk and run follow the distance covered, so feet keep pace with the ground.
+//   Something held on a hand bone's node lifts that arm by the "CarryOne" clip, on the spine bone's
+//   node (a two-hand item) both arms by "CarryTwo", once it has hung there SettleSeconds (the time
+//   a pick-up takes to settle in the hand); the legs go on standing or walking.
 // - Two-bone IK pulls the hands to their goals (elbows toward their hints), then the neck and
 //   head turn toward the look-at point, with the weights the IK pass set.
 // - The face talks while talking, smiles and frowns with the states of those moods and blinks
@@ -41,6 +44,7 @@ public:
     static constexpr float MoodSeconds = 0.3f;    // a smile or frown coming and going
     static constexpr float BlinkEvery = 3.7f;     // seconds between blinks
     static constexpr float BlinkSeconds = 0.16f;  // a whole blink, closing and opening
+    static constexpr float SettleSeconds = 1.0f;  // an item picked up comes into the hand before the arm lifts it
 
     // Forgets everything kept from earlier frames (a fresh start, a new model).
     void Reset(const CharacterModel* model);
@@ -74,6 +78,10 @@ private:
     void TrackGround(const SceneNode& node, float gameDelta);
     void StandWalkOrTalk(const Animator& animator, std::vector<JointPose>& pose);
     void SolveIK(Animator& animator);
+    enum class Carry { None, Left, Right, Both };
+    bool Holds(HumanBone bone) const;  // something active hangs on the bone's node beyond what was authored
+    void FindCarry();
+    void HoldCarried();
     void FillFace(const Animator& animator, float delta, double time, bool talking, PosedSkeleton& out);
     void FillAttachments(Animator& animator, PosedSkeleton& out);
     void FillTints(const Animator& animator, PosedSkeleton& out) const;
@@ -85,6 +93,7 @@ private:
     std::string _clip, _clipAsked;
     double _time = 0.0;
     std::array<TwoBoneIK::Chain, 2> _chains{};  // left arm, right arm
+    std::array<Quaternion, 2> _handRest{Quaternion::Identity(), Quaternion::Identity()};  // model space
     int _neck = -1, _head = -1;
     // ground motion
     bool _tracked = false;
@@ -93,6 +102,12 @@ private:
     double _distance = 0.0;  // metres covered over the ground
     float _moveWeight = 0.0f, _talkWeight = 0.0f;
     bool _running = false;
+    Carry _carry = Carry::None;
+    float _carryWeight = 0.0f;
+    float _carryHeldFor = 0.0f;  // animator seconds something has hung on the hands
+    std::string _carryShown;  // the carry clip last shown and how it was held, kept while it eases out
+    Carry _carried = Carry::None;
+    std::array<std::array<int, 4>, 2> _arms{};  // shoulder, upper arm, lower arm, hand; left then right
     // face
     std::array<float, FaceMorphCount> _face{};
     float _mouth = 0.0f;

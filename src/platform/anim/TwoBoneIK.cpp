@@ -69,3 +69,13 @@ void TwoBoneIK::Solve(const Skeleton& skeleton, std::vector<JointPose>& pose, Ch
         pose[j].rotation = Quaternion::Slerp(pose[j].rotation, solved[j].rotation, weight);
     }
 }
+
+void TwoBoneIK::Orient(const Skeleton& skeleton, std::vector<JointPose>& pose, int joint, const Quaternion& rotation,
+                       float weight) {
+    weight = Mathf::Clamp01(weight);
+    if (weight <= 0.0f || joint < 0 || joint >= skeleton.JointCount() || pose.size() != skeleton.joints.size()) return;
+    int parent = skeleton.joints[static_cast<size_t>(joint)].parent;
+    Quaternion parentRotation = parent >= 0 ? ModelRotation(skeleton, pose, parent) : Quaternion::Identity();
+    auto j = static_cast<size_t>(joint);
+    pose[j].rotation = Quaternion::Slerp(pose[j].rotation, (parentRotation.Inverse() * rotation).Normalized(), weight);
+}

@@ -20,6 +20,10 @@ public:
     // Leaves the pose as it is when the chain is not upper -> lower -> end in the skeleton.
     static void Solve(const Skeleton& skeleton, std::vector<JointPose>& pose, Chain chain, const Vector3& target,
                       const Vector3* hint, float weight);
+    // Turns `joint` so that its model-space rotation becomes `rotation`, blended by `weight`; its
+    // children follow. The hand's goal rotation after the limb is solved.
+    static void Orient(const Skeleton& skeleton, std::vector<JointPose>& pose, int joint, const Quaternion& rotation,
+                       float weight);
     // Model-space rotation of every joint (scale ignored), parents first.
     static Quaternion ModelRotation(const Skeleton& skeleton, const std::vector<JointPose>& pose, int joint);
 };

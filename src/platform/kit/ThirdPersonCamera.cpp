@@ -54,6 +54,14 @@ void ThirdPersonCamera::OnLateFrame() {
     heading = heading.Normalized();
     float flat = std::sqrt(look.x * look.x + look.z * look.z);
     if (heading != Vector3::Zero()) look = heading * std::max(flat, MinLookAhead) + Vector3::Up() * look.y;
+    // Pulled in close (a bookcase in a corner behind) it sees over the head along the orbit's own
+    // pitch rather than down onto the head, more and more as it comes in.
+    float close = std::min(distance, CloseDistance);
+    if (close > 0.0f && _reach < close && look.SqrMagnitude() > 1e-8f) {
+        Vector3 along = (pivot - _eased).Normalized();
+        float in = _reach / close;
+        if (along != Vector3::Zero()) look = Vector3::Lerp(look.Normalized(), along, 1.0f - in * in);
+    }
     if (look.SqrMagnitude() > 1e-8f) Node().SetRotation(Quaternion::LookRotation(look));
 }
 

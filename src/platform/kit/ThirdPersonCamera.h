@@ -7,7 +7,8 @@
 // Solid geometry between the point it looks at and its place pulls it in at once, in front of what
 // is in the way (a sphere of collisionRadius cast along the arm; the target's own colliders do not
 // count); it eases back out at followSpeed once the way is clear. Pulled in closer than
-// CloseDistance it rises over the target's head, by up to RiseHeight. A radius of 0 turns this off.
+// CloseDistance it rises over the target's head, by up to RiseHeight, and turns from looking at the
+// head toward the orbit's own pitch, so it looks ahead over the head. A radius of 0 turns this off.
 #include <cstdint>
 
 #include "platform/reflect/Registry.h"

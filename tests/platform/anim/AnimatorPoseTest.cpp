@@ -24,10 +24,14 @@ class ReachProbe : public Component, public AnimatorIKListener {
 public:
     Vector3 target, hint;
     float weight = 0;
+    Quaternion turn = Quaternion::Identity();
+    float turnWeight = 0;
     void OnAnimatorIK(int) override {
         auto* animator = GetComponent<Animator>();
         animator->SetIKPosition(IKGoal::RightHand, target);
         animator->SetIKPositionWeight(IKGoal::RightHand, weight);
+        animator->SetIKRotation(IKGoal::RightHand, turn);
+        animator->SetIKRotationWeight(IKGoal::RightHand, turnWeight);
         animator->SetIKHintPosition(IKHint::RightElbow, hint);
         animator->SetIKHintPositionWeight(IKHint::RightElbow, weight);
     }
@@ -38,7 +42,10 @@ constexpr const char* SkeletonControllers = R"({"assets": [
    "states": [{"name": "Throw", "length": 0.8}, {"name": "Idle", "length": 2.0, "loop": true},
               {"name": "Happy", "length": 1.5}],
    "transitions": [{"from": "Any", "to": "Idle", "trigger": "Idle", "duration": 0.5},
-                   {"from": "Any", "to": "Happy", "trigger": "Happy", "duration": 0.2}]}
+                   {"from": "Any", "to": "Happy", "trigger": "Happy", "duration": 0.2}]},
+  {"id": "Stage", "type": "AnimatorController", "defaultState": "Idle",
+   "states": [{"name": "Idle", "length": 2.0, "loop": true}, {"name": "Moonwalk", "length": 1.0},
+              {"name": "Robot", "length": 1.0}]}
 ]})";
 
 // A character standing turned and away from the origin, bones mapped as the bodies map them.
@@ -195,6 +202,67 @@ TEST_F(AnimatorPoseTest, TheRightHandReachesATargetOrAsFarAsTheArmAllows) {
     probe->weight = 0;
     box->Frames(1);
     EXPECT_GT((World(Joint("RightHand")) - probe->target).Magnitude(), 1.0f);
+}
+
+TEST_F(AnimatorPoseTest, TheRightHandTurnsToItsGoalRotationAfterReaching) {
+    Start();
+    SceneNode& kid = animator->Node();
+    SceneNode* node = kid.Find("Hips/Spine/RightArm/RightHand");
+    // the bone's node follows when the pose is read
+    auto hand = [&] {
+        animator->Pose();
+        return node->Rotation();
+    };
+    probe->weight = 1;
+    probe->target = kid.TransformPoint({0.25f, 0.9f, 0.3f});
+    probe->hint = kid.TransformPoint({0.6f, 0.9f, -0.4f});
+    box->Frames(60);  // the throw is over and holds its last pose
+    Quaternion reachedOnly = hand();
+    // the bone's node was authored turned as the character, so it shows the goal rotation itself
+    for (Quaternion goal : {kid.Rotation(), Quaternion::Euler({0, 120, 0}), Quaternion::Euler({-60, 10, 45})}) {
+        SCOPED_TRACE(goal.EulerAngles().x + goal.EulerAngles().y + goal.EulerAngles().z);
+        probe->turn = goal;
+        probe->turnWeight = 1;
+        box->Frames(2);
+        EXPECT_LT(Quaternion::Angle(hand(), goal), 1.0f);
+        EXPECT_LT((World(Joint("RightHand")) - probe->target).Magnitude(), 0.01f) << "turning keeps the reach";
+    }
+    probe->turnWeight = 0.5f;
+    box->Frames(2);
+    float half = Quaternion::Angle(hand(), probe->turn);
+    EXPECT_GT(half, 5.0f);
+    EXPECT_LT(half, Quaternion::Angle(reachedOnly, probe->turn));
+    probe->turnWeight = 0;
+    box->Frames(2);
+    EXPECT_LT(Quaternion::Angle(hand(), reachedOnly), 0.5f) << "no weight, no turn";
+}
+
+TEST_F(AnimatorPoseTest, AControllerSwappedInWithoutClipsIsOneErrorNamingIt) {
+    Start();
+    auto lines = [&](const std::string& part) {
+        int count = 0;
+        for (const auto& entry : box->LogEntries()) count += entry.text.find(part) != std::string::npos ? 1 : 0;
+        return count;
+    };
+    auto* stage = (*box)->Content().Asset<AnimatorController>("Stage");
+    auto* thrower = (*box)->Content().Asset<AnimatorController>("Thrower");
+    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(thrower, nullptr);
+    const std::string expected = "Animator on /Kid: animator controller \"Stage\" does not fit models/Student0.glb: "
+                                 "no clip for state \"Moonwalk\", \"Robot\"";
+    animator->SetController(thrower);
+    EXPECT_EQ(lines("does not fit"), 0) << "every state of the authored controller has its clip";
+    for (int swap = 0; swap < 3; ++swap) {
+        animator->SetController(stage);
+        box->Frames(1);
+        animator->SetController(thrower);
+    }
+    EXPECT_EQ(lines(expected), 1);
+    EXPECT_EQ(lines("does not fit"), 1);
+    animator->SetController(stage);
+    box->Frames(2);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle") << "the swap still plays what it can";
+    EXPECT_EQ(animator->PlayingClip(), "Idle");
 }
 
 TEST_F(AnimatorPoseTest, WhatAHandCarriesFollowsItEveryFrameUnread) {

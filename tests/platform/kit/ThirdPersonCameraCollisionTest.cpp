@@ -54,10 +54,16 @@ TEST(KitThirdPersonCamera, PulledInCloseItRisesOverTheHead) {
     EXPECT_NEAR(at.z, -0.35f, 0.02f);
     float expectedRise = ThirdPersonCamera::RiseHeight * (1.0f - 0.35f / ThirdPersonCamera::CloseDistance);
     EXPECT_NEAR(at.y, 1.5f + expectedRise, 0.02f);
-    // Down at the head, from MinLookAhead behind it, along the orbit's heading.
+    // Along the orbit's heading, turned from the head (from MinLookAhead behind it) toward the orbit's
+    // own pitch by how far in it was pulled, so that it looks ahead over the head, not down onto it.
     Vector3 forward = rig.camera->Node().Forward();
     EXPECT_NEAR(forward.x, 0.0f, 1e-3f);
-    EXPECT_NEAR(forward.y / forward.z, -expectedRise / ThirdPersonCamera::MinLookAhead, 0.02f);
+    Vector3 stare = Vector3(0, -expectedRise, ThirdPersonCamera::MinLookAhead).Normalized();
+    Vector3 orbit = Quaternion::Euler(rig.camera->pitch, rig.camera->yaw, 0.0f) * Vector3::Forward();
+    float in = 0.35f / ThirdPersonCamera::CloseDistance;
+    Vector3 expected = Vector3::Lerp(stare, orbit, 1.0f - in * in);
+    EXPECT_NEAR(forward.y / forward.z, expected.y / expected.z, 0.02f);
+    EXPECT_GT(forward.y / forward.z, 0.5f * stare.y / stare.z) << "less than half as steep as a stare at the head";
 }
 
 // Triggers, and a radius of 0, leave the arm alone.
