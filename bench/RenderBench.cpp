@@ -136,6 +136,7 @@ void RenderLevel(benchmark::State& state) {
                                    std::to_string(state.range(1)) + "\nclick OK\nwait 1\naxis Vertical 1\n");
         for (std::string line; std::getline(prelude, line);) runner.Execute(line);
         capture.Bind();
+        const int redrawsBefore = renderer.StillLayerRedraws();
         long frame = 0;
         for (auto _ : state) {
             if (++frame % 120 == 0) runner.Execute(frame % 240 == 0 ? "axis Vertical 1" : "axis Vertical -1");
@@ -149,6 +150,9 @@ void RenderLevel(benchmark::State& state) {
         state.counters["shapes"] = renderer.ShapesDrawn();
         state.counters["casters"] = renderer.ShadowCastersDrawn();
         state.counters["characters"] = renderer.CharactersDrawn();
+        // Frames that redrew what stays put in the shadow map, of every frame drawn.
+        state.counters["stillRedraws"] = benchmark::Counter(renderer.StillLayerRedraws() - redrawsBefore,
+                                                            benchmark::Counter::kAvgIterations);
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     }
     std::filesystem::remove_all(options.data);

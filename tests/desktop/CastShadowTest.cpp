@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "desktop/OffscreenRendererTest.h"
@@ -73,6 +74,48 @@ INSTANTIATE_TEST_SUITE_P(Lights, CastShadowCases,
                                            ShadowCase{"SunOfNoStrength", SunWith(R"(, "shadowStrength": 0)"), false},
                                            ShadowCase{"NoLight", "", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two posts in far corners hold the light's view still while the box and a crate move between
+// them, so the shadow map keeps what stays put from frame to frame.
+constexpr const char* PostsAndCrate = R"(,
+  {"name": "PostA", "position": [-6, 1.5, -6], "components": [{"type": "ShapeRenderer"}]},
+  {"name": "PostB", "position": [6, 1.5, 6], "components": [{"type": "ShapeRenderer"}]},
+  {"name": "Crate", "position": [-4, 1.5, 0], "components": [{"type": "ShapeRenderer", "color": "#C05030"}]})";
+
+TEST_F(CastShadowTest, ShadowsFollowTheirCastersAsTheyMoveInTurn) {
+    engine.WriteContent("scenes/Room.json", Room(SunWith("") + PostsAndCrate));
+    ASSERT_TRUE(engine.Start());
+    const std::vector<uint8_t> first = Draw();
+    EXPECT_EQ(Draw(), first);
+    const int settled = renderer.StillLayerRedraws();
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Draw(), first) << "the same shadows from what stood still";
+    EXPECT_EQ(renderer.StillLayerRedraws(), settled) << "nothing is redrawn while nothing moves";
+    EXPECT_EQ(renderer.ShadowCastersDrawn(), 5) << "the floor's slab, the box, the crate and the posts";
+    // Each shadow lies 1 to 2 m to +x of its caster; columns of the floor at x = 2 and x = -2.5 m,
+    // where the box's and the crate's shadows start, and at x = 4.5 and 0.5 m, where they end up.
+    constexpr int BoxWas = 186, CrateWas = 127, BoxIs = 218, CrateIs = 166, OpenY = 150;
+    struct Step {
+        const char* moved;
+        Vector3 to;
+        bool boxWas, crateWas, boxIs, crateIs;  // shaded
+    };
+    const Step steps[] = {{"Box", Vector3(3, 1.5f, 0), false, true, true, false},
+                          {"Crate", Vector3(-1, 1.5f, 0), false, false, true, true},
+                          {nullptr, Vector3(), false, false, true, true}};
+    for (const Step& step : steps) {
+        if (step.moved) engine->Scenes().FindNode(step.moved)->SetPosition(step.to);
+        const std::vector<uint8_t> pixels = Draw();
+        const int open = Brightness(pixels, 160, OpenY);
+        const std::string when = step.moved ? std::string("after the ") + step.moved + " moved" : "standing still";
+        for (auto [x, shaded, what] : {std::tuple{BoxWas, step.boxWas, "where the box was"},
+                                       std::tuple{CrateWas, step.crateWas, "where the crate was"},
+                                       std::tuple{BoxIs, step.boxIs, "beside the box where it is"},
+                                       std::tuple{CrateIs, step.crateIs, "beside the crate where it is"}}) {
+            if (shaded) EXPECT_LT(Brightness(pixels, x, ShadeY), open - 60) << when << ": shadow " << what;
+            else EXPECT_NEAR(Brightness(pixels, x, ShadeY), open, 6) << when << ": no shadow " << what;
+        }
+    }
+}
 
 TEST_F(CastShadowTest, TheShadowsEdgeIsSoft) {
     engine.WriteContent("scenes/Room.json", Room(SunWith("")));

@@ -111,9 +111,16 @@ TEST_F(CharacterDrawingTest, TheFeetStandOnTheFloorWhereTheCharacterIs) {
     EXPECT_NEAR(lowest, 0.0f, 0.02f) << "the soles at the animator's node, the floor's top";
 }
 
-// A light shining along +x at 45° down lays the standing kid's shadow on the floor to its +x side.
-TEST_F(CharacterDrawingTest, UnderAShadowCastingLightTheCharacterShadesTheFloorBesideIt) {
-    Start(FromAbove, Student, R"(, {"name": "Sun", "rotation": [45, 90, 0], "components": [{"type": "Light"}]})");
+// A light shining along +x at 45° down lays the standing kid's shadow on the floor to its +x side:
+// in a room, and in a yard whose far post widens the shadow map's texels past the coarse bodies' cells.
+struct ShadowYard {
+    const char* name;
+    std::string extra;
+};
+class CharacterShadowCases : public CharacterDrawingTest, public ::testing::WithParamInterface<ShadowYard> {};
+
+TEST_P(CharacterShadowCases, UnderAShadowCastingLightTheCharacterShadesTheFloorBesideIt) {
+    Start(FromAbove, Student, R"(, {"name": "Sun", "rotation": [45, 90, 0], "components": [{"type": "Light"}]})" + GetParam().extra);
     std::vector<uint8_t> pixels = Draw();
     EXPECT_GT(renderer.ShadowCastersDrawn(), 0);
     // About a metre out along +x (13 pixels a metre from 8 m up), against the same distance along -x.
@@ -125,6 +132,12 @@ TEST_F(CharacterDrawingTest, UnderAShadowCastingLightTheCharacterShadesTheFloorB
     EXPECT_NEAR(Brightness(pixels, OffscreenWidth / 2 + 12, OffscreenHeight / 2),
                 Brightness(pixels, OffscreenWidth / 2 - 12, OffscreenHeight / 2), 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CharacterShadowCases,
+    ::testing::Values(ShadowYard{"Room", ""},
+                      ShadowYard{"WideYard", R"(, {"name": "FarPost", "position": [60, 0.5, 60], "components": [{"type": "ShapeRenderer"}]})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 // Moves the kid along x at `speed` m/s for `seconds`, drawing every frame; the most dust puffs seen.

@@ -1,7 +1,10 @@
 #include "app/desktop/ModelBuffers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <limits>
 #include <string_view>
 
@@ -61,6 +64,33 @@ std::vector<ModelBuffers::Vertex> ModelBuffers::Interleave(const SkinnedMesh::Pr
     return out;
 }
 
+void ModelBuffers::AppendCoarse(const std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, Model& model) {
+    std::unordered_map<uint64_t, uint32_t> cells;
+    std::vector<uint32_t> merged(vertices.size());
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        const Vertex& vertex = vertices[v];
+        const int strongest = static_cast<int>(std::max_element(vertex.weights, vertex.weights + 4) - vertex.weights);
+        const uint64_t joint = vertex.weights[strongest] > 0.0f ? vertex.joints[strongest] : 0xFFFF;
+        uint64_t key = joint;
+        for (const float at : vertex.position) {
+            const auto cell = static_cast<int64_t>(std::floor(at / ShadowCell));
+            key = key << 16 | static_cast<uint16_t>(cell);
+        }
+        merged[v] = cells.emplace(key, static_cast<uint32_t>(v)).first->second;
+    }
+    model.coarseFirst = indices.size();
+    for (Part& part : model.parts) {
+        part.coarseFirst = indices.size();
+        for (size_t i = part.first; i + 2 < part.first + static_cast<size_t>(part.count); i += 3) {
+            const uint32_t a = merged[indices[i]], b = merged[indices[i + 1]], c = merged[indices[i + 2]];
+            if (a == b || b == c || a == c) continue;
+            indices.insert(indices.end(), {a, b, c});
+        }
+        part.coarseCount = static_cast<GLsizei>(indices.size() - part.coarseFirst);
+    }
+    model.coarseCount = static_cast<GLsizei>(indices.size() - model.coarseFirst);
+}
+
 const ModelBuffers::Model& ModelBuffers::Of(const CharacterModel& source) {
     Entry& entry = _models[&source];
     // A model loaded again at the same address is another model.
@@ -102,6 +132,7 @@ const ModelBuffers::Model& ModelBuffers::Of(const CharacterModel& source) {
     }
     if (low.x <= high.x) model.low = low, model.high = high;
     model.count = static_cast<GLsizei>(indices.size());
+    AppendCoarse(vertices, indices, model);
     if (indices.empty()) return model;
 
     glGenVertexArrays(1, &model.vao);

@@ -192,7 +192,10 @@ void Renderer::Render(Engine& engine, int width, int height) {
     for (Batches* batches : {&_opaque, &_transparent}) {
         for (auto& [key, instances] : *batches) instances.clear();
     }
-    for (auto& casters : _casters) casters.clear();
+    for (Casters* casters : {&_stillCasters, &_movingCasters})
+        for (auto& kind : *casters) kind.clear();
+    std::swap(_casterModels, _lastCasterModels);
+    _casterModels.clear();
     _shadows.Clear();
     _skinned.Clear();
     _time = static_cast<float>(std::fmod(engine.GetClock().Time(), 3600.0));
@@ -213,10 +216,14 @@ void Renderer::Render(Engine& engine, int width, int height) {
     if (CastsShadows()) _skinned.AddCasters(_shadowMap);
     const bool shadowed = CastsShadows() && !_shadowMap.Empty();
     if (shadowed) {
+        KeepStillCasters();
         _shadowMap.Begin();
-        DrawShadowMap();
-        _skinned.DrawShadows(_shadowMap.LightViewProjection());
+        DrawCasters(_movingCasters);
+        // Where a texel is wider than the models' coarse cells, their shadows cannot tell them apart.
+        _skinned.DrawShadows(_shadowMap.LightViewProjection(), _shadowMap.TexelSize() > ModelBuffers::ShadowCell);
         _shadowMap.End(framebuffer, width, height);
+        for (const Casters* casters : {&_stillCasters, &_movingCasters})
+            for (const auto& kind : *casters) _castersDrawn += static_cast<int>(kind.size());
     }
 
     glViewport(0, 0, width, height);
@@ -284,9 +291,24 @@ void Renderer::FindLight(const SceneNode& node) {
     for (size_t i = 0; i < node.ChildCount() && !_light; ++i) FindLight(*node.Child(i));
 }
 
-void Renderer::DrawShadowMap() {
+void Renderer::KeepStillCasters() {
+    std::vector<float> key;
+    const Matrix4x4 view = _shadowMap.LightViewProjection();
+    key.assign(view.m, view.m + 16);
+    for (const std::vector<Instance>& casters : _stillCasters) {
+        key.push_back(static_cast<float>(casters.size()));
+        for (const Instance& caster : casters) key.insert(key.end(), caster.model, caster.model + 16);
+    }
+    if (key == _stillDrawn) return;
+    ++_stillRedraws;
+    _shadowMap.BeginStill();
+    DrawCasters(_stillCasters);
+    _stillDrawn = std::move(key);
+}
+
+void Renderer::DrawCasters(const Casters& byKind) {
     for (int kind = 0; kind < ShapeCount; ++kind) {
-        const std::vector<Instance>& casters = _casters[kind];
+        const std::vector<Instance>& casters = byKind[kind];
         if (casters.empty()) continue;
         const Mesh& mesh = _meshes[kind];
         glBindVertexArray(mesh.vao);
@@ -295,7 +317,6 @@ void Renderer::DrawShadowMap() {
                      GL_STREAM_DRAW);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr,
                                 static_cast<GLsizei>(casters.size()));
-        _castersDrawn += static_cast<int>(casters.size());
     }
     glBindVertexArray(0);
 }
@@ -374,7 +395,12 @@ void Renderer::Gather(const SceneNode& node, const Matrix4x4& parentDelta) {
         (opaque ? _opaque : _transparent)[{texture, kind}].push_back(instance);
         // Floors only take shadows; windows and lamps give light.
         if (opaque && !shape->emissive && kind != static_cast<int>(ShapeRenderer::Shape::Plane) && CastsShadows()) {
-            _casters[kind].push_back(instance);
+            std::array<float, 16> placed;
+            std::copy(model.m, model.m + 16, placed.begin());
+            auto last = _lastCasterModels.find(shape);
+            const bool still = last != _lastCasterModels.end() && last->second == placed;
+            _casterModels[shape] = placed;
+            (still ? _stillCasters : _movingCasters)[kind].push_back(instance);
             _shadowMap.AddCaster(model, HalfExtent(kind));
         }
     }

@@ -3,7 +3,9 @@
 // lit by a sky and ground ambient and one directional light (the scene's first active Light, else a
 // fixed one without cast shadows), seen from the camera the camera source picks, under a gradient
 // sky when the camera asks for one. A Light with shadows has the opaque shapes cast them through a
-// shadow map (ShadowMap) drawn before the frame; emissive shapes are drawn unlit and cast none.
+// shadow map (ShadowMap) drawn before the frame, those placed as they were last frame kept in its
+// still layer and redrawn only when they or the light's view change; emissive shapes are drawn
+// unlit and cast none.
 // Characters are drawn as their animator posed them (SkinnedMeshPass: skinned meshes, faces and
 // attachments, the main texture of a Material beside the animator on the model material it names),
 // casting shadows and with a soft contact shadow under their feet; running feet kick up dust
@@ -20,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,6 +40,7 @@
 
 class Engine;
 class SceneNode;
+class ShapeRenderer;
 
 class Renderer {
 public:
@@ -59,8 +63,10 @@ public:
     int ShapesDrawn() const { return _shapesDrawn; }
     int SpritesDrawn() const { return _sprites.Drawn(); }
     int ShadowsDrawn() const { return _shadows.Drawn(); }
-    // Shapes drawn into the shadow map last frame (0 without a shadow-casting light).
+    // Shapes casting into the shadow map last frame, kept still or drawn (0 without a shadow-casting light).
     int ShadowCastersDrawn() const { return _castersDrawn; }
+    // Times the shadow map's still layer was redrawn since Init.
+    int StillLayerRedraws() const { return _stillRedraws; }
     int DustPuffsDrawn() const { return _dust.Drawn(); }
     // Characters drawn from their animator's pose last frame.
     int CharactersDrawn() const { return _skinned.CharactersDrawn(); }
@@ -85,7 +91,10 @@ private:
 
     void Gather(const SceneNode& node, const Matrix4x4& delta);
     void DrawBatches(Batches& batches);
-    void DrawShadowMap();
+    using Casters = std::array<std::vector<Instance>, ShapeCount>;  // by shape kind
+    void DrawCasters(const Casters& casters);
+    // Redraws the shadow map's still layer when the casters that stayed put or the light's view changed.
+    void KeepStillCasters();
     void FindLight(const SceneNode& node);
     bool CastsShadows() const { return _castShadows && _light && _light->shadows && _light->shadowStrength > 0.0f; }
     GLuint Texture(const std::string& sprite) { return _textures.Sprite(sprite); }
@@ -98,11 +107,14 @@ private:
     GLint _uShadowMatrix = -1, _uShadowMap = -1, _uShadowStrength = -1, _uFaceHalf = -1, _uLathe = -1;
     std::array<Mesh, ShapeCount> _meshes{};
     Batches _opaque, _transparent;
-    std::array<std::vector<Instance>, ShapeCount> _casters;  // by shape kind, for the shadow map
+    // For the shadow map: casters placed as they were last frame, and those that moved or are new.
+    Casters _stillCasters, _movingCasters;
+    std::unordered_map<const ShapeRenderer*, std::array<float, 16>> _casterModels, _lastCasterModels;
+    std::vector<float> _stillDrawn;  // the light's view and still casters the still layer holds
     const Light* _light = nullptr;  // this frame's
     bool _castShadows = true;
     float _time = 0;  // game seconds, wrapped, for what bobs
-    int _shapesDrawn = 0, _castersDrawn = 0;
+    int _shapesDrawn = 0, _castersDrawn = 0, _stillRedraws = 0;
     WorldSprites _sprites;  // SpriteRenderers, drawn after the shapes
     SkyGradient _sky;
     BlobShadows _shadows;

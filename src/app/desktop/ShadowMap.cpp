@@ -23,24 +23,21 @@ void main() {}
 
 // Past the casters, so that floors under them and walls behind them still fall inside the view.
 constexpr float DepthMargin = 30.0f;
+// Round the casters' edges, so that a shadow's soft edge stays inside the map.
+constexpr float Pad = 0.25f;
 }  // namespace
 
 ShadowMap::~ShadowMap() {
-    if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
-    if (_depth) glDeleteTextures(1, &_depth);
+    for (GLuint framebuffer : {_framebuffer, _stillFramebuffer})
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    for (GLuint depth : {_depth, _stillDepth})
+        if (depth) glDeleteTextures(1, &depth);
     if (_program) glDeleteProgram(_program);
 }
 
-bool ShadowMap::Init() {
-    std::string error;
-    _program = BuildGlProgram(DepthVertexSource, DepthFragmentSource, error);
-    if (!_program) {
-        Debug::LogError("renderer: the shadow depth shader does not build: " + error);
-        return false;
-    }
-    _uLightViewProjection = glGetUniformLocation(_program, "uLightViewProjection");
-    glGenTextures(1, &_depth);
-    glBindTexture(GL_TEXTURE_2D, _depth);
+bool ShadowMap::Target(GLuint& framebuffer, GLuint& depth) {
+    glGenTextures(1, &depth);
+    glBindTexture(GL_TEXTURE_2D, depth);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, Size, Size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -57,16 +54,27 @@ bool ShadowMap::Init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glBindTexture(GL_TEXTURE_2D, 0);
-    glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) Debug::LogError("renderer: the shadow map's framebuffer is incomplete");
-    return complete && glGetError() == GL_NO_ERROR;
+    return complete;
+}
+
+bool ShadowMap::Init() {
+    std::string error;
+    _program = BuildGlProgram(DepthVertexSource, DepthFragmentSource, error);
+    if (!_program) {
+        Debug::LogError("renderer: the shadow depth shader does not build: " + error);
+        return false;
+    }
+    _uLightViewProjection = glGetUniformLocation(_program, "uLightViewProjection");
+    return Target(_framebuffer, _depth) && Target(_stillFramebuffer, _stillDepth) && glGetError() == GL_NO_ERROR;
 }
 
 void ShadowMap::Reset(const Vector3& direction) {
@@ -90,9 +98,10 @@ void ShadowMap::AddCaster(const Matrix4x4& model, const Vector3& halfExtent) {
     }
 }
 
+float ShadowMap::TexelSize() const { return (std::max(_max.x - _min.x, _max.y - _min.y) + 2.0f * Pad) / Size; }
+
 Matrix4x4 ShadowMap::LightViewProjection() const {
-    const float pad = 0.25f;
-    return Matrix4x4::Orthographic(_min.x - pad, _max.x + pad, _min.y - pad, _max.y + pad, _min.z - 1.0f,
+    return Matrix4x4::Orthographic(_min.x - Pad, _max.x + Pad, _min.y - Pad, _max.y + Pad, _min.z - 1.0f,
                                    _max.z + DepthMargin) *
            _view;
 }
@@ -102,11 +111,8 @@ Matrix4x4 ShadowMap::TextureMatrix() const {
     return bias * LightViewProjection();
 }
 
-void ShadowMap::Begin() {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+void ShadowMap::UseProgram() {
     glViewport(0, 0, Size, Size);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     // Pushed back by its slope so a lit face does not shadow itself in stripes.
@@ -115,6 +121,26 @@ void ShadowMap::Begin() {
     glUseProgram(_program);
     const Matrix4x4 lightViewProjection = LightViewProjection();
     glUniformMatrix4fv(_uLightViewProjection, 1, GL_FALSE, lightViewProjection.Data());
+}
+
+void ShadowMap::BeginStill() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _stillFramebuffer);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    _stillKept = true;
+    UseProgram();
+}
+
+void ShadowMap::Begin() {
+    glDepthMask(GL_TRUE);
+    if (_stillKept) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
+        glBlitFramebuffer(0, 0, Size, Size, 0, 0, Size, Size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    if (!_stillKept) glClear(GL_DEPTH_BUFFER_BIT);
+    UseProgram();
 }
 
 void ShadowMap::End(GLint framebuffer, int width, int height) {

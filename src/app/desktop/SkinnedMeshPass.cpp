@@ -143,8 +143,9 @@ void SkinnedMeshPass::AddCasters(ShadowMap& shadowMap) {
     }
 }
 
-void SkinnedMeshPass::DrawShadows(const Matrix4x4& lightViewProjection) {
+void SkinnedMeshPass::DrawShadows(const Matrix4x4& lightViewProjection, bool coarse) {
     if (_characters.empty()) return;
+    _coarse = coarse;
     glUseProgram(_depth.id);
     glUniformMatrix4fv(_depth.viewProjection, 1, GL_FALSE, lightViewProjection.Data());
     glEnable(GL_CULL_FACE);
@@ -229,13 +230,21 @@ void SkinnedMeshPass::DrawModel(const Program& program, const ModelBuffers::Mode
     if (layer != Layer::Shadow) glUniform4fv(program.colors, static_cast<GLsizei>(materials), colors.data());
     glBindVertexArray(model.vao);
     // The usual character is all opaque and undressed: one call. Otherwise each part goes in its own layer.
+    const bool coarse = _coarse && layer == Layer::Shadow;
     if (allOpaque && dressed < 0) {
-        glDrawElements(GL_TRIANGLES, model.count, GL_UNSIGNED_INT, nullptr);
+        if (coarse)
+            glDrawElements(GL_TRIANGLES, model.coarseCount, GL_UNSIGNED_INT, GlBufferOffset(model.coarseFirst * sizeof(uint32_t)));
+        else
+            glDrawElements(GL_TRIANGLES, model.count, GL_UNSIGNED_INT, nullptr);
         return;
     }
     for (const ModelBuffers::Part& part : model.parts) {
         const float alpha = colors[static_cast<size_t>(part.material) * 4 + 3];
         if (alpha <= 0.0f || (alpha >= 1.0f) != (layer != Layer::SeeThrough)) continue;
+        if (coarse) {
+            glDrawElements(GL_TRIANGLES, part.coarseCount, GL_UNSIGNED_INT, GlBufferOffset(part.coarseFirst * sizeof(uint32_t)));
+            continue;
+        }
         const bool textured = part.material == dressed;
         if (textured) {
             glUniform1i(program.textured, 1);

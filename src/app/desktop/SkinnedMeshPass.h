@@ -3,7 +3,8 @@
 // weights a vertex, the same blend as SkinnedMesh::SkinPositions), the face's morphs applied by the
 // pose's weights, each material's colour times the pose's tint (tints go by primitive), and the attachments (hair,
 // glasses) at their socket joints. Lit as the shapes are (the renderer hands in its fragment
-// shader and this frame's light), and cast into the shadow map. Characters are added while the
+// shader and this frame's light), and cast into the shadow map (from coarse triangles where its
+// texels are wider than the coarse cells of ModelBuffers). Characters are added while the
 // scene is gathered and drawn later the same frame, so a pose must outlive the frame's Render.
 // Needs a current GL context from Init to destruction.
 #include <array>
@@ -47,8 +48,8 @@ public:
     bool Empty() const { return _characters.empty(); }
     // Widens the shadow map's view round every character added.
     void AddCasters(ShadowMap& shadowMap);
-    // Between ShadowMap::Begin and End.
-    void DrawShadows(const Matrix4x4& lightViewProjection);
+    // Between ShadowMap::Begin and End; `coarse` draws the models' coarse triangles (ModelBuffers).
+    void DrawShadows(const Matrix4x4& lightViewProjection, bool coarse = false);
     // The opaque parts, then the see-through ones blended without writing depth; the shadow map
     // is bound to texture unit 1.
     void Draw(const Lighting& lighting);
@@ -78,5 +79,6 @@ private:
     Program _lit, _depth;
     ModelBuffers _buffers;
     std::vector<Character> _characters;
+    bool _coarse = false;  // the shadow pass draws coarse models
     int _drawn = 0;
 };
