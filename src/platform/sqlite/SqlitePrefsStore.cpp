@@ -278,7 +278,7 @@ void SqlitePrefsStore::Choose(EngineConfig& config) {
 }
 
 SqlitePrefsStore::SqlitePrefsStore(Log& log, std::unique_ptr<Database> database, MemoryPrefsStore values)
-    : _log(log), _database(std::move(database)), _values(std::move(values)) {}
+    : WriteThroughPrefsStore(std::move(values)), _log(log), _database(std::move(database)) {}
 
 SqlitePrefsStore::~SqlitePrefsStore() = default;
 

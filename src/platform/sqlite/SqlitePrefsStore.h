@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "platform/store/MemoryPrefsStore.h"
-#include "platform/store/PrefsStore.h"
+#include "platform/store/WriteThroughPrefsStore.h"
 
 class Log;
 struct EngineConfig;
 
-class SqlitePrefsStore : public PrefsStore {
+class SqlitePrefsStore : public WriteThroughPrefsStore {
 public:
     // Makes each engine of `config` open "prefs.db" in its data folder.
     static void Choose(EngineConfig& config);
@@ -27,30 +27,14 @@ public:
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
     SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
-    bool HasKey(const std::string& key) const override { return _values.HasKey(key); }
-    int GetInt(const std::string& key, int defaultValue = 0) const override { return _values.GetInt(key, defaultValue); }
-    float GetFloat(const std::string& key, float defaultValue = 0.0f) const override {
-        return _values.GetFloat(key, defaultValue);
-    }
-    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override {
-        return _values.GetString(key, defaultValue);
-    }
-
-    void SetInt(const std::string& key, int value) override { Set(key, value); }
-    void SetFloat(const std::string& key, float value) override { Set(key, value); }
-    void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
     void DeleteKey(const std::string& key) override;
-
-    std::vector<std::pair<std::string, PrefValue>> All() const override { return _values.All(); }
-    bool IsPersistent() const override { return true; }
 
 private:
     struct Database;
 
     SqlitePrefsStore(Log& log, std::unique_ptr<Database> database, MemoryPrefsStore values);
-    void Set(const std::string& key, PrefValue value);
+    void Set(const std::string& key, PrefValue value) override;
 
     Log& _log;
     std::unique_ptr<Database> _database;
-    MemoryPrefsStore _values;
 };

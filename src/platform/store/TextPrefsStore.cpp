@@ -93,7 +93,7 @@ std::unique_ptr<PrefsStore> TextPrefsStore::Open(std::unique_ptr<KeyTextStorage>
 
 TextPrefsStore::TextPrefsStore(std::unique_ptr<KeyTextStorage> storage, std::string where, Log& log,
                                MemoryPrefsStore values)
-    : _storage(std::move(storage)), _where(std::move(where)), _log(log), _values(std::move(values)) {}
+    : WriteThroughPrefsStore(std::move(values)), _storage(std::move(storage)), _where(std::move(where)), _log(log) {}
 
 void TextPrefsStore::Set(const std::string& key, PrefValue value) {
     if (!_storage->Write(Prefix + key, Encode(value))) {

@@ -13,11 +13,11 @@
 
 #include "platform/store/KeyTextStorage.h"
 #include "platform/store/MemoryPrefsStore.h"
-#include "platform/store/PrefsStore.h"
+#include "platform/store/WriteThroughPrefsStore.h"
 
 class Log;
 
-class TextPrefsStore : public PrefsStore {
+class TextPrefsStore : public WriteThroughPrefsStore {
 public:
     static constexpr const char* Prefix = "recess.prefs/";
 
@@ -29,29 +29,13 @@ public:
     static std::string Encode(const PrefValue& value);
     static std::optional<PrefValue> Decode(const std::string& text);
 
-    bool HasKey(const std::string& key) const override { return _values.HasKey(key); }
-    int GetInt(const std::string& key, int defaultValue = 0) const override { return _values.GetInt(key, defaultValue); }
-    float GetFloat(const std::string& key, float defaultValue = 0.0f) const override {
-        return _values.GetFloat(key, defaultValue);
-    }
-    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override {
-        return _values.GetString(key, defaultValue);
-    }
-
-    void SetInt(const std::string& key, int value) override { Set(key, value); }
-    void SetFloat(const std::string& key, float value) override { Set(key, value); }
-    void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
     void DeleteKey(const std::string& key) override;
-
-    std::vector<std::pair<std::string, PrefValue>> All() const override { return _values.All(); }
-    bool IsPersistent() const override { return true; }
 
 private:
     TextPrefsStore(std::unique_ptr<KeyTextStorage> storage, std::string where, Log& log, MemoryPrefsStore values);
-    void Set(const std::string& key, PrefValue value);
+    void Set(const std::string& key, PrefValue value) override;
 
     std::unique_ptr<KeyTextStorage> _storage;
     std::string _where;
     Log& _log;
-    MemoryPrefsStore _values;
 };
